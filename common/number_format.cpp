@@ -1,0 +1,134 @@
+#include "common/number_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+// Exact decimal digits of |value| with `precision` digits after the point.
+std::string FixedDigits(double value, int precision) {
+  std::string buf(static_cast<std::size_t>(precision) + 330, '\0');
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                           std::chars_format::fixed, precision);
+  buf.resize(static_cast<std::size_t>(res.ptr - buf.data()));
+  return buf;
+}
+
+// Adds one unit to the last digit of a string of decimal digits; returns true
+// when the carry runs out of the front.
+bool IncrementDigits(std::string& digits, std::size_t count) {
+  for (std::size_t i = count; i-- > 0;) {
+    if (digits[i] == '9') {
+      digits[i] = '0';
+    } else {
+      ++digits[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals, int width) {
+  std::string text;
+  if (std::isnan(value)) {
+    text = "nan";
+  } else if (std::isinf(value)) {
+    text = value < 0 ? "-inf" : "inf";
+  } else {
+    if (decimals < 0) decimals = 0;
+    // 25 guard digits are more than a double can hold below a rounding place,
+    // so a 5 followed by zeros there is a true tie.
+    const std::string exact = FixedDigits(value, decimals + 25);
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1);
+    const std::size_t intCount = point;
+    const std::size_t keep = intCount + static_cast<std::size_t>(decimals);
+    const bool roundUp = digits[keep] >= '5';
+    digits.resize(keep);
+    std::size_t intDigits = intCount;
+    if (roundUp && IncrementDigits(digits, keep)) {
+      digits.insert(digits.begin(), '1');
+      ++intDigits;
+    }
+    bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !allZero) text = "-";
+    text += digits.substr(0, intDigits);
+    if (decimals > 0) text += "." + digits.substr(intDigits);
+  }
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string FormatTermNumber(double value, unsigned decimals) {
+  std::string text;
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "(-INF)" : "INF";
+
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+  const std::string sci(buf, res.ptr);  // d.ddddddddddddddddde[+-]xx
+  std::string digits = sci.substr(0, 1) + sci.substr(2, 17);
+  const int exponent = std::atoi(sci.c_str() + sci.find('e') + 1);
+
+  if (std::fabs(value) >= 1e36) {
+    text = std::signbit(value) ? "-" : " ";
+    text += digits.substr(0, 1) + "." + digits.substr(1) + "E";
+    text += exponent < 0 ? "-" : "+";
+    const std::string e = std::to_string(std::abs(exponent));
+    text += std::string(4 - std::min<std::size_t>(4, e.size()), '0') + e;
+  } else {
+    // Digit k of `digits` stands at the place 10^(exponent - k). Lay out every
+    // place from the highest integer place down to 10^-decimals.
+    const int top = std::max(exponent, 0);
+    const int bottom = -static_cast<int>(decimals);
+    auto digitAt = [&](int place) -> char {
+      const int k = exponent - place;
+      return (k >= 0 && k < 18) ? digits[static_cast<std::size_t>(k)] : '0';
+    };
+    std::string placed;
+    placed.reserve(static_cast<std::size_t>(top - bottom + 2));
+    for (int p = top; p >= bottom; --p) placed += digitAt(p);
+    std::size_t intDigits = static_cast<std::size_t>(top + 1);
+    if (digitAt(bottom - 1) >= '5' && IncrementDigits(placed, placed.size())) {
+      placed.insert(placed.begin(), '1');
+      ++intDigits;
+    }
+    std::size_t firstNonZero = 0;
+    while (firstNonZero + 1 < intDigits && placed[firstNonZero] == '0') ++firstNonZero;
+    if (std::signbit(value)) text = "-";
+    text += placed.substr(firstNonZero, intDigits - firstNonZero);
+    if (decimals > 0) text += "." + placed.substr(intDigits);
+  }
+  if (value < 0) text = "(" + text + ")";
+  return text;
+}
+
+std::string FormatG17(double value) {
+  if (std::isnan(value)) return "nan";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+  return std::string(buf, res.ptr);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  std::string s(text);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  std::size_t lead = s.find_first_not_of(" \t");
+  if (lead == std::string::npos) return std::nullopt;
+  const char* begin = s.c_str() + lead;
+  char* end = nullptr;
+  const double v = strtod_l(begin, &end, cLocale);
+  if (end == begin || *end != '\0') return std::nullopt;
+  return v;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,27 @@
+// The one place where numbers become text and text becomes numbers. All of it
+// is independent of the C locale, which Qt sets from the user's environment.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// Fixed point with exactly `decimals` digits after the point, rounded half away
+// from zero on the exact binary value; right-aligned in `width` characters when
+// the text is shorter. Infinities give "inf"/"-inf", NaN "nan".
+std::string FormatFixed(double value, int decimals, int width = 0);
+
+// The number text of a term: 18 significant digits first, then cut and rounded
+// half up at `decimals`; scientific form from 1e36 on; negative values in
+// brackets ("(-3.0000)"), a negative zero as "-0.0000", "INF", "(-INF)", "NAN".
+std::string FormatTermNumber(double value, unsigned decimals);
+
+// What C's "%.17g" writes, with "inf", "-inf" and "nan" (never "-nan").
+std::string FormatG17(double value);
+
+// A whole text read as a double in C notation ("1.5", "-2e3", "inf", "nan").
+// Leading and trailing blanks are allowed; nothing else.
+std::optional<double> ParseDouble(std::string_view text);
+
+}  // namespace vantrel

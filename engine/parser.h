@@ -1,0 +1,26 @@
+// The expression engine as the rest of the program uses it: the one parser
+// object and the unit functions that forward to it. Every unit function except
+// the two error getters starts with a clean error state (0, -1, "").
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/parser_object.h"
+
+namespace vantrel::engine {
+
+// The program's parser object, created on first use and alive until exit.
+TPARSER& GlobalParser();
+
+std::uint8_t ParserCreateFunction(const std::string& term, THandle& handle);
+std::uint8_t ParserClearFunction(THandle& handle);  // zeroes handle in every case
+THandle ParserDerivateFunction(THandle handle, const std::string& varName);
+double ParserRenderFunction(THandle handle);
+std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals);
+std::uint8_t ParserGetLastError();
+std::string ParserGetLastErrorStr(std::uint8_t language);
+std::uint8_t ParserCreateVar(const std::string& name, double value);
+std::uint8_t ParserSetVar(const std::string& name, double value);
+void ParserClearFreeVars();
+
+}  // namespace vantrel::engine

@@ -1,0 +1,122 @@
+// The parser object: stored functions under numeric handles, the named
+// variables that terms may use, and one error state (code, position, info).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/render_errors.h"
+#include "engine/term_tree.h"
+
+namespace vantrel::engine {
+
+using THandle = std::uint32_t;
+
+// Error codes recorded by the engine.
+enum : std::uint8_t {
+  kErrNone = 0,
+  kErrVarNotFound = 101,
+  kErrBadVarName = 102,
+  kErrBadHandle = 103,
+  kErrVarExists = 104,
+  kErrOpenBracket = 105,
+  kErrCloseBracket = 106,
+  kErrDivByZero = 107,
+  kErrValueExpected = 108,
+  kErrOperatorExpected = 109,
+  kErrUnknownFunction = 110,
+  kErrRendering = 111,
+  kErrBadFunctionCall = 112,
+  kErrNumberFormat = 113,
+  kErrVarNameTooLong = 114,
+  kErrInitialization = 115,
+  kErrBadPowerBase = 116,
+  kErrOverflow = 117,
+  kErrOutOfRange = 118,
+  kErrVarInUse = 119,
+  kErrNegTrunc = 120,
+  kErrBadPower = 121,
+  kErrParser = 122,
+  kErrCannotDerivate = 123,
+};
+
+// Language byte of GETLASTERRORSTR: 1 is German, anything else English.
+inline constexpr std::uint8_t kLanguageGerman = 1;
+
+// Longest normalized term that parsing accepts.
+inline constexpr int kMaxTermLength = 254;
+
+struct TFUNCENTRY {
+  TFUNCENTRY* NEXT = nullptr;  // older
+  TFUNCENTRY* PREV = nullptr;  // newer
+  THandle HANDLE = 0;
+  TTermPtr ROOT;
+};
+
+struct TVARENTRY {
+  TVARENTRY* NEXT = nullptr;  // older
+  TVARENTRY* PREV = nullptr;  // newer
+  std::string NAME;
+  double VALUE = 0.0;
+  std::uint32_t USECOUNT = 0;
+};
+
+class TPARSER {
+ public:
+  TFUNCENTRY* PFUNCLIST = nullptr;  // newest function
+  TVARENTRY* PVARLIST = nullptr;    // newest variable
+  std::string LASTERRORINFO;
+  std::uint8_t LASTERROR = 0;
+  std::int16_t LASTERRORPOS = -1;
+  // The evaluation failure on its way up the tree, if any.
+  TRaise Raised = TRaise::None;
+
+  TPARSER() = default;  // INIT
+  ~TPARSER();           // DONE
+  TPARSER(const TPARSER&) = delete;
+  TPARSER& operator=(const TPARSER&) = delete;
+
+  // Error state.
+  void SETLASTERROR(std::uint8_t code, std::int16_t position, std::string info);
+  void SETLASTERRORID(std::uint8_t code) { LASTERROR = code; }
+  void SETLASTERRORPOS(std::int16_t position) { LASTERRORPOS = position; }
+  void SETLASTERRORINFO(std::string info);
+  std::uint8_t GETLASTERROR() const { return LASTERROR; }
+  std::string GETLASTERRORSTR(std::uint8_t language) const;
+
+  // Marks an evaluation failure as in flight.
+  void Raise(TRaise kind) { Raised = kind; }
+
+  // Functions.
+  std::uint8_t CREATEFUNCTION(const std::string& term, THandle& handle);
+  THandle DERIVATEFUNCTION(THandle handle, const std::string& varName);
+  double RENDERFUNCTION(THandle handle);
+  std::string GETFUNCTIONTERM(THandle handle, std::uint8_t decimals);
+  std::uint8_t CLEARFUNCTION(THandle handle);
+  THandle ADDFUNC(TTermPtr root);
+  std::uint8_t REMOVEFUNC(THandle handle);
+  void REMOVEALLFUNCS();
+  TTERMITEM* FUNCFROMHANDLE(THandle handle) const;
+
+  // Variables.
+  std::uint8_t CREATEVAR(const std::string& name, double value);
+  std::uint8_t SETVAR(const std::string& name, double value);
+  std::uint8_t GETVAR(const std::string& name, double& value);
+  std::uint8_t CLEARVAR(const std::string& name);
+  void CLEARFREEVARS();
+  TVARENTRY* VARFROMNAME(const std::string& name) const;
+  TVARENTRY* USEVAR(const std::string& name);
+  void UNUSEVAR(const std::string& name);
+
+  void CLEARALL();
+
+  // The text as parsing sees it: blanks removed, ")(" turned into ")*(".
+  static std::string NormalizeTerm(const std::string& term);
+
+ private:
+  // Folds and packs a new tree; false (tree destroyed) when folding raised.
+  bool FoldAndPack(TTermPtr& root);
+  // Turns a failure in flight into its code; false when nothing was in flight.
+  bool CatchRaised();
+};
+
+}  // namespace vantrel::engine
