@@ -1,0 +1,95 @@
+// The base of the four curve kinds: a chain of value lists sampled from the
+// curve's parser functions over the ranges of the settings. The view owns its
+// curves (std::unique_ptr<TCURVE>) and links them; a curve owns its lists and
+// the parser handles it created.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "curves/curve_owner.h"
+#include "curves/value_list.h"
+#include "platform/presentation_space.h"
+#include "settings/settings.h"
+#include "settings/view_range.h"
+
+namespace vantrel::curves {
+
+// Curve kinds (GETKIND).
+inline constexpr std::uint16_t kKindFunction = 1;
+inline constexpr std::uint16_t kKindFamily = 2;
+inline constexpr std::uint16_t kKindParameter = 3;
+inline constexpr std::uint16_t kKindPolar = 4;
+
+// Export format numbers; 0 is "Plain Text (ASCII)" (string 160).
+inline constexpr std::uint16_t kExportPlainText = 0;
+
+class TCURVE {
+ public:
+  TCURVE(const TCURVE&) = delete;
+  TCURVE& operator=(const TCURVE&) = delete;
+
+  // Slots in the design's order.
+  virtual std::uint8_t MAKEFUNCTIONS() = 0;
+  virtual void FREEFUNCTIONS() = 0;
+  virtual bool NEEDSUPDATE(const settings::TSETTINGS& settings);
+  virtual void CALCULATE() = 0;
+  virtual ~TCURVE();  // DONE: every kind destroys its lists, then frees its functions
+  // Drawing belongs to the view: the base hands the curve to its owner view.
+  virtual void DRAWCURVE(const platform::RECTL& target, platform::PresentationSpace& ps);
+  virtual void UPDATE();
+  virtual void INVALIDATE();
+  virtual std::uint16_t GETKIND() const = 0;
+  virtual void SETCOMMANDS() = 0;
+  // Adds the names of the export formats (string 160).
+  virtual void GETEXPORTFORMATS(std::vector<std::string>& formats);
+  // Appends the curve's block to the file. Returns false only when the file
+  // could not be opened or written (nothing else is reported to the caller).
+  virtual bool EXPORT(std::uint16_t format, const std::string& fileName) = 0;
+  virtual void SHOWERRORS() = 0;
+  virtual settings::VIEWRANGE GETEXTENT();
+
+  // Links set by the view.
+  TCURVE* GetPrevCurve() const { return PrevCurve; }
+  void SetPrevCurve(TCURVE* curve) { PrevCurve = curve; }
+  TCURVE* GetNextCurve() const { return NextCurve; }
+  void SetNextCurve(TCURVE* curve) { NextCurve = curve; }
+  TCURVEOWNER* GetOwnerView() const { return OwnerView; }
+  void SetOwnerView(TCURVEOWNER* view) { OwnerView = view; }
+
+  // First value list of the chain, or null.
+  TVALUELIST* GetListHead() const { return Chain.empty() ? nullptr : Chain.front().get(); }
+  // The lists in chain order.
+  std::vector<const TVALUELIST*> Lists() const;
+
+  const settings::TSETTINGS& Settings() const { return *SettingsObject; }
+
+ protected:
+  TCURVE(TCURVEOWNER* owner, const settings::TSETTINGS& settings);
+
+  // Destroys every list of the chain; the head becomes null.
+  void DestroyLists();
+  // Takes ownership of lists and links them in the given order (nulls are
+  // skipped); the first becomes the head.
+  void LinkLists(std::vector<std::unique_ptr<TVALUELIST>> lists);
+  // Appends one list at the end of the chain.
+  TVALUELIST* AppendList(std::unique_ptr<TVALUELIST> list);
+
+  // The common tail of creation: MAKEFUNCTIONS, and on failure FREEFUNCTIONS
+  // and ESCHAUBILDINITFAILED; otherwise CALCULATE. Each kind's constructor
+  // calls it, when its own slots are in place.
+  void Create();
+
+  std::uint32_t ValueCount() const { return SettingsObject->OPTIONS.VALUES; }
+
+ private:
+  TCURVE* PrevCurve = nullptr;
+  TCURVE* NextCurve = nullptr;
+  TCURVEOWNER* OwnerView = nullptr;
+  // The lists in chain order; their next and previous links mirror it.
+  std::vector<std::unique_ptr<TVALUELIST>> Chain;
+  const settings::TSETTINGS* SettingsObject;
+};
+
+}  // namespace vantrel::curves
