@@ -1,0 +1,249 @@
+// Modal dialogs built from templates of a resource module. A Dialog holds the
+// state of every control; dialog procedures are our code and reach the
+// controls only by id. A dialog service runs the dialog: Qt widgets in the
+// program, the default button in vantrel-cli, a script in tests.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/msgbox.h"
+#include "platform/resource_module.h"
+
+namespace vantrel::platform {
+
+// Common control ids of the templates.
+inline constexpr std::uint16_t kDidOk = 12324;
+inline constexpr std::uint16_t kDidCancel = 12325;
+inline constexpr std::uint16_t kDidHelp = 12304;
+// Result of a dialog that could not be loaded.
+inline constexpr std::uint32_t kDidError = 0xFFFF;
+
+// Notification codes of control events.
+enum class Notify : std::uint16_t {
+  kClicked,    // check box, radio button
+  kChanged,    // entry field, combination box field or spin value edited
+  kSelected,   // list entry selected
+};
+
+struct DialogEvent {
+  enum class Kind {
+    kInit,     // once, before the caller fills the controls
+    kCommand,  // a push button (or Enter, Escape); id = the button's id
+    kControl,  // a control changed by the user; id and notify
+    kHelp,     // the help button; id = its id
+  };
+  Kind kind = Kind::kInit;
+  std::uint16_t id = 0;
+  Notify notify = Notify::kClicked;
+};
+
+class Dialog;
+// Returns true when it handled the event. An unhandled command dismisses the
+// dialog with the command's id; an unhandled help event goes to the help hook.
+using DialogProcedure = std::function<bool(Dialog& dialog, const DialogEvent& event)>;
+
+// The state of one control.
+struct ControlState {
+  ControlTemplate layout;
+  std::string text;                // label, field, button text; combo field
+  std::vector<std::string> items;  // list box, combination box, drop-down list
+  int selection = -1;              // selected item or -1
+  int check = 0;                   // check box / radio button: 0 or 1
+  long spinValue = 0, spinMin = 0, spinMax = 100;
+  std::size_t textLimit = 255;     // entry fields: bytes
+  bool enabled = true;
+};
+
+// Told about every change of a control so that widgets can follow.
+class DialogObserver {
+ public:
+  virtual ~DialogObserver() = default;
+  virtual void ControlChanged(std::uint16_t id) = 0;
+  virtual void TitleChanged() = 0;
+  virtual void Dismissed() = 0;
+};
+
+class Dialog {
+ public:
+  Dialog(HMODULE module, DialogTemplate layout, DialogProcedure procedure = {});
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  std::uint16_t id() const { return layout_.id; }
+  HMODULE module() const { return module_; }
+  const DialogTemplate& layout() const { return layout_; }
+
+  // --- what dialog procedures and callers use -----------------------------
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string_view title);
+  bool Has(std::uint16_t id) const;
+  // Texts are cut to 255 bytes (entry fields to their text limit).
+  // Unknown ids are ignored; reads of unknown ids give empty / 0 / -1.
+  void SetText(std::uint16_t id, std::string_view text);
+  std::string Text(std::uint16_t id) const;
+  void SetTextLimit(std::uint16_t id, std::size_t limit);
+  // List box, combination box, drop-down list. Insert returns the index.
+  int InsertItem(std::uint16_t id, std::string_view text, int index = -1);  // -1: at the end
+  void DeleteAllItems(std::uint16_t id);
+  int ItemCount(std::uint16_t id) const;
+  std::string ItemText(std::uint16_t id, int index) const;
+  void SelectItem(std::uint16_t id, int index);  // -1 clears; a combination box takes the text
+  int Selection(std::uint16_t id) const;
+  // Check boxes and radio buttons; checking a radio button clears the others
+  // of its group (consecutive radio buttons, a kCsGroup style starts a new one).
+  void SetCheck(std::uint16_t id, int state);
+  int Check(std::uint16_t id) const;
+  void SetSpinLimits(std::uint16_t id, long lo, long hi);
+  void SetSpinValue(std::uint16_t id, long value);  // clamped into the limits
+  long SpinValue(std::uint16_t id) const;
+  void Enable(std::uint16_t id, bool enabled);
+  bool IsEnabled(std::uint16_t id) const;
+  // Ends the dialog with `result` (the design's DISMISS).
+  void Dismiss(std::uint32_t result);
+  bool dismissed() const { return result_.has_value(); }
+  std::uint32_t result() const { return result_.value_or(kDidError); }
+
+  // --- what the user does (backends, scripts); each tells the procedure ---
+  // Each returns false when the control is missing, disabled or of the wrong
+  // kind, and then changes nothing.
+  bool UserPress(std::uint16_t id);                      // push buttons
+  bool UserType(std::uint16_t id, std::string_view text);  // entry, combo field
+  bool UserSelect(std::uint16_t id, int index);          // lists
+  bool UserClick(std::uint16_t id);                      // check box, radio button
+  bool UserSpin(std::uint16_t id, long value);
+  void UserEnter();   // Enter: presses the default push button
+  void UserEscape();  // Escape: the Cancel command; dismissed with kDidCancel if unhandled
+
+  // Sends the init event (done once by LoadDialog).
+  void Initialize();
+  // The default push button's id, or 0.
+  std::uint16_t DefaultButton() const;
+
+  const ControlState* Control(std::uint16_t id) const;
+  const std::vector<ControlState>& Controls() const { return controls_; }
+  void SetObserver(DialogObserver* observer) { observer_ = observer; }
+
+ private:
+  ControlState* Find(std::uint16_t id);
+  void Changed(std::uint16_t id);
+  void Send(const DialogEvent& event);
+  bool UserUsable(std::uint16_t id) const;
+
+  HMODULE module_;
+  DialogTemplate layout_;
+  DialogProcedure procedure_;
+  std::string title_;
+  std::vector<ControlState> controls_;
+  std::optional<std::uint32_t> result_;
+  DialogObserver* observer_ = nullptr;
+};
+
+// Loads template `id` of `module`, builds the dialog and sends it the init
+// event; null when the module lacks the template.
+std::unique_ptr<Dialog> LoadDialog(HMODULE module, std::uint32_t id, DialogProcedure procedure = {});
+// Runs a loaded dialog modally through the current dialog service until it
+// is dismissed; returns the result id.
+std::uint32_t ProcessDialog(HWND owner, Dialog& dialog);
+// LoadDialog and ProcessDialog in one; kDidError when the template is missing.
+std::uint32_t RunDialog(HWND owner, HMODULE module, std::uint32_t id, DialogProcedure procedure = {});
+
+// Called for help events nobody handled (the help manager sets it).
+using DialogHelpHook = std::function<void(const Dialog& dialog, std::uint16_t controlId)>;
+void SetDialogHelpHook(DialogHelpHook hook);
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  // Runs the dialog until it is dismissed.
+  virtual void Run(HWND owner, Dialog& dialog) = 0;
+};
+
+// Installs `service` and returns the previous one; null installs the CLI service.
+std::unique_ptr<DialogService> SetDialogService(std::unique_ptr<DialogService> service);
+// The current service; the CLI service until one is set.
+DialogService& CurrentDialogService();
+
+// vantrel-cli: presses the default button; prints nothing.
+class CliDialogService : public DialogService {
+ public:
+  void Run(HWND owner, Dialog& dialog) override;
+};
+
+// A scripted answer for the next dialog that runs.
+class DialogScript {
+ public:
+  struct Action {
+    enum class Kind { kPress, kType, kSelect, kClick, kSpin, kEnter, kEscape };
+    Kind kind;
+    std::uint16_t id = 0;
+    std::string text;
+    long value = 0;
+  };
+  // Only a dialog with this id takes the script (0: any).
+  explicit DialogScript(std::uint16_t dialogId = 0) : dialogId_(dialogId) {}
+  DialogScript& Press(std::uint16_t id);
+  DialogScript& Type(std::uint16_t id, std::string text);
+  DialogScript& Select(std::uint16_t id, int index);
+  DialogScript& Click(std::uint16_t id);
+  DialogScript& Spin(std::uint16_t id, long value);
+  DialogScript& Enter();
+  DialogScript& Escape();
+
+  std::uint16_t dialogId() const { return dialogId_; }
+  const std::vector<Action>& actions() const { return actions_; }
+
+ private:
+  std::uint16_t dialogId_;
+  std::vector<Action> actions_;
+};
+
+// Tests: each dialog that runs takes the next queued script; actions run in
+// order until the dialog is dismissed. A script that leaves the dialog open
+// ends with Escape; with no script queued the default button is pressed.
+// Records what every dialog showed when it started and how it ended.
+class ScriptDialogService : public DialogService {
+ public:
+  struct Shown {
+    std::uint16_t dialogId = 0;
+    std::string title;
+    std::vector<ControlState> atStart;  // after init and the caller's filling
+    std::vector<ControlState> atEnd;
+    std::uint32_t result = 0;
+    const ControlState* StartControl(std::uint16_t id) const;
+    const ControlState* EndControl(std::uint16_t id) const;
+  };
+  void Queue(DialogScript script) { scripts_.push_back(std::move(script)); }
+  void Run(HWND owner, Dialog& dialog) override;
+  const std::vector<Shown>& shown() const { return shown_; }
+  // Script faults: an action the dialog refused, a script for another dialog.
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  std::deque<DialogScript> scripts_;
+  std::vector<Shown> shown_;
+  std::vector<std::string> errors_;
+};
+
+// The program: a QDialog with the template's controls placed by dialog
+// units (needs a QApplication).
+std::unique_ptr<DialogService> MakeQtDialogService();
+
+// Installs a service for the lifetime of this object, then restores the previous.
+class ScopedDialogService {
+ public:
+  explicit ScopedDialogService(std::unique_ptr<DialogService> service);
+  ~ScopedDialogService();
+  ScopedDialogService(const ScopedDialogService&) = delete;
+  ScopedDialogService& operator=(const ScopedDialogService&) = delete;
+
+ private:
+  std::unique_ptr<DialogService> previous_;
+};
+
+}  // namespace vantrel::platform
