@@ -1,0 +1,50 @@
+// The options every settings-using subcommand of vantrel-cli shares:
+//   --lang en|de, --settings FILE, and the overrides --x MIN MAX,
+//   --y MIN MAX, --t MIN MAX STEP, --param-t MIN MAX, --phi MIN MAX,
+//   --values N, --derivatives SET, --separator C.
+// The key file is read first (as at start-up), then the overrides are applied
+// in the order given. Arguments the common options do not know are handed
+// back in order, so a subcommand parses its own options from them.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cli/subcommand.h"
+#include "settings/settings.h"
+
+namespace vantrel::cli {
+
+struct CommonOptions {
+  settings::TSETTINGS settings;  // defaults, then the key file, then the overrides
+  settings::APPINFO appInfo;     // language, offset, help file, separator, derivatives
+  std::string settingsFile;      // the --settings FILE, empty when none was given
+};
+
+// Usage text of the common options, for a subcommand's usage line.
+inline constexpr const char* kCommonOptionsUsage =
+    "[--lang en|de] [--settings FILE] [--x MIN MAX] [--y MIN MAX] [--t MIN MAX STEP] "
+    "[--param-t MIN MAX] [--phi MIN MAX] [--values N] [--derivatives 0-7] [--separator C|tab]";
+
+// Fills `options` from args and appends every argument it does not consume to
+// `rest`; everything after "--" goes to `rest` untouched. Returns kExitOk, or
+// kExitUsage after printing the usage (bad or missing value), or
+// kExitReported after the program's message (key file missing, damaged or
+// unreadable).
+int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>& args,
+                       CommonOptions& options, std::vector<std::string>& rest);
+
+// Points the three global pointers at the options' records for the lifetime
+// of the object, and back to what they were after.
+class GlobalSettingsScope {
+ public:
+  explicit GlobalSettingsScope(CommonOptions& options);
+  ~GlobalSettingsScope();
+  GlobalSettingsScope(const GlobalSettingsScope&) = delete;
+  GlobalSettingsScope& operator=(const GlobalSettingsScope&) = delete;
+
+ private:
+  settings::TSETTINGS* previousSettings_;
+  settings::APPINFO* previousAppInfo_;
+};
+
+}  // namespace vantrel::cli

@@ -1,0 +1,56 @@
+// The application record: what the running program knows about itself
+// (language, resource library, paths, its windows) and two small choices of
+// the user that are not stored (export separator, derivatives to draw).
+// Window handles are opaque ids and the pending view an opaque pointer, so
+// that the layers below the windows can carry them without knowing them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/msgbox.h"
+#include "platform/resource_module.h"
+
+namespace vantrel::settings {
+
+inline constexpr std::int32_t kLanguageGerman = 1;
+inline constexpr std::int32_t kLanguageEnglish = 2;
+inline constexpr std::uint32_t kGermanStringOffset = 64;  // own string table: German at id + 64
+
+using platform::HWND;  // 0 = no window
+
+struct APPINFO {
+  platform::HAB ANCHORBLOCK = 0;
+  std::int32_t LANGUAGE = kLanguageEnglish;  // 1 German, 2 English
+  std::uint32_t STRINGOFFSET = 0;            // 64 for German, else 0
+  std::int16_t LOGODISPLAYTIME = -1;         // ms; -1 until closed, 0 no logo
+  std::string LIBRARYNAME;                   // module name, or the full file name tried last
+  platform::HMODULE LIBRARYHANDLE = 0;       // resource library; 0 while none is loaded
+  std::string WORKINGPATH;
+  std::string KEYFILEPATH;   // empty until start-up has built it
+  std::string HELPFILENAME;  // "HLPVntlE.HLP" or "HLPVntlD.HLP"
+  HWND FRAMEWINDOW = 0;
+  HWND CLIENTWINDOW = 0;
+  std::uint32_t HELPINSTANCE = 0;
+  HWND VIEWWINDOW = 0;
+  void* PENDINGVIEW = nullptr;  // a view object waiting to become the main window's view
+  char EXPORTSEPARATOR = ';';
+  std::uint8_t DERIVATIONSET = 0;  // bit 0 f', bit 1 f'', bit 2 f'''
+};
+
+// Sets LANGUAGE and the own-string offset that goes with it (64 only for 1).
+void SetLanguage(APPINFO& info, std::int32_t language);
+
+// What every part may ask of the application object without knowing the
+// shell: the shell's TGRAPHAPP derives from it.
+class TAPPLICATIONBASE {
+ public:
+  virtual ~TAPPLICATIONBASE() = default;
+};
+
+// The three global pointers, set when the application object is built and
+// valid until the program ends; null before (and in programs without one).
+extern TAPPLICATIONBASE* GApplication;
+extern APPINFO* GAppInfo;
+// GSettings is declared in settings/settings.h.
+
+}  // namespace vantrel::settings

@@ -1,0 +1,242 @@
+// The five settings records: defaults, their stored layout and the checks a
+// loaded value has to pass before the program uses it.
+#include "settings/settings.h"
+
+#include <cmath>
+
+#include "common/bounded_text.h"
+#include "platform/profile.h"
+#include "settings/record_bytes.h"
+
+namespace vantrel::settings {
+
+TSETTINGS* GSettings = nullptr;
+
+using namespace bytes;
+
+namespace {
+
+bool Finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+std::vector<std::uint8_t> NewRecord(std::size_t size) {
+  std::vector<std::uint8_t> b(size, 0);
+  // The type word is not interpreted by readers; it holds the stored size.
+  PutU32(b, 0, static_cast<std::uint32_t>(size));
+  return b;
+}
+
+}  // namespace
+
+// Starts from the record as it is, so that a shorter stored value replaces
+// only the leading bytes; the fields behind keep their values.
+bool TSETTINGSRECORD::LOAD(const platform::Profile& profile) {
+  std::vector<std::uint8_t> buffer = TOBYTES();
+  if (!profile.QueryData(kSettingsApplication, KEY(), buffer.data(), buffer.size())) return false;
+  return FROMBYTES(buffer);
+}
+
+bool TSETTINGSRECORD::SAVE(platform::Profile& profile) const {
+  const std::vector<std::uint8_t> buffer = TOBYTES();
+  return profile.WriteData(kSettingsApplication, KEY(), buffer.data(), buffer.size());
+}
+
+void TRANGES::INIT() {
+  XY = VIEWRANGE{-6.0, -4.5, 6.0, 4.5};
+  FAMILY = TFAMILYRANGE{};
+  PARAM = TPARAMRANGE{};
+  POLAR = TPOLARRANGE{};
+}
+
+std::vector<std::uint8_t> TRANGES::TOBYTES() const {
+  auto b = NewRecord(kStoredSize);
+  PutF64(b, 4, XY.XMin);
+  PutF64(b, 12, XY.YMin);
+  PutF64(b, 20, XY.XMax);
+  PutF64(b, 28, XY.YMax);
+  PutF64(b, 36, FAMILY.TMIN);
+  PutF64(b, 44, FAMILY.TMAX);
+  PutF64(b, 52, FAMILY.TSTEP);
+  PutF64(b, 60, PARAM.TMIN);
+  PutF64(b, 68, PARAM.TMAX);
+  PutF64(b, 76, POLAR.PHIMIN);
+  PutF64(b, 84, POLAR.PHIMAX);
+  return b;
+}
+
+bool TRANGES::FROMBYTES(const std::vector<std::uint8_t>& b) {
+  if (b.size() != kStoredSize) return false;
+  const VIEWRANGE xy{GetF64(b, 4), GetF64(b, 12), GetF64(b, 20), GetF64(b, 28)};
+  const TFAMILYRANGE family{GetF64(b, 36), GetF64(b, 44), GetF64(b, 52)};
+  const TPARAMRANGE param{GetF64(b, 60), GetF64(b, 68)};
+  const TPOLARRANGE polar{GetF64(b, 76), GetF64(b, 84)};
+  // The same rules as the range dialogs: finite, minimum below maximum,
+  // a positive step.
+  if (!Finite({xy.XMin, xy.YMin, xy.XMax, xy.YMax, family.TMIN, family.TMAX, family.TSTEP,
+               param.TMIN, param.TMAX, polar.PHIMIN, polar.PHIMAX}))
+    return false;
+  if (!(xy.XMin < xy.XMax && xy.YMin < xy.YMax && family.TMIN < family.TMAX &&
+        family.TSTEP > 0.0 && param.TMIN < param.TMAX && polar.PHIMIN < polar.PHIMAX))
+    return false;
+  XY = xy;
+  FAMILY = family;
+  PARAM = param;
+  POLAR = polar;
+  return true;
+}
+
+void TOPTIONS::INIT() {
+  VALUES = 300;
+  SCALE = TSCALEOPTIONS{};
+  CAPTION = TCAPTIONOPTIONS{};
+  GRID = TGRIDOPTIONS{};
+}
+
+std::vector<std::uint8_t> TOPTIONS::TOBYTES() const {
+  auto b = NewRecord(kStoredSize);
+  PutU32(b, 4, VALUES);
+  b[8] = SCALE.SHOWN ? 1 : 0;
+  b[9] = SCALE.MODE;
+  PutF64(b, 10, SCALE.STEPX);
+  PutF64(b, 18, SCALE.STEPY);
+  PutF64(b, 26, SCALE.QUANTITYX);
+  PutF64(b, 34, SCALE.QUANTITYY);
+  b[42] = CAPTION.SHOWN ? 1 : 0;
+  b[43] = CAPTION.DIGITS;
+  b[44] = GRID.SHOWN ? 1 : 0;
+  PutI32(b, 45, GRID.LINETYPE);
+  return b;
+}
+
+bool TOPTIONS::FROMBYTES(const std::vector<std::uint8_t>& b) {
+  if (b.size() != kStoredSize) return false;
+  const std::uint32_t values = GetU32(b, 4);
+  const TSCALEOPTIONS scale{b[8] != 0, b[9], GetF64(b, 10), GetF64(b, 18), GetF64(b, 26),
+                            GetF64(b, 34)};
+  const TCAPTIONOPTIONS caption{b[42] != 0, b[43]};
+  const TGRIDOPTIONS grid{b[44] != 0, GetI32(b, 45)};
+  // The notebook's rules: 10 to 100000 values, quantities above 2, positive
+  // step widths; and a line type the drawing knows.
+  if (values < kMinValues || values > kMaxValues) return false;
+  if (!Finite({scale.STEPX, scale.STEPY, scale.QUANTITYX, scale.QUANTITYY})) return false;
+  if (!(scale.STEPX > 0.0 && scale.STEPY > 0.0 && scale.QUANTITYX > 2.0 && scale.QUANTITYY > 2.0))
+    return false;
+  if (!LineTypeIndex(grid.LINETYPE)) return false;
+  VALUES = values;
+  SCALE = scale;
+  CAPTION = caption;
+  GRID = grid;
+  return true;
+}
+
+void TCOLORS::INIT() {
+  AXIS = kColorBlue;
+  SCALETEXT = kColorRed;
+  SCALE = kColorYellow;
+  BACKGROUND = kColorBlack;
+  CURVES = {kColorGreen, kColorWhite, kColorPink, kColorDarkBrown, kColorDarkGray,
+            kColorGreen, kColorGreen, kColorGreen, kColorGreen, kColorGreen};
+}
+
+std::vector<std::uint8_t> TCOLORS::TOBYTES() const {
+  auto b = NewRecord(kStoredSize);
+  PutI32(b, 4, AXIS);
+  PutI32(b, 8, SCALETEXT);
+  PutI32(b, 12, SCALE);
+  PutI32(b, 16, BACKGROUND);
+  for (std::size_t i = 0; i < kCurveColors; ++i) PutI32(b, 20 + 4 * i, CURVES[i]);
+  return b;
+}
+
+bool TCOLORS::FROMBYTES(const std::vector<std::uint8_t>& b) {
+  if (b.size() != kStoredSize) return false;
+  TCOLORS loaded;
+  loaded.AXIS = GetI32(b, 4);
+  loaded.SCALETEXT = GetI32(b, 8);
+  loaded.SCALE = GetI32(b, 12);
+  loaded.BACKGROUND = GetI32(b, 16);
+  for (std::size_t i = 0; i < kCurveColors; ++i) loaded.CURVES[i] = GetI32(b, 20 + 4 * i);
+  if (!ColorIndex(loaded.AXIS) || !ColorIndex(loaded.SCALETEXT) || !ColorIndex(loaded.SCALE) ||
+      !ColorIndex(loaded.BACKGROUND))
+    return false;
+  for (std::int32_t c : loaded.CURVES)
+    if (!ColorIndex(c)) return false;
+  *this = loaded;
+  return true;
+}
+
+void TTERMS::INIT() {
+  for (auto& list : LISTS) list.fill(std::string());
+  (*this)[TERMLIST::FUNCTION][0] = "sin(x)";
+  (*this)[TERMLIST::FAMILY][0] = "sqr(x)+t";
+  (*this)[TERMLIST::PARAMX][0] = "sin(t)";
+  (*this)[TERMLIST::PARAMY][0] = "cos(t)";
+  (*this)[TERMLIST::POLAR][0] = "phi";
+}
+
+void TTERMS::ADDTERM(TERMLIST which, std::string_view term) {
+  const std::string text = CutText(term);
+  LIST& list = (*this)[which];
+  if (text.empty() || text == list[0]) return;
+  for (std::size_t i = kEntries - 1; i > 0; --i) list[i] = std::move(list[i - 1]);
+  list[0] = text;
+}
+
+std::vector<std::uint8_t> TTERMS::TOBYTES() const {
+  auto b = NewRecord(kStoredSize);
+  for (std::size_t l = 0; l < kLists; ++l)
+    for (std::size_t e = 0; e < kEntries; ++e)
+      PutSlot(b, 4 + (l * kEntries + e) * kSlotSize, LISTS[l][e]);
+  return b;
+}
+
+bool TTERMS::FROMBYTES(const std::vector<std::uint8_t>& b) {
+  if (b.size() != kStoredSize) return false;
+  for (std::size_t l = 0; l < kLists; ++l)
+    for (std::size_t e = 0; e < kEntries; ++e)
+      LISTS[l][e] = GetSlot(b, 4 + (l * kEntries + e) * kSlotSize);
+  return true;
+}
+
+void TWINDOWFLAGS::INIT() { STATUSBAR = TITLEBAR = MENUBAR = TOOLBAR = true; }
+
+std::vector<std::uint8_t> TWINDOWFLAGS::TOBYTES() const {
+  auto b = NewRecord(kStoredSize);
+  b[4] = STATUSBAR ? 1 : 0;
+  b[5] = TITLEBAR ? 1 : 0;
+  b[6] = MENUBAR ? 1 : 0;
+  b[7] = TOOLBAR ? 1 : 0;
+  return b;
+}
+
+bool TWINDOWFLAGS::FROMBYTES(const std::vector<std::uint8_t>& b) {
+  if (b.size() != kStoredSize) return false;
+  STATUSBAR = b[4] != 0;
+  TITLEBAR = b[5] != 0;
+  MENUBAR = b[6] != 0;
+  TOOLBAR = b[7] != 0;
+  return true;
+}
+
+void TSETTINGS::INIT() {
+  RANGES.INIT();
+  OPTIONS.INIT();
+  COLORS.INIT();
+  TERMS.INIT();
+  WINDOWS.INIT();
+}
+
+bool TSETTINGS::LOAD(const platform::Profile& profile) {
+  return RANGES.LOAD(profile) && OPTIONS.LOAD(profile) && COLORS.LOAD(profile) &&
+         TERMS.LOAD(profile) && WINDOWS.LOAD(profile);
+}
+
+bool TSETTINGS::SAVE(platform::Profile& profile) const {
+  return RANGES.SAVE(profile) && OPTIONS.SAVE(profile) && COLORS.SAVE(profile) &&
+         TERMS.SAVE(profile) && WINDOWS.SAVE(profile);
+}
+
+}  // namespace vantrel::settings
