@@ -117,6 +117,8 @@ class TPARSER {
   bool FoldAndPack(TTermPtr& root);
   // Turns a failure in flight into its code; false when nothing was in flight.
   bool CatchRaised();
+  // Unlinks and frees a variable entry.
+  void FreeVar(TVARENTRY* entry);
 };
 
 }  // namespace vantrel::engine

@@ -1,0 +1,52 @@
+// The unit functions: the only way the rest of the program uses the engine.
+#include "engine/parser.h"
+
+namespace vantrel::engine {
+namespace {
+
+TPARSER& Clean() {
+  TPARSER& p = GlobalParser();
+  p.LASTERROR = 0;
+  p.LASTERRORPOS = -1;
+  if (!p.LASTERRORINFO.empty()) p.LASTERRORINFO.clear();
+  return p;
+}
+
+}  // namespace
+
+TPARSER& GlobalParser() {
+  static TPARSER parser;
+  return parser;
+}
+
+std::uint8_t ParserCreateFunction(const std::string& term, THandle& handle) {
+  return Clean().CREATEFUNCTION(term, handle);
+}
+
+std::uint8_t ParserClearFunction(THandle& handle) {
+  const std::uint8_t code = Clean().CLEARFUNCTION(handle);
+  handle = 0;
+  return code;
+}
+
+THandle ParserDerivateFunction(THandle handle, const std::string& varName) {
+  return Clean().DERIVATEFUNCTION(handle, varName);
+}
+
+double ParserRenderFunction(THandle handle) { return Clean().RENDERFUNCTION(handle); }
+
+std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals) {
+  return Clean().GETFUNCTIONTERM(handle, decimals);
+}
+
+std::uint8_t ParserGetLastError() { return GlobalParser().GETLASTERROR(); }
+
+std::string ParserGetLastErrorStr(std::uint8_t language) { return GlobalParser().GETLASTERRORSTR(language); }
+
+std::uint8_t ParserCreateVar(const std::string& name, double value) { return Clean().CREATEVAR(name, value); }
+
+std::uint8_t ParserSetVar(const std::string& name, double value) { return Clean().SETVAR(name, value); }
+
+void ParserClearFreeVars() { Clean().CLEARFREEVARS(); }
+
+}  // namespace vantrel::engine
