@@ -76,8 +76,9 @@ class Profile {
   // Nothing is pending after a write; Close only ends the use of the profile.
   bool Close();
 
+  struct Impl;  // opaque
+
  private:
-  struct Impl;
   explicit Profile(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
@@ -86,6 +87,10 @@ class Profile {
 // $XDG_CONFIG_HOME/vantrel/OS2.INI, else ~/.config/vantrel/OS2.INI. Empty when
 // none of these can be made (no HOME).
 std::string UserProfilePath();
+
+// Copies the file at path to PATH.damaged (or PATH.damaged.2, .3 ... when
+// that exists) and returns the copy's name; empty when it could not be copied.
+std::string KeepDamagedCopy(const std::string& path);
 
 // Opens the user profile, creating its folder and the file when missing.
 std::unique_ptr<Profile> OpenUserProfile(ProfileStatus* status = nullptr,

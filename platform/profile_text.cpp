@@ -1,0 +1,141 @@
+// Reading and writing the profile text format.
+#include "platform/profile_text.h"
+
+namespace vantrel::platform {
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+bool IsPrintable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
+bool IsNameSpecial(unsigned char c) { return c == '[' || c == ']' || c == '='; }
+
+std::string Escape(std::string_view raw, bool name) {
+  std::string out;
+  out.reserve(raw.size());
+  for (unsigned char c : raw) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (IsPrintable(c) && !(name && IsNameSpecial(c))) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0x0F];
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> Unescape(std::string_view text, bool name) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\\') {
+      if (i + 1 < text.size() && text[i + 1] == '\\') {
+        out += '\\';
+        i += 1;
+        continue;
+      }
+      if (i + 3 < text.size() && text[i + 1] == 'x') {
+        const int hi = HexDigit(text[i + 2]);
+        const int lo = HexDigit(text[i + 3]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 3;
+        continue;
+      }
+      return std::nullopt;
+    }
+    if (!IsPrintable(c) || (name && IsNameSpecial(c))) return std::nullopt;
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
+ProfileApplication& ApplicationNamed(ProfileContents& contents, const std::string& name) {
+  for (auto& app : contents)
+    if (app.name == name) return app;
+  contents.push_back(ProfileApplication{name, {}});
+  return contents.back();
+}
+
+}  // namespace
+
+std::string EscapeProfileName(std::string_view raw) { return Escape(raw, true); }
+std::string EscapeProfileValue(std::string_view raw) { return Escape(raw, false); }
+std::optional<std::string> UnescapeProfileName(std::string_view text) { return Unescape(text, true); }
+std::optional<std::string> UnescapeProfileValue(std::string_view text) {
+  return Unescape(text, false);
+}
+
+std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size_t* damagedLine) {
+  ProfileContents contents;
+  ProfileApplication* current = nullptr;
+  std::size_t lineNumber = 0;
+  std::size_t start = 0;
+  auto damaged = [&]() -> std::optional<ProfileContents> {
+    if (damagedLine) *damagedLine = lineNumber;
+    return std::nullopt;
+  };
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (IsBlank(line)) continue;
+    if (line.front() == '[') {
+      if (line.size() < 3 || line.back() != ']') return damaged();
+      auto name = UnescapeProfileName(line.substr(1, line.size() - 2));
+      if (!name || name->empty()) return damaged();
+      current = &ApplicationNamed(contents, *name);
+      continue;
+    }
+    const std::size_t eq = line.find('=');
+    if (current == nullptr || eq == std::string_view::npos || eq == 0) return damaged();
+    auto key = UnescapeProfileName(line.substr(0, eq));
+    auto value = UnescapeProfileValue(line.substr(eq + 1));
+    if (!key || !value) return damaged();
+    bool replaced = false;
+    for (auto& entry : current->entries) {
+      if (entry.key == *key) {
+        entry.value = std::move(*value);
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) current->entries.push_back(ProfileEntry{std::move(*key), std::move(*value)});
+  }
+  std::erase_if(contents, [](const ProfileApplication& app) { return app.entries.empty(); });
+  return contents;
+}
+
+std::string RenderProfileText(const ProfileContents& contents) {
+  std::string out;
+  for (const auto& app : contents) {
+    if (app.entries.empty()) continue;
+    if (!out.empty()) out += '\n';
+    out += '[';
+    out += EscapeProfileName(app.name);
+    out += "]\n";
+    for (const auto& entry : app.entries) {
+      out += EscapeProfileName(entry.key);
+      out += '=';
+      out += EscapeProfileValue(entry.value);
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace vantrel::platform

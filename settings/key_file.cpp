@@ -1,0 +1,96 @@
+// The settings' way into and out of the profiles at start-up and exit.
+#include "settings/key_file.h"
+
+#include <limits>
+
+#include "common/bounded_text.h"
+#include "platform/msgbox.h"
+
+namespace vantrel::settings {
+namespace {
+
+constexpr std::uint32_t kStyleOkCriticalInfo = 0x0070;
+constexpr std::uint32_t kStyleOkCritical = 0x0040;
+
+// The messages of the program's own string table that carry one path.
+void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t style,
+                    const std::string& path) {
+  platform::TSTRINGLIST args;
+  args.ADDSTRING(path);
+  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0,
+                           kOwnTitleError + info.STRINGOFFSET, textId + info.STRINGOFFSET, nullptr,
+                           &args, 0, style);
+}
+
+}  // namespace
+
+bool ReadUserProfile(APPINFO& info) {
+  auto profile = platform::OpenUserProfile();
+  if (!profile) {
+    // The program ends without a window; say why instead of vanishing.
+    ShowOwnMessage(info, kOwnCannotOpenProfile, kStyleOkCriticalInfo, platform::UserProfilePath());
+    return false;
+  }
+  info.WORKINGPATH = CutText(profile->QueryString(kUserApplication, "WorkingPath", "."));
+  const long language = profile->QueryInt(kUserApplication, "Language", kLanguageEnglish);
+  const bool fits = language >= std::numeric_limits<std::int32_t>::min() &&
+                    language <= std::numeric_limits<std::int32_t>::max();
+  SetLanguage(info, fits ? static_cast<std::int32_t>(language) : kLanguageEnglish);
+  const long logo = profile->QueryInt(kControlPanelApplication, "LogoDisplayTime", -1);
+  info.LOGODISPLAYTIME = logo >= -1 && logo <= std::numeric_limits<std::int16_t>::max()
+                             ? static_cast<std::int16_t>(logo)
+                             : std::int16_t{-1};
+  profile->Close();
+  return true;
+}
+
+std::string BuildKeyFilePath(std::string_view workingPath) {
+  std::string path(workingPath);
+  path += '/';
+  path += kKeyFileName;
+  return path;
+}
+
+KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::string& path,
+                        platform::ProfileOpenMode mode) {
+  platform::ProfileStatus status = platform::ProfileStatus::Ok;
+  auto profile = platform::Profile::Open(path, mode, &status);
+  if (!profile) {
+    if (status == platform::ProfileStatus::NotFound) return KeyFileLoad::NotFound;
+    ShowOwnMessage(info, kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
+    return KeyFileLoad::OpenFailed;
+  }
+  if (settings.LOAD(*profile)) {
+    profile->Close();
+    return KeyFileLoad::Loaded;
+  }
+  // The save at exit would replace what could not be read; keep it.
+  if (!profile->Keys(kSettingsApplication).empty()) platform::KeepDamagedCopy(path);
+  profile->Close();
+  ShowOwnMessage(info, kOwnCannotReadProfile, kStyleOkCriticalInfo, path);
+  return KeyFileLoad::LoadFailed;
+}
+
+bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::string& path) {
+  auto profile = platform::Profile::Open(path, platform::ProfileOpenMode::CreateOrOpen);
+  if (!profile) {
+    ShowOwnMessage(info, kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
+    return false;
+  }
+  const bool saved = settings.SAVE(*profile);
+  profile->Close();
+  if (!saved) ShowOwnMessage(info, kOwnCannotCloseProfile, kStyleOkCritical, path);
+  return saved;
+}
+
+void LoadSettings(TSETTINGS& settings, APPINFO& info) {
+  info.KEYFILEPATH = BuildKeyFilePath(info.WORKINGPATH);
+  LoadKeyFile(settings, info, info.KEYFILEPATH);
+}
+
+bool SaveSettings(const TSETTINGS& settings, const APPINFO& info) {
+  if (info.KEYFILEPATH.empty()) return false;
+  return SaveKeyFile(settings, info, info.KEYFILEPATH);
+}
+
+}  // namespace vantrel::settings

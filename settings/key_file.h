@@ -1,0 +1,55 @@
+// Reading the user profile at start-up and the settings from and into the key
+// file, with the program's own messages 2 (cannot open), 3 (cannot read) and
+// 4 (cannot save) when something goes wrong.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/profile.h"
+#include "settings/settings.h"
+
+namespace vantrel::settings {
+
+inline constexpr const char* kUserApplication = "Vantrel";
+inline constexpr const char* kControlPanelApplication = "PM_ControlPanel";
+inline constexpr const char* kKeyFileName = "Vantrel.INI";
+
+// Ids in the program's own string table (English; German at + 64).
+inline constexpr std::uint32_t kOwnTitleError = 1;
+inline constexpr std::uint32_t kOwnCannotOpenProfile = 2;
+inline constexpr std::uint32_t kOwnCannotReadProfile = 3;
+inline constexpr std::uint32_t kOwnCannotCloseProfile = 4;
+
+// Start-up steps 2 and 3: reads "WorkingPath" (default "."), "Language"
+// (default 2) and "LogoDisplayTime" of "PM_ControlPanel" (default -1) into
+// info and sets the string offset from the language. When the user profile
+// cannot be opened, shows message 2 with its path and returns false.
+bool ReadUserProfile(APPINFO& info);
+
+// The working path, a "/" and "Vantrel.INI", joined without looking at a
+// trailing "/" of the working path.
+std::string BuildKeyFilePath(std::string_view workingPath);
+
+enum class KeyFileLoad { Loaded, NotFound, OpenFailed, LoadFailed };
+
+// Opens the key file at path and loads the settings from it. OpenFailed: the
+// file could not be opened (message 2); LoadFailed: a record could not be
+// loaded (message 3), the records before it keep their loaded values and a
+// copy of a file that held settings is kept as PATH.damaged before anything
+// overwrites it. NotFound only in ReadOnly mode, without a message.
+KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::string& path,
+                        platform::ProfileOpenMode mode = platform::ProfileOpenMode::CreateOrOpen);
+
+// Opens (creating) the key file at path and saves the settings into it: false
+// after message 2 (cannot open) or message 4 (cannot save).
+bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::string& path);
+
+// Start-up steps 4 to 6: builds info.KEYFILEPATH from the working path and
+// loads the settings from it (creating the file on first start).
+void LoadSettings(TSETTINGS& settings, APPINFO& info);
+
+// At exit: saves the settings into info.KEYFILEPATH. Does nothing when
+// start-up ended before the path was built, since nothing was loaded then.
+bool SaveSettings(const TSETTINGS& settings, const APPINFO& info);
+
+}  // namespace vantrel::settings
