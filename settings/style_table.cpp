@@ -15,8 +15,13 @@ TSTYLETABLE STYLETABLE = {{
 }};
 
 void FillStyleNames(const std::function<std::string(std::uint16_t stringId)>& loadString) {
+  constexpr std::uint16_t kFirstNameId = 63;
   for (std::size_t i = 0; i < kStyleEntries; ++i)
-    STYLETABLE[i].NAME = CutText(loadString(static_cast<std::uint16_t>(kFirstStyleNameId + i)));
+    STYLETABLE[i].NAME = CutText(loadString(static_cast<std::uint16_t>(kFirstNameId + i)));
+}
+
+void FillStyleNames(const std::array<std::string, kStyleEntries>& names) {
+  for (std::size_t i = 0; i < kStyleEntries; ++i) STYLETABLE[i].NAME = CutText(names[i]);
 }
 
 namespace {

@@ -49,15 +49,17 @@ inline constexpr std::size_t kFirstLineType = 0;
 inline constexpr std::size_t kLineTypeCount = 8;
 inline constexpr std::size_t kFirstColor = 8;
 inline constexpr std::size_t kColorCount = 16;
-inline constexpr std::uint16_t kFirstStyleNameId = 63;  // string id of entry 0's name
 
 using TSTYLETABLE = std::array<TSTYLEENTRY, kStyleEntries>;
 
 // The program-wide table; its codes are filled before main runs.
 extern TSTYLETABLE STYLETABLE;
 
-// Sets the name of entry i to loadString(63 + i), cut to 255 bytes.
+// Sets the name of entry i to loadString(63 + i) (string 63 names entry 0),
+// cut to 255 bytes.
 void FillStyleNames(const std::function<std::string(std::uint16_t stringId)>& loadString);
+// Sets the names from a list in table order.
+void FillStyleNames(const std::array<std::string, kStyleEntries>& names);
 
 // Table position of a line-type (colour) code among entries 0-7 (8-23), or
 // nothing when the code is not one of them.
