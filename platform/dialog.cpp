@@ -1,0 +1,417 @@
+#include "platform/dialog.h"
+
+#include <algorithm>
+
+#include "common/bounded_text.h"
+
+namespace vantrel::platform {
+
+namespace {
+
+bool IsList(VantrelControlKind kind) {
+  return kind == kCtlListBox || kind == kCtlComboBox || kind == kCtlDropDownList;
+}
+
+bool IsPushButton(VantrelControlKind kind) {
+  return kind == kCtlPushButton || kind == kCtlDefaultPushButton || kind == kCtlHelpPushButton;
+}
+
+DialogHelpHook& HelpHook() {
+  static DialogHelpHook hook;
+  return hook;
+}
+
+}  // namespace
+
+Dialog::Dialog(HMODULE module, DialogTemplate layout, DialogProcedure procedure)
+    : module_(module), layout_(std::move(layout)), procedure_(std::move(procedure)), title_(layout_.title) {
+  for (const ControlTemplate& control : layout_.controls) {
+    ControlState state;
+    state.layout = control;
+    if (!IsList(control.kind) || control.kind == kCtlComboBox) state.text = control.text;
+    state.enabled = (control.style & kCsDisabled) == 0;
+    controls_.push_back(std::move(state));
+  }
+}
+
+ControlState* Dialog::Find(std::uint16_t id) {
+  auto it = std::find_if(controls_.begin(), controls_.end(), [id](const ControlState& c) { return c.layout.id == id; });
+  return it == controls_.end() ? nullptr : &*it;
+}
+
+const ControlState* Dialog::Control(std::uint16_t id) const { return const_cast<Dialog*>(this)->Find(id); }
+
+bool Dialog::Has(std::uint16_t id) const { return Control(id) != nullptr; }
+
+void Dialog::Changed(std::uint16_t id) {
+  if (observer_ != nullptr) observer_->ControlChanged(id);
+}
+
+void Dialog::SetTitle(std::string_view title) {
+  title_ = CutText(title);
+  if (observer_ != nullptr) observer_->TitleChanged();
+}
+
+void Dialog::SetText(std::uint16_t id, std::string_view text) {
+  ControlState* control = Find(id);
+  if (control == nullptr) return;
+  const bool field = control->layout.kind == kCtlEntryField || control->layout.kind == kCtlComboBox;
+  control->text = CutText(text, field ? std::min(control->textLimit, kMaxText) : kMaxText);
+  Changed(id);
+}
+
+std::string Dialog::Text(std::uint16_t id) const {
+  const ControlState* control = Control(id);
+  if (control == nullptr) return {};
+  if (control->layout.kind == kCtlListBox || control->layout.kind == kCtlDropDownList)
+    return control->selection < 0 ? std::string() : control->items[static_cast<std::size_t>(control->selection)];
+  return control->text;
+}
+
+void Dialog::SetTextLimit(std::uint16_t id, std::size_t limit) {
+  ControlState* control = Find(id);
+  if (control == nullptr) return;
+  control->textLimit = limit;
+  if (control->text.size() > limit) SetText(id, control->text);
+}
+
+int Dialog::InsertItem(std::uint16_t id, std::string_view text, int index) {
+  ControlState* control = Find(id);
+  if (control == nullptr || !IsList(control->layout.kind)) return -1;
+  auto& items = control->items;
+  if (index < 0 || static_cast<std::size_t>(index) > items.size()) index = static_cast<int>(items.size());
+  items.insert(items.begin() + index, CutText(text));
+  if (control->selection >= index) ++control->selection;
+  Changed(id);
+  return index;
+}
+
+void Dialog::DeleteAllItems(std::uint16_t id) {
+  ControlState* control = Find(id);
+  if (control == nullptr || !IsList(control->layout.kind)) return;
+  control->items.clear();
+  control->selection = -1;
+  Changed(id);
+}
+
+int Dialog::ItemCount(std::uint16_t id) const {
+  const ControlState* control = Control(id);
+  return control == nullptr ? 0 : static_cast<int>(control->items.size());
+}
+
+std::string Dialog::ItemText(std::uint16_t id, int index) const {
+  const ControlState* control = Control(id);
+  if (control == nullptr || index < 0 || static_cast<std::size_t>(index) >= control->items.size()) return {};
+  return control->items[static_cast<std::size_t>(index)];
+}
+
+void Dialog::SelectItem(std::uint16_t id, int index) {
+  ControlState* control = Find(id);
+  if (control == nullptr || !IsList(control->layout.kind)) return;
+  if (index < -1 || index >= static_cast<int>(control->items.size())) return;
+  control->selection = index;
+  if (control->layout.kind == kCtlComboBox && index >= 0)
+    control->text = control->items[static_cast<std::size_t>(index)];
+  Changed(id);
+}
+
+int Dialog::Selection(std::uint16_t id) const {
+  const ControlState* control = Control(id);
+  return control == nullptr ? -1 : control->selection;
+}
+
+void Dialog::SetCheck(std::uint16_t id, int state) {
+  ControlState* control = Find(id);
+  if (control == nullptr) return;
+  const auto kind = control->layout.kind;
+  if (kind != kCtlCheckBox && kind != kCtlRadioButton) return;
+  control->check = state;
+  if (kind == kCtlRadioButton && state != 0) {
+    // The group: the run of radio buttons around this one, cut at kCsGroup.
+    const auto self = static_cast<std::size_t>(control - controls_.data());
+    auto inGroup = [&](std::size_t i) { return controls_[i].layout.kind == kCtlRadioButton; };
+    std::size_t first = self;
+    while (first > 0 && (controls_[first].layout.style & kCsGroup) == 0 && inGroup(first - 1)) --first;
+    std::size_t last = self;
+    while (last + 1 < controls_.size() && inGroup(last + 1) && (controls_[last + 1].layout.style & kCsGroup) == 0)
+      ++last;
+    for (std::size_t i = first; i <= last; ++i) {
+      if (i != self && controls_[i].check != 0) {
+        controls_[i].check = 0;
+        Changed(controls_[i].layout.id);
+      }
+    }
+  }
+  Changed(id);
+}
+
+int Dialog::Check(std::uint16_t id) const {
+  const ControlState* control = Control(id);
+  return control == nullptr ? 0 : control->check;
+}
+
+void Dialog::SetSpinLimits(std::uint16_t id, long lo, long hi) {
+  ControlState* control = Find(id);
+  if (control == nullptr || control->layout.kind != kCtlSpinButton || lo > hi) return;
+  control->spinMin = lo;
+  control->spinMax = hi;
+  control->spinValue = std::clamp(control->spinValue, lo, hi);
+  Changed(id);
+}
+
+void Dialog::SetSpinValue(std::uint16_t id, long value) {
+  ControlState* control = Find(id);
+  if (control == nullptr || control->layout.kind != kCtlSpinButton) return;
+  control->spinValue = std::clamp(value, control->spinMin, control->spinMax);
+  Changed(id);
+}
+
+long Dialog::SpinValue(std::uint16_t id) const {
+  const ControlState* control = Control(id);
+  return control == nullptr ? 0 : control->spinValue;
+}
+
+void Dialog::Enable(std::uint16_t id, bool enabled) {
+  ControlState* control = Find(id);
+  if (control == nullptr) return;
+  control->enabled = enabled;
+  Changed(id);
+}
+
+bool Dialog::IsEnabled(std::uint16_t id) const {
+  const ControlState* control = Control(id);
+  return control != nullptr && control->enabled;
+}
+
+void Dialog::Dismiss(std::uint32_t result) {
+  if (result_) return;
+  result_ = result;
+  if (observer_ != nullptr) observer_->Dismissed();
+}
+
+void Dialog::Send(const DialogEvent& event) {
+  if (procedure_ && procedure_(*this, event)) return;
+  switch (event.kind) {
+    case DialogEvent::Kind::kCommand:
+      Dismiss(event.id);
+      break;
+    case DialogEvent::Kind::kHelp:
+      if (HelpHook()) HelpHook()(*this, event.id);
+      break;
+    default:
+      break;
+  }
+}
+
+void Dialog::Initialize() { Send({DialogEvent::Kind::kInit, 0, Notify::kClicked}); }
+
+std::uint16_t Dialog::DefaultButton() const {
+  for (const ControlState& control : controls_)
+    if (control.layout.kind == kCtlDefaultPushButton) return control.layout.id;
+  return 0;
+}
+
+bool Dialog::UserUsable(std::uint16_t id) const {
+  const ControlState* control = Control(id);
+  return control != nullptr && control->enabled && !dismissed();
+}
+
+bool Dialog::UserPress(std::uint16_t id) {
+  if (!UserUsable(id) || !IsPushButton(Control(id)->layout.kind)) return false;
+  if (Control(id)->layout.kind == kCtlHelpPushButton)
+    Send({DialogEvent::Kind::kHelp, id, Notify::kClicked});
+  else
+    Send({DialogEvent::Kind::kCommand, id, Notify::kClicked});
+  return true;
+}
+
+bool Dialog::UserType(std::uint16_t id, std::string_view text) {
+  if (!UserUsable(id)) return false;
+  const ControlState* control = Control(id);
+  const auto kind = control->layout.kind;
+  if (kind != kCtlEntryField && kind != kCtlComboBox) return false;
+  if ((control->layout.style & kCsReadOnly) != 0) return false;
+  SetText(id, text);
+  Send({DialogEvent::Kind::kControl, id, Notify::kChanged});
+  return true;
+}
+
+bool Dialog::UserSelect(std::uint16_t id, int index) {
+  if (!UserUsable(id)) return false;
+  const ControlState* control = Control(id);
+  if (!IsList(control->layout.kind) || index < 0 || index >= static_cast<int>(control->items.size())) return false;
+  SelectItem(id, index);
+  Send({DialogEvent::Kind::kControl, id, Notify::kSelected});
+  return true;
+}
+
+bool Dialog::UserClick(std::uint16_t id) {
+  if (!UserUsable(id)) return false;
+  const ControlState* control = Control(id);
+  if (control->layout.kind == kCtlCheckBox)
+    SetCheck(id, control->check == 0 ? 1 : 0);
+  else if (control->layout.kind == kCtlRadioButton)
+    SetCheck(id, 1);
+  else
+    return false;
+  Send({DialogEvent::Kind::kControl, id, Notify::kClicked});
+  return true;
+}
+
+bool Dialog::UserSpin(std::uint16_t id, long value) {
+  if (!UserUsable(id) || Control(id)->layout.kind != kCtlSpinButton) return false;
+  SetSpinValue(id, value);
+  Send({DialogEvent::Kind::kControl, id, Notify::kChanged});
+  return true;
+}
+
+void Dialog::UserEnter() {
+  const std::uint16_t button = DefaultButton();
+  if (button != 0) UserPress(button);
+}
+
+void Dialog::UserEscape() {
+  if (dismissed()) return;
+  Send({DialogEvent::Kind::kCommand, kDidCancel, Notify::kClicked});
+}
+
+std::unique_ptr<Dialog> LoadDialog(HMODULE module, std::uint32_t id, DialogProcedure procedure) {
+  std::optional<DialogTemplate> layout = LoadDialogTemplate(module, id);
+  if (!layout) return nullptr;
+  auto dialog = std::make_unique<Dialog>(module, std::move(*layout), std::move(procedure));
+  dialog->Initialize();
+  return dialog;
+}
+
+std::uint32_t ProcessDialog(HWND owner, Dialog& dialog) {
+  if (!dialog.dismissed()) CurrentDialogService().Run(owner, dialog);
+  if (!dialog.dismissed()) dialog.Dismiss(kDidError);
+  return dialog.result();
+}
+
+std::uint32_t RunDialog(HWND owner, HMODULE module, std::uint32_t id, DialogProcedure procedure) {
+  std::unique_ptr<Dialog> dialog = LoadDialog(module, id, std::move(procedure));
+  return dialog ? ProcessDialog(owner, *dialog) : kDidError;
+}
+
+void SetDialogHelpHook(DialogHelpHook hook) { HelpHook() = std::move(hook); }
+
+namespace {
+std::unique_ptr<DialogService>& CurrentDialogSlot() {
+  static std::unique_ptr<DialogService> current = std::make_unique<CliDialogService>();
+  return current;
+}
+
+// Ends a dialog that is still open as Escape would, and for good when the
+// procedure refuses even that.
+void EndWithEscape(Dialog& dialog) {
+  dialog.UserEscape();
+  if (!dialog.dismissed()) dialog.Dismiss(kDidCancel);
+}
+}  // namespace
+
+std::unique_ptr<DialogService> SetDialogService(std::unique_ptr<DialogService> service) {
+  if (!service) service = std::make_unique<CliDialogService>();
+  std::swap(CurrentDialogSlot(), service);
+  return service;
+}
+
+DialogService& CurrentDialogService() { return *CurrentDialogSlot(); }
+
+ScopedDialogService::ScopedDialogService(std::unique_ptr<DialogService> service)
+    : previous_(SetDialogService(std::move(service))) {}
+
+ScopedDialogService::~ScopedDialogService() { SetDialogService(std::move(previous_)); }
+
+void CliDialogService::Run(HWND, Dialog& dialog) {
+  dialog.UserEnter();
+  if (!dialog.dismissed()) EndWithEscape(dialog);
+}
+
+DialogScript& DialogScript::Press(std::uint16_t id) {
+  actions_.push_back({Action::Kind::kPress, id, {}, 0});
+  return *this;
+}
+DialogScript& DialogScript::Type(std::uint16_t id, std::string text) {
+  actions_.push_back({Action::Kind::kType, id, std::move(text), 0});
+  return *this;
+}
+DialogScript& DialogScript::Select(std::uint16_t id, int index) {
+  actions_.push_back({Action::Kind::kSelect, id, {}, index});
+  return *this;
+}
+DialogScript& DialogScript::Click(std::uint16_t id) {
+  actions_.push_back({Action::Kind::kClick, id, {}, 0});
+  return *this;
+}
+DialogScript& DialogScript::Spin(std::uint16_t id, long value) {
+  actions_.push_back({Action::Kind::kSpin, id, {}, value});
+  return *this;
+}
+DialogScript& DialogScript::Enter() {
+  actions_.push_back({Action::Kind::kEnter, 0, {}, 0});
+  return *this;
+}
+DialogScript& DialogScript::Escape() {
+  actions_.push_back({Action::Kind::kEscape, 0, {}, 0});
+  return *this;
+}
+
+namespace {
+const ControlState* FindState(const std::vector<ControlState>& controls, std::uint16_t id) {
+  auto it = std::find_if(controls.begin(), controls.end(), [id](const ControlState& c) { return c.layout.id == id; });
+  return it == controls.end() ? nullptr : &*it;
+}
+
+bool Perform(Dialog& dialog, const DialogScript::Action& action) {
+  using Kind = DialogScript::Action::Kind;
+  switch (action.kind) {
+    case Kind::kPress: return dialog.UserPress(action.id);
+    case Kind::kType: return dialog.UserType(action.id, action.text);
+    case Kind::kSelect: return dialog.UserSelect(action.id, static_cast<int>(action.value));
+    case Kind::kClick: return dialog.UserClick(action.id);
+    case Kind::kSpin: return dialog.UserSpin(action.id, action.value);
+    case Kind::kEnter: dialog.UserEnter(); return true;
+    case Kind::kEscape: dialog.UserEscape(); return true;
+  }
+  return false;
+}
+}  // namespace
+
+const ControlState* ScriptDialogService::Shown::StartControl(std::uint16_t id) const { return FindState(atStart, id); }
+const ControlState* ScriptDialogService::Shown::EndControl(std::uint16_t id) const { return FindState(atEnd, id); }
+
+void ScriptDialogService::Run(HWND, Dialog& dialog) {
+  const std::size_t slot = shown_.size();
+  shown_.push_back(Shown{dialog.id(), dialog.Title(), dialog.Controls(), {}, 0});
+
+  std::optional<DialogScript> script;
+  if (!scripts_.empty()) {
+    if (scripts_.front().dialogId() == 0 || scripts_.front().dialogId() == dialog.id()) {
+      script = std::move(scripts_.front());
+      scripts_.pop_front();
+    } else {
+      errors_.push_back("dialog " + std::to_string(dialog.id()) + " opened while the next script is for dialog " +
+                        std::to_string(scripts_.front().dialogId()));
+    }
+  }
+  if (script) {
+    for (const DialogScript::Action& action : script->actions()) {
+      if (dialog.dismissed()) {
+        errors_.push_back("dialog " + std::to_string(dialog.id()) + " closed before all scripted actions ran");
+        break;
+      }
+      if (!Perform(dialog, action))
+        errors_.push_back("dialog " + std::to_string(dialog.id()) + " refused an action on control " +
+                          std::to_string(action.id));
+    }
+    if (!dialog.dismissed()) EndWithEscape(dialog);
+  } else {
+    dialog.UserEnter();
+    if (!dialog.dismissed()) EndWithEscape(dialog);
+  }
+  shown_[slot].atEnd = dialog.Controls();
+  shown_[slot].result = dialog.result();
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,288 @@
+// The program's dialogs: a QDialog whose controls are placed from the
+// template in dialog units. The Dialog object stays the truth; widgets show
+// its state and turn what the user does into Dialog::User* calls.
+#include "platform/dialog.h"
+
+#include <map>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "common/number_format.h"
+
+namespace vantrel::platform {
+
+namespace {
+
+QString FromText(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string ToText(const QString& text) { return text.toUtf8().toStdString(); }
+
+// "~" marks the mnemonic letter in template texts.
+QString WithMnemonic(const std::string& text) {
+  QString result = FromText(text);
+  result.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  result.replace(QLatin1Char('~'), QLatin1Char('&'));
+  return result;
+}
+
+// Escape and the window's close button go through the dialog procedure.
+class TemplateDialog : public QDialog {
+ public:
+  TemplateDialog(Dialog& model, QWidget* parent) : QDialog(parent), model_(model) {}
+  void reject() override {
+    model_.UserEscape();
+    if (!model_.dismissed()) model_.Dismiss(kDidCancel);
+  }
+
+ private:
+  Dialog& model_;
+};
+
+class WidgetDialog : public DialogObserver {
+ public:
+  WidgetDialog(Dialog& model, QWidget* parent) : model_(model), window_(model, parent) {
+    window_.setWindowTitle(FromText(model_.Title()));
+    const QFontMetrics metrics(window_.font());
+    unitX_ = metrics.averageCharWidth() / 4.0;
+    unitY_ = metrics.height() / 8.0;
+    for (const ControlState& control : model_.Controls()) Create(control);
+    for (const ControlState& control : model_.Controls()) Sync(control.layout.id);
+    window_.setFixedSize(Px(model_.layout().cx), Py(model_.layout().cy));
+    Place();
+    model_.SetObserver(this);
+  }
+  ~WidgetDialog() override { model_.SetObserver(nullptr); }
+
+  void Exec() {
+    if (!model_.dismissed()) window_.exec();
+  }
+
+  void ControlChanged(std::uint16_t id) override { Sync(id); }
+  void TitleChanged() override { window_.setWindowTitle(FromText(model_.Title())); }
+  void Dismissed() override { window_.done(0); }
+
+ private:
+  int Px(int units) const { return static_cast<int>(units * unitX_ + 0.5); }
+  int Py(int units) const { return static_cast<int>(units * unitY_ + 0.5); }
+
+  void Place() {
+    const QSize size = window_.size();
+    QPoint centre;
+    if ((model_.layout().style & kDsAtPointer) != 0) {
+      centre = QCursor::pos();
+    } else if (QScreen* screen = QApplication::primaryScreen()) {
+      centre = screen->availableGeometry().center();
+    }
+    window_.move(centre - QPoint(size.width() / 2, size.height() / 2));
+  }
+
+  void Create(const ControlState& control) {
+    const ControlTemplate& layout = control.layout;
+    const std::uint16_t id = layout.id;
+    QWidget* widget = nullptr;
+    switch (layout.kind) {
+      case kCtlText: {
+        auto* label = new QLabel(&window_);
+        label->setWordWrap((layout.style & kCsWordWrap) != 0);
+        Qt::Alignment align = Qt::AlignVCenter;
+        align |= (layout.style & kCsCenter) != 0 ? Qt::AlignHCenter
+                 : (layout.style & kCsRight) != 0 ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+        if ((layout.style & kCsWordWrap) != 0) align = (align & ~Qt::AlignVCenter) | Qt::AlignTop;
+        label->setAlignment(align);
+        widget = label;
+        break;
+      }
+      case kCtlEntryField: {
+        auto* edit = new QLineEdit(&window_);
+        edit->setReadOnly((layout.style & kCsReadOnly) != 0);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this, id](const QString& text) {
+          if (!updating_) model_.UserType(id, ToText(text));
+        });
+        widget = edit;
+        break;
+      }
+      case kCtlListBox: {
+        auto* list = new QListWidget(&window_);
+        list->setHorizontalScrollBarPolicy((layout.style & kCsHScroll) != 0 ? Qt::ScrollBarAsNeeded
+                                                                            : Qt::ScrollBarAlwaysOff);
+        QObject::connect(list, &QListWidget::currentRowChanged, list, [this, id](int row) {
+          if (!updating_ && row >= 0) model_.UserSelect(id, row);
+        });
+        widget = list;
+        break;
+      }
+      case kCtlComboBox:
+      case kCtlDropDownList: {
+        auto* combo = new QComboBox(&window_);
+        combo->setEditable(layout.kind == kCtlComboBox);
+        QObject::connect(combo, &QComboBox::activated, combo, [this, id](int index) {
+          if (!updating_ && index >= 0) model_.UserSelect(id, index);
+        });
+        if (combo->lineEdit() != nullptr) {
+          QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this, id](const QString& text) {
+            if (!updating_) model_.UserType(id, ToText(text));
+          });
+        }
+        widget = combo;
+        break;
+      }
+      case kCtlCheckBox:
+      case kCtlRadioButton: {
+        QAbstractButton* button = layout.kind == kCtlCheckBox
+                                      ? static_cast<QAbstractButton*>(new QCheckBox(&window_))
+                                      : static_cast<QAbstractButton*>(new QRadioButton(&window_));
+        button->setAutoExclusive(false);  // the Dialog keeps the radio groups
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, id] {
+          if (!updating_) model_.UserClick(id);
+          Sync(id);
+        });
+        widget = button;
+        break;
+      }
+      case kCtlSpinButton: {
+        auto* spin = new QSpinBox(&window_);
+        QObject::connect(spin, &QSpinBox::valueChanged, spin, [this, id](int value) {
+          if (!updating_) model_.UserSpin(id, value);
+        });
+        widget = spin;
+        break;
+      }
+      case kCtlPushButton:
+      case kCtlDefaultPushButton:
+      case kCtlHelpPushButton: {
+        auto* button = new QPushButton(&window_);
+        button->setAutoDefault(false);
+        button->setDefault(layout.kind == kCtlDefaultPushButton);
+        QObject::connect(button, &QPushButton::clicked, button, [this, id] { model_.UserPress(id); });
+        widget = button;
+        break;
+      }
+      case kCtlGroupBox:
+        widget = new QGroupBox(&window_);
+        break;
+      case kCtlBitmap: {
+        auto* label = new QLabel(&window_);
+        label->setAlignment(Qt::AlignCenter);
+        if (layout.text.size() > 1 && layout.text[0] == '#') {
+          auto bitmapId = ParseDouble(std::string_view(layout.text).substr(1));
+          const VantrelBinaryResource* bitmap =
+              bitmapId ? FindBitmap(model_.module(), static_cast<std::uint32_t>(*bitmapId)) : nullptr;
+          QPixmap pixmap;
+          if (bitmap != nullptr && pixmap.loadFromData(bitmap->data, bitmap->size)) label->setPixmap(pixmap);
+        }
+        widget = label;
+        break;
+      }
+      case kCtlNotebook:
+        widget = new QTabWidget(&window_);
+        break;
+    }
+    if (widget == nullptr) return;
+    widget->setGeometry(Px(layout.x), Py(layout.y), Px(layout.cx), Py(layout.cy));
+    // Frames lie under the controls they hold.
+    if (layout.kind == kCtlGroupBox) widget->lower();
+    widgets_[id] = widget;
+  }
+
+  void Sync(std::uint16_t id) {
+    const ControlState* control = model_.Control(id);
+    auto it = widgets_.find(id);
+    if (control == nullptr || it == widgets_.end()) return;
+    QWidget* widget = it->second;
+    updating_ = true;
+    widget->setEnabled(control->enabled);
+    switch (control->layout.kind) {
+      case kCtlText:
+        static_cast<QLabel*>(widget)->setText(FromText(control->text));
+        break;
+      case kCtlEntryField: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        edit->setMaxLength(static_cast<int>(control->textLimit));
+        if (edit->text() != FromText(control->text)) edit->setText(FromText(control->text));
+        break;
+      }
+      case kCtlListBox: {
+        auto* list = static_cast<QListWidget*>(widget);
+        list->clear();
+        for (const std::string& item : control->items) list->addItem(FromText(item));
+        list->setCurrentRow(control->selection);
+        break;
+      }
+      case kCtlComboBox:
+      case kCtlDropDownList: {
+        auto* combo = static_cast<QComboBox*>(widget);
+        combo->clear();
+        for (const std::string& item : control->items) combo->addItem(FromText(item));
+        combo->setCurrentIndex(control->selection);
+        if (combo->isEditable()) combo->setEditText(FromText(control->text));
+        break;
+      }
+      case kCtlCheckBox:
+      case kCtlRadioButton: {
+        auto* button = static_cast<QAbstractButton*>(widget);
+        button->setText(WithMnemonic(control->text));
+        button->setChecked(control->check != 0);
+        break;
+      }
+      case kCtlSpinButton: {
+        auto* spin = static_cast<QSpinBox*>(widget);
+        spin->setRange(static_cast<int>(control->spinMin), static_cast<int>(control->spinMax));
+        spin->setValue(static_cast<int>(control->spinValue));
+        break;
+      }
+      case kCtlPushButton:
+      case kCtlDefaultPushButton:
+      case kCtlHelpPushButton:
+        static_cast<QPushButton*>(widget)->setText(WithMnemonic(control->text));
+        break;
+      case kCtlGroupBox:
+        static_cast<QGroupBox*>(widget)->setTitle(WithMnemonic(control->text));
+        break;
+      case kCtlBitmap:
+      case kCtlNotebook:
+        break;
+    }
+    updating_ = false;
+  }
+
+  Dialog& model_;
+  TemplateDialog window_;
+  double unitX_ = 1, unitY_ = 1;
+  std::map<std::uint16_t, QWidget*> widgets_;  // owned by window_
+  bool updating_ = false;
+};
+
+class QtDialogService : public DialogService {
+ public:
+  void Run(HWND owner, Dialog& dialog) override {
+    QWidget* parent = owner == 0 || owner == kDesktopWindow ? nullptr : QApplication::activeWindow();
+    WidgetDialog widgets(dialog, parent);
+    widgets.Exec();
+    if (!dialog.dismissed()) {
+      dialog.UserEscape();
+      if (!dialog.dismissed()) dialog.Dismiss(kDidCancel);
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<DialogService> MakeQtDialogService() { return std::make_unique<QtDialogService>(); }
+
+}  // namespace vantrel::platform

@@ -1,0 +1,82 @@
+// The program's message boxes: a modal QMessageBox built from the style code.
+#include "platform/message_box_service.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+
+namespace vantrel::platform {
+
+namespace {
+
+QString FromText(const std::string& text) {
+  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return result;
+}
+
+QMessageBox::Icon IconFor(std::uint32_t style) {
+  switch (style & kMbIconMask) {
+    case kMbIconQuestion: return QMessageBox::Question;
+    case kMbIconWarning: return QMessageBox::Warning;
+    case kMbIconInformation: return QMessageBox::Information;
+    case kMbIconCritical: return QMessageBox::Critical;
+    // Icon field 7 carries the critical and the information bits; the
+    // boxes that use it report fatal profile errors, so they show as errors.
+    case 0x0070: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+QMessageBox::StandardButton QtButtonFor(std::uint32_t result) {
+  switch (result) {
+    case kMbidOk: return QMessageBox::Ok;
+    case kMbidCancel: return QMessageBox::Cancel;
+    case kMbidAbort: return QMessageBox::Abort;
+    case kMbidRetry: return QMessageBox::Retry;
+    case kMbidIgnore: return QMessageBox::Ignore;
+    case kMbidYes: return QMessageBox::Yes;
+    case kMbidNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;  // Enter
+  }
+}
+
+class QtMessageBoxService : public MessageBoxService {
+ public:
+  std::uint32_t Show(const MessageBoxRequest& box) override {
+    QWidget* parent = box.owner == kDesktopWindow ? nullptr : QApplication::activeWindow();
+    QMessageBox dialog(IconFor(box.style), FromText(box.title), FromText(box.text), QMessageBox::NoButton, parent);
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    const std::vector<std::uint32_t> results = MessageBoxButtons(box.style);
+    const std::uint32_t defaultResult = MessageBoxDefaultResult(box.style);
+    std::vector<std::pair<QAbstractButton*, std::uint32_t>> buttons;
+    for (std::uint32_t result : results) {
+      QPushButton* button = dialog.addButton(QtButtonFor(result));
+      if (result == kMbidEnter) button->setText(QStringLiteral("Enter"));
+      if (result == defaultResult) dialog.setDefaultButton(button);
+      buttons.emplace_back(button, result);
+    }
+    // Escape closes with Cancel when there is one, else with the only button.
+    for (const auto& [button, result] : buttons)
+      if (result == kMbidCancel || buttons.size() == 1) dialog.setEscapeButton(button);
+
+    if (dialog.icon() == QMessageBox::Critical) QApplication::beep();
+    dialog.exec();
+
+    for (const auto& [button, result] : buttons)
+      if (dialog.clickedButton() == button) return result;
+    // Closed without a button (by the window manager): as Escape would.
+    const bool hasCancel = std::find(results.begin(), results.end(), kMbidCancel) != results.end();
+    return hasCancel ? kMbidCancel : defaultResult;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<MessageBoxService> MakeQtMessageBoxService() { return std::make_unique<QtMessageBoxService>(); }
+
+}  // namespace vantrel::platform
