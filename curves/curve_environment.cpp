@@ -1,0 +1,62 @@
+#include "curves/curve_environment.h"
+
+#include "curves/curve_strings.h"
+#include "engine/parser.h"
+#include "platform/msgbox.h"
+
+namespace vantrel::curves {
+namespace {
+
+TCommandEnabler& Enabler() {
+  static TCommandEnabler enabler;
+  return enabler;
+}
+
+}  // namespace
+
+settings::APPINFO& AppInfo() {
+  if (settings::GAppInfo != nullptr) return *settings::GAppInfo;
+  static settings::APPINFO startUpValues;
+  return startUpValues;
+}
+
+std::uint8_t ParserLanguage() {
+  return AppInfo().LANGUAGE == settings::kLanguageGerman ? engine::kLanguageGerman : 0;
+}
+
+std::string LastParserErrorText() { return engine::ParserGetLastErrorStr(ParserLanguage()); }
+
+std::uint32_t CurveMessage(std::uint32_t titleId, std::uint32_t textId, const std::vector<std::string>& textArgs,
+                           std::uint32_t style) {
+  const settings::APPINFO& info = AppInfo();
+  // A stack: the argument added last fills the first "%s".
+  platform::TSTRINGLIST args;
+  for (auto it = textArgs.rbegin(); it != textArgs.rend(); ++it) args.ADDSTRING(*it);
+  return platform::ShowMessageBox(info.ANCHORBLOCK, info.LIBRARYHANDLE, info.FRAMEWINDOW, titleId, textId, nullptr,
+                                  textArgs.empty() ? nullptr : &args, 0, style);
+}
+
+std::string CurveString(std::uint32_t id) { return platform::LoadResourceString(AppInfo().LIBRARYHANDLE, id); }
+
+std::unique_ptr<platform::Dialog> LoadCurveDialog(std::uint32_t id, platform::DialogProcedure procedure) {
+  return platform::LoadDialog(AppInfo().LIBRARYHANDLE, id, std::move(procedure));
+}
+
+std::uint32_t RunCurveDialog(platform::Dialog& dialog) { return platform::ProcessDialog(AppInfo().FRAMEWINDOW, dialog); }
+
+void SetCommandEnabler(TCommandEnabler enabler) { Enabler() = std::move(enabler); }
+
+void EnableCommand(std::uint16_t command, bool enabled) {
+  if (settings::GApplication == nullptr || !Enabler()) return;
+  Enabler()(command, enabled);
+}
+
+void SetCurveCommands(bool analysis) {
+  EnableCommand(kCmdExport, true);
+  EnableCommand(kCmdErrors, true);
+  for (std::uint16_t command : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral}) {
+    EnableCommand(command, analysis);
+  }
+}
+
+}  // namespace vantrel::curves

@@ -1,0 +1,30 @@
+#include "curves/curve_functions.h"
+
+#include "curves/curve_environment.h"
+#include "curves/curve_strings.h"
+
+namespace vantrel::curves {
+
+void CreateCurveVariables(std::initializer_list<const char*> ownVariables) {
+  engine::ParserCreateVar("pi", 3.141592653589793);
+  engine::ParserCreateVar("e", 2.718281828);
+  for (const char* name : ownVariables) engine::ParserCreateVar(name, 0.0);
+}
+
+std::uint8_t ParseCurveTerm(const std::string& term, engine::THandle& handle) {
+  handle = 0;
+  const std::uint8_t code = engine::ParserCreateFunction(term, handle);
+  if (code == 0) return 0;
+  // Read the text before releasing: every unit function clears the error state.
+  const std::string text = LastParserErrorText();
+  ReleaseHandle(handle);
+  CurveMessage(kStrParseErrorTitle, kStrPlainArgument, {text}, kStyleError);
+  return code;
+}
+
+void ReleaseHandle(engine::THandle& handle) {
+  if (handle != 0) engine::ParserClearFunction(handle);
+  handle = 0;
+}
+
+}  // namespace vantrel::curves

@@ -1,0 +1,44 @@
+#include "curves/export_options_dialog.h"
+
+#include "curves/curve_environment.h"
+#include "curves/curve_strings.h"
+
+namespace vantrel::curves {
+namespace {
+
+bool ExportOptionsProcedure(platform::Dialog& dialog, const platform::DialogEvent& event) {
+  using Kind = platform::DialogEvent::Kind;
+  if (event.kind == Kind::kInit) {
+    dialog.SetCheck(kCtlSepTab, 1);
+    dialog.SetTextLimit(kCtlSepCharField, 1);
+    dialog.SetSpinLimits(kCtlSepCodeSpin, 0, 255);
+    dialog.SetSpinValue(kCtlSepCodeSpin, 32);
+    return true;
+  }
+  if (event.kind == Kind::kCommand && event.id == kDidOk) {
+    char& separator = AppInfo().EXPORTSEPARATOR;
+    if (dialog.Check(kCtlSepAsciiCode) != 0) {
+      separator = static_cast<char>(static_cast<unsigned char>(dialog.SpinValue(kCtlSepCodeSpin)));
+    } else if (dialog.Check(kCtlSepTab) != 0) {
+      separator = '\t';
+    } else {
+      const std::string text = dialog.Text(kCtlSepCharField);
+      separator = text.empty() ? '\0' : text[0];
+    }
+    dialog.Dismiss(kDidOk);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RunExportOptionsDialog() {
+  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgExportOptions, &ExportOptionsProcedure);
+  // A dialog that cannot be loaded did not end with Cancel: the export goes
+  // on with the separator it has.
+  if (dialog == nullptr) return true;
+  return RunCurveDialog(*dialog) != kDidCancel;
+}
+
+}  // namespace vantrel::curves

@@ -1,0 +1,80 @@
+#include "curves/export_text.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "common/number_format.h"
+
+namespace vantrel::curves {
+namespace {
+
+std::string Whole(long value) { return FormatFixed(static_cast<double>(value), 0); }
+
+}  // namespace
+
+TExportClock ReadExportClock() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto sinceSecond = now - system_clock::from_time_t(seconds);
+  TExportClock clock;
+  clock.day = local.tm_mday;
+  clock.month = local.tm_mon + 1;
+  clock.year = local.tm_year + 1900;
+  clock.hours = local.tm_hour;
+  clock.minutes = local.tm_min;
+  clock.seconds = local.tm_sec;
+  clock.hundredths = static_cast<int>(duration_cast<milliseconds>(sinceSecond).count() / 10 % 100);
+  return clock;
+}
+
+void TExportText::Line(const std::string& text) {
+  Buffer += text;
+  Buffer += "\r\n";
+}
+
+void TExportText::Marker() { Line("--"); }
+
+void TExportText::Key(const std::string& key, const std::string& value) { Line(key + ": " + value); }
+
+void TExportText::Comment(const std::string& text) { Line("//" + text); }
+
+void TExportText::DateAndTime(const TExportClock& c) {
+  Key("DATE", Whole(c.day) + "." + Whole(c.month) + "." + Whole(c.year));
+  Key("TIME", Whole(c.hours) + ":" + Whole(c.minutes) + ":" + Whole(c.seconds) + ", " + Whole(c.hundredths));
+}
+
+void TExportText::Columns(const std::vector<std::string>& names) {
+  std::string text = "//";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += Separator;
+    text += names[i];
+  }
+  Line(text);
+}
+
+void TExportText::DataLine(const double* values, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) Buffer += Separator;
+    Buffer += Real(values[i]);
+  }
+  Buffer += "\r\n";
+}
+
+std::string TExportText::Real(double value) { return FormatFixed(value, 5); }
+
+std::string TExportText::Range(double minimum, double maximum) { return Real(minimum) + ";" + Real(maximum); }
+
+bool AppendToFile(const std::string& fileName, const std::string& text) {
+  std::ofstream out(fileName, std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  return !out.fail();
+}
+
+}  // namespace vantrel::curves

@@ -1,0 +1,36 @@
+// A function family f(x,t): one member list per step of t, the members
+// cycling through the ten curve colours.
+#pragma once
+#include <string>
+
+#include "curves/curve.h"
+#include "engine/parser.h"
+
+namespace vantrel::curves {
+
+class TFAMILYCURVE : public TCURVE {
+ public:
+  TFAMILYCURVE(const std::string& term, TCURVEOWNER* owner, const settings::TSETTINGS& settings);
+  ~TFAMILYCURVE() override;
+
+  std::uint8_t MAKEFUNCTIONS() override;
+  void FREEFUNCTIONS() override;
+  bool NEEDSUPDATE(const settings::TSETTINGS& settings) override;
+  void CALCULATE() override;
+  std::uint16_t GETKIND() const override { return kKindFamily; }
+  void SETCOMMANDS() override;
+  bool EXPORT(std::uint16_t format, const std::string& fileName) override;
+  void SHOWERRORS() override;
+
+  const std::string& Term() const { return TERM; }
+  engine::THandle Handle() const { return FunctionHandle; }
+  // The family parameters of the last calculation.
+  const settings::TFAMILYRANGE& Calculated() const { return LastRange; }
+
+ private:
+  std::string TERM;
+  engine::THandle FunctionHandle = 0;
+  settings::TFAMILYRANGE LastRange;
+};
+
+}  // namespace vantrel::curves

@@ -1,0 +1,114 @@
+// The function curve: parsing, derivatives, sampling and command states.
+#include "curves/func_curve.h"
+
+#include <utility>
+#include <vector>
+
+#include "common/bounded_text.h"
+#include "curves/curve_environment.h"
+#include "curves/curve_errors.h"
+#include "curves/curve_functions.h"
+#include "curves/curve_strings.h"
+#include "curves/sampling.h"
+
+namespace vantrel::curves {
+namespace {
+
+const char* const kListNames[4] = {"f", "f'", "f''", "f'''"};
+
+}  // namespace
+
+TFUNCCURVE::TFUNCCURVE(const std::string& term, TCURVEOWNER* owner, const settings::TSETTINGS& settings)
+    : TCURVE(owner, settings), TERM(CutText(term)) {
+  Create();
+}
+
+TFUNCCURVE::~TFUNCCURVE() {
+  DestroyLists();
+  FREEFUNCTIONS();
+}
+
+std::uint8_t TFUNCCURVE::MAKEFUNCTIONS() {
+  CreateCurveVariables({"x"});
+  const std::uint8_t code = ParseCurveTerm(TERM, Handles[0]);
+  if (code != 0) return code;
+
+  const std::uint8_t D = AppInfo().DERIVATIONSET;
+  // The first failure is the one the message explains.
+  std::uint8_t failCode = 0;
+  std::string failText;
+  auto derive = [&](int order) {
+    Handles[order] = engine::ParserDerivateFunction(Handles[order - 1], "x");
+    const std::uint8_t code = engine::ParserGetLastError();
+    if (Handles[order] != 0 && code == 0) return;
+    if (failCode == 0) {
+      failText = LastParserErrorText();
+      // A derivation that failed without a code must still count as failed.
+      failCode = code != 0 ? code : static_cast<std::uint8_t>(engine::kErrCannotDerivate);
+    }
+    // Folding may store the tree together with an error: that is no derivative.
+    ReleaseHandle(Handles[order]);
+  };
+  if (D >= 1) derive(1);
+  if (D >= 2 && Handles[1] != 0) derive(2);
+  if (D >= 4 && Handles[2] != 0) derive(3);
+  for (int order = 1; order <= 3; ++order) {
+    if ((D & (1 << (order - 1))) == 0) ReleaseHandle(Handles[order]);
+  }
+
+  std::string missing;
+  for (int order = 1; order <= 3; ++order) {
+    if ((D & (1 << (order - 1))) != 0 && Handles[order] == 0) {
+      const std::string number = order == 1 ? "1." : (order == 2 ? "2." : "3.");
+      missing += missing.empty() ? number : ", " + number;
+    }
+  }
+  if (missing.empty()) return 0;
+  const std::uint32_t answer = CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {TERM, failText, missing},
+                                            kStyleErrorOkCancel);
+  return answer == platform::kMbidOk ? 0 : failCode;
+}
+
+void TFUNCCURVE::FREEFUNCTIONS() {
+  for (engine::THandle& h : Handles) ReleaseHandle(h);
+  engine::ParserClearFreeVars();
+}
+
+void TFUNCCURVE::CALCULATE() {
+  DestroyLists();
+  for (TVALUELIST*& l : ValueLists) l = nullptr;
+  const std::uint32_t n = ValueCount();
+  const std::uint8_t D = AppInfo().DERIVATIONSET;
+
+  std::vector<std::unique_ptr<TVALUELIST>> made;
+  try {
+    for (int order = 0; order <= 3; ++order) {
+      if (order > 0 && (D & (1 << (order - 1))) == 0) continue;
+      auto list = std::make_unique<TVALUELIST>(kListNames[order], n);
+      // Numbered at once, so that even an unsampled list has its colour.
+      list->SETCURVENUMBER(static_cast<std::uint8_t>(order + 1));
+      ValueLists[order] = list.get();
+      made.push_back(std::move(list));
+    }
+  } catch (const EALLOCCURVEMEM&) {
+    CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    LinkLists(std::move(made));
+    return;
+  }
+
+  const settings::VIEWRANGE& xy = Settings().RANGES.XY;
+  const double step = FunctionStep(xy.XMin, xy.XMax, n);
+  for (int order = 0; order <= 3; ++order) {
+    if (ValueLists[order] != nullptr) ValueLists[order]->SETINDEX(0);
+  }
+  for (int order = 0; order <= 3; ++order) {
+    if (ValueLists[order] != nullptr && Handles[order] != 0) {
+      SampleFunctionList(*ValueLists[order], Handles[order], "x", xy.XMin, step);
+    }
+  }
+  LinkLists(std::move(made));
+}
+
+void TFUNCCURVE::SETCOMMANDS() { SetCurveCommands(true); }
+
+}  // namespace vantrel::curves

@@ -1,0 +1,173 @@
+// Roots, turning points and saddle points of a function curve: sign changes
+// of sampled lists narrowed by bisection, shown in the result dialog.
+#include <memory>
+
+#include "common/number_format.h"
+#include "curves/curve_environment.h"
+#include "curves/curve_errors.h"
+#include "curves/curve_functions.h"
+#include "curves/curve_strings.h"
+#include "curves/func_curve.h"
+#include "curves/integral.h"
+#include "curves/sampling.h"
+#include "curves/zero_search.h"
+
+namespace vantrel::curves {
+namespace {
+
+// "Temp fd1": g sampled from x minimum by (x maximum - x minimum) / n, so its
+// last sample lies one step short of x maximum. Throws EALLOCCURVEMEM.
+std::unique_ptr<TVALUELIST> TemporaryList(engine::THandle g, const settings::TSETTINGS& settings) {
+  const std::uint32_t n = settings.OPTIONS.VALUES;
+  auto list = std::make_unique<TVALUELIST>("Temp fd1", n);
+  const settings::VIEWRANGE& xy = settings.RANGES.XY;
+  SampleFunctionList(*list, g, "x", xy.XMin, PeriodStep(xy.XMin, xy.XMax, n));
+  return list;
+}
+
+}  // namespace
+
+std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST* L, engine::THandle h) {
+  if (L == nullptr || L->GETCOUNT() == 0) return nullptr;
+  const bool touching = (mode & TOUCHINGZEROS) != 0;
+
+  engine::THandle dh = 0;
+  bool ownDerivative = false;
+  if (touching) {
+    if (Handles[1] != 0) {
+      dh = Handles[1];
+    } else {
+      dh = engine::ParserDerivateFunction(h, "x");
+      ownDerivative = true;
+      if (dh == 0 || engine::ParserGetLastError() != 0) {
+        const std::string reason = LastParserErrorText();
+        ReleaseHandle(dh);
+        CurveMessage(kStrDeriveErrorTitle, kStrTouchingZerosLost, {engine::ParserGetFunctionTerm(h, 4), reason},
+                     kStyleError);
+      }
+    }
+  }
+
+  auto P = std::make_unique<TPOINTLIST>();
+  ScanSignChanges(mode, *L, h, *P);
+
+  if (touching && dh != 0) {
+    try {
+      TVALUELIST D("f'", L->GETCOUNT());
+      const double* xs = L->XData();
+      D.SETINDEX(0);
+      for (std::uint32_t i = 0; i < L->GETCOUNT(); ++i) {
+        engine::ParserSetVar("x", xs[i]);
+        const double d = engine::ParserRenderFunction(dh);
+        D.Store(xs[i], d, engine::ParserGetLastError());
+      }
+      std::unique_ptr<TPOINTLIST> Z = FINDZEROS(0, &D, dh);
+      if (Z != nullptr && Z->COUNT() > 0) {
+        Z->FIRST();
+        do {
+          const double c = Z->CURRENT();
+          if (IsTouchingZero(h, dh, c)) P->INSERT(c);
+        } while (Z->NEXT());
+      }
+    } catch (const EALLOCCURVEMEM&) {
+      // Without the derivative's samples only the sign changes are found.
+      CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    }
+  }
+  if (ownDerivative) ReleaseHandle(dh);
+  return P;
+}
+
+void TFUNCCURVE::SHOWROOTS() {
+  UPDATE();
+  TVALUELIST* L = ValueLists[0];
+  if (L == nullptr) return;
+  std::unique_ptr<TPOINTLIST> P = FINDZEROS(TOUCHINGZEROS, L, Handles[0]);
+  ShowPointResult(P.get(), kStrRoots);
+}
+
+void TFUNCCURVE::SHOWTURNINGPOINTS() { ShowDerivativeZeros(1, kStrTurningPoints); }
+
+void TFUNCCURVE::SHOWSADDLEPOINTS() { ShowDerivativeZeros(2, kStrSaddlePoints); }
+
+void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
+  UPDATE();
+  // Derivatives made for this search only, released on every way out.
+  struct Temporary {
+    engine::THandle handles[3] = {0, 0, 0};
+    ~Temporary() {
+      for (engine::THandle& h : handles) ReleaseHandle(h);
+    }
+  } made;
+
+  engine::THandle g = Handles[order];
+  if (g == 0) {
+    engine::THandle previous = Handles[0];
+    for (int step = 1; step <= order; ++step) {
+      if (Handles[step] != 0) {
+        previous = Handles[step];
+        continue;
+      }
+      engine::THandle derived = engine::ParserDerivateFunction(previous, "x");
+      if (derived == 0 || engine::ParserGetLastError() != 0) {
+        const std::string reason = LastParserErrorText();
+        ReleaseHandle(derived);
+        CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {TERM, reason, step == 1 ? "1." : "2."},
+                     kStyleErrorCancel);
+        return;
+      }
+      made.handles[step] = derived;
+      previous = derived;
+    }
+    g = previous;
+  }
+
+  TVALUELIST* L = ValueLists[order];
+  std::unique_ptr<TVALUELIST> temporary;
+  if (L == nullptr) {
+    try {
+      temporary = TemporaryList(g, Settings());
+    } catch (const EALLOCCURVEMEM&) {
+      CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+      return;
+    }
+    L = temporary.get();
+  }
+  std::unique_ptr<TPOINTLIST> P = FINDZEROS(0, L, g);
+  ShowPointResult(P.get(), titleTextId);
+}
+
+void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId) {
+  if (P == nullptr) return;
+  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgPointResult);
+  if (dialog == nullptr) return;
+  std::uint32_t j = 0;
+  for (double x : P->VALUES()) {
+    ++j;
+    engine::ParserSetVar("x", x);
+    const double y = engine::ParserRenderFunction(Handles[0]);
+    dialog->InsertItem(kCtlListBox, "P_" + FormatFixed(j, 0) + "(" + FormatFixed(x, 7, 15) + "|" +
+                                        FormatFixed(y, 7, 15) + ")");
+  }
+  dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + CurveString(titleTextId));
+  dialog->SetText(kCtlTerm, TERM);
+  RunCurveDialog(*dialog);
+}
+
+void TFUNCCURVE::SHOWINTEGRAL() {
+  UPDATE();
+  TVALUELIST* L = GetListHead();
+  if (L == nullptr) return;
+  const std::optional<double> I = TrapezoidIntegral(*L);
+  if (!I) return;
+  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgIntegral);
+  if (dialog == nullptr) return;
+  const settings::VIEWRANGE& xy = Settings().RANGES.XY;
+  dialog->SetText(kCtlTerm, TERM);
+  dialog->SetText(kCtlLowerBound, FormatFixed(xy.XMin, 6));
+  dialog->SetText(kCtlUpperBound, FormatFixed(xy.XMax, 6));
+  dialog->SetText(kCtlIntegralValue, FormatFixed(*I, 6));
+  RunCurveDialog(*dialog);
+}
+
+}  // namespace vantrel::curves

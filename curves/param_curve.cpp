@@ -1,0 +1,82 @@
+// The parameter curve: x(t) and y(t) sampled together into one list.
+#include "curves/param_curve.h"
+
+#include "common/bounded_text.h"
+#include "curves/curve_environment.h"
+#include "curves/curve_errors.h"
+#include "curves/curve_functions.h"
+#include "curves/curve_strings.h"
+#include "curves/same_bytes.h"
+#include "curves/sampling.h"
+
+namespace vantrel::curves {
+
+TPARAMCURVE::TPARAMCURVE(const std::string& termX, const std::string& termY, TCURVEOWNER* owner,
+                         const settings::TSETTINGS& settings)
+    : TCURVE(owner, settings), TERMX(CutText(termX)), TERMY(CutText(termY)) {
+  Create();
+}
+
+TPARAMCURVE::~TPARAMCURVE() {
+  DestroyLists();
+  FREEFUNCTIONS();
+}
+
+std::uint8_t TPARAMCURVE::MAKEFUNCTIONS() {
+  CreateCurveVariables({"t"});
+  std::uint8_t code = ParseCurveTerm(TERMX, XHandle);
+  if (code != 0) return code;
+  code = ParseCurveTerm(TERMY, YHandle);
+  if (code != 0) ReleaseHandle(XHandle);
+  return code;
+}
+
+void TPARAMCURVE::FREEFUNCTIONS() {
+  ReleaseHandle(XHandle);
+  ReleaseHandle(YHandle);
+  engine::ParserClearFreeVars();
+}
+
+bool TPARAMCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
+  if (TCURVE::NEEDSUPDATE(settings)) return true;
+  const settings::TPARAMRANGE& now = settings.RANGES.PARAM;
+  return !SameBytes(LastRange.TMIN, now.TMIN) || !SameBytes(LastRange.TMAX, now.TMAX);
+}
+
+void TPARAMCURVE::CALCULATE() {
+  DestroyLists();
+  const std::uint32_t n = ValueCount();
+  std::unique_ptr<TVALUELIST> made;
+  try {
+    made = std::make_unique<TVALUELIST>("f", n);
+  } catch (const EALLOCCURVEMEM&) {
+    CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    return;
+  }
+  TVALUELIST* list = AppendList(std::move(made));
+  list->SETINDEX(0);
+  list->SETCURVENUMBER(1);
+
+  const settings::TPARAMRANGE& range = Settings().RANGES.PARAM;
+  const double step = PeriodStep(range.TMIN, range.TMAX, n);
+  double t = range.TMIN;
+  // Y keeps the previous sample's value when x(t) fails; before the first
+  // sample that value is 0.
+  double Y = 0.0;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    engine::ParserSetVar("t", t);
+    const double X = engine::ParserRenderFunction(XHandle);
+    std::uint8_t code = engine::ParserGetLastError();
+    if (code == 0) {
+      Y = engine::ParserRenderFunction(YHandle);
+      code = engine::ParserGetLastError();
+    }
+    list->Store(X, Y, code);
+    t += step;
+  }
+  LastRange = range;
+}
+
+void TPARAMCURVE::SETCOMMANDS() { SetCurveCommands(false); }
+
+}  // namespace vantrel::curves

@@ -1,0 +1,40 @@
+// A parameter curve x(t), y(t): one list of points sampled over the
+// parameter t range, n samples ending one step short of t maximum.
+#pragma once
+#include <string>
+
+#include "curves/curve.h"
+#include "engine/parser.h"
+
+namespace vantrel::curves {
+
+class TPARAMCURVE : public TCURVE {
+ public:
+  TPARAMCURVE(const std::string& termX, const std::string& termY, TCURVEOWNER* owner,
+              const settings::TSETTINGS& settings);
+  ~TPARAMCURVE() override;
+
+  std::uint8_t MAKEFUNCTIONS() override;
+  void FREEFUNCTIONS() override;
+  bool NEEDSUPDATE(const settings::TSETTINGS& settings) override;
+  void CALCULATE() override;
+  std::uint16_t GETKIND() const override { return kKindParameter; }
+  void SETCOMMANDS() override;
+  bool EXPORT(std::uint16_t format, const std::string& fileName) override;
+  void SHOWERRORS() override;
+
+  const std::string& TermX() const { return TERMX; }
+  const std::string& TermY() const { return TERMY; }
+  engine::THandle HandleX() const { return XHandle; }
+  engine::THandle HandleY() const { return YHandle; }
+  const settings::TPARAMRANGE& Calculated() const { return LastRange; }
+
+ private:
+  std::string TERMX;
+  std::string TERMY;
+  engine::THandle XHandle = 0;
+  engine::THandle YHandle = 0;
+  settings::TPARAMRANGE LastRange;
+};
+
+}  // namespace vantrel::curves

@@ -1,0 +1,79 @@
+// The polar curve: r(phi) sampled and stored as Cartesian points.
+#include "curves/polar_curve.h"
+
+#include <cmath>
+
+#include "common/bounded_text.h"
+#include "curves/curve_environment.h"
+#include "curves/curve_errors.h"
+#include "curves/curve_functions.h"
+#include "curves/curve_strings.h"
+#include "curves/same_bytes.h"
+#include "curves/sampling.h"
+
+namespace vantrel::curves {
+
+TPOLARCURVE::TPOLARCURVE(const std::string& term, TCURVEOWNER* owner, const settings::TSETTINGS& settings)
+    : TCURVE(owner, settings), TERM(CutText(term)) {
+  Create();
+}
+
+TPOLARCURVE::~TPOLARCURVE() {
+  DestroyLists();
+  FREEFUNCTIONS();
+}
+
+std::uint8_t TPOLARCURVE::MAKEFUNCTIONS() {
+  CreateCurveVariables({"phi"});
+  return ParseCurveTerm(TERM, FunctionHandle);
+}
+
+void TPOLARCURVE::FREEFUNCTIONS() {
+  ReleaseHandle(FunctionHandle);
+  engine::ParserClearFreeVars();
+}
+
+bool TPOLARCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
+  if (TCURVE::NEEDSUPDATE(settings)) return true;
+  const settings::TPOLARRANGE& now = settings.RANGES.POLAR;
+  return !SameBytes(LastRange.PHIMIN, now.PHIMIN) || !SameBytes(LastRange.PHIMAX, now.PHIMAX);
+}
+
+void TPOLARCURVE::CALCULATE() {
+  DestroyLists();
+  const std::uint32_t n = ValueCount();
+  std::unique_ptr<TVALUELIST> made;
+  try {
+    made = std::make_unique<TVALUELIST>("f", n);
+  } catch (const EALLOCCURVEMEM&) {
+    CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    return;
+  }
+  TVALUELIST* list = AppendList(std::move(made));
+  list->SETINDEX(0);
+  list->SETCURVENUMBER(1);
+
+  const settings::TPOLARRANGE& range = Settings().RANGES.POLAR;
+  const double step = PeriodStep(range.PHIMIN, range.PHIMAX, n);
+  double phi = range.PHIMIN;
+  // A failed sample keeps the previous point; before the first one that is
+  // the origin.
+  double x = 0.0;
+  double y = 0.0;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    engine::ParserSetVar("phi", phi);
+    const double r = engine::ParserRenderFunction(FunctionHandle);
+    const std::uint8_t code = engine::ParserGetLastError();
+    if (code == 0) {
+      x = r * std::cos(phi);
+      y = r * std::sin(phi);
+    }
+    list->Store(x, y, code);
+    phi += step;
+  }
+  LastRange = range;
+}
+
+void TPOLARCURVE::SETCOMMANDS() { SetCurveCommands(false); }
+
+}  // namespace vantrel::curves

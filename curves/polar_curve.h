@@ -1,0 +1,35 @@
+// A polar curve r(phi): one list of the points (r cos phi, r sin phi),
+// n samples ending one step short of phi maximum.
+#pragma once
+#include <string>
+
+#include "curves/curve.h"
+#include "engine/parser.h"
+
+namespace vantrel::curves {
+
+class TPOLARCURVE : public TCURVE {
+ public:
+  TPOLARCURVE(const std::string& term, TCURVEOWNER* owner, const settings::TSETTINGS& settings);
+  ~TPOLARCURVE() override;
+
+  std::uint8_t MAKEFUNCTIONS() override;
+  void FREEFUNCTIONS() override;
+  bool NEEDSUPDATE(const settings::TSETTINGS& settings) override;
+  void CALCULATE() override;
+  std::uint16_t GETKIND() const override { return kKindPolar; }
+  void SETCOMMANDS() override;
+  bool EXPORT(std::uint16_t format, const std::string& fileName) override;
+  void SHOWERRORS() override;
+
+  const std::string& Term() const { return TERM; }
+  engine::THandle Handle() const { return FunctionHandle; }
+  const settings::TPOLARRANGE& Calculated() const { return LastRange; }
+
+ private:
+  std::string TERM;
+  engine::THandle FunctionHandle = 0;
+  settings::TPOLARRANGE LastRange;
+};
+
+}  // namespace vantrel::curves

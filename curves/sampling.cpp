@@ -1,0 +1,25 @@
+#include "curves/sampling.h"
+
+namespace vantrel::curves {
+
+double FunctionStep(double minimum, double maximum, std::uint32_t n) {
+  return (maximum - minimum) / (static_cast<double>(n) - 1.0);
+}
+
+double PeriodStep(double minimum, double maximum, std::uint32_t n) {
+  return (maximum - minimum) / static_cast<double>(n);
+}
+
+void SampleFunctionList(TVALUELIST& list, engine::THandle h, const std::string& variable, double start, double step) {
+  list.SETINDEX(0);
+  double x = start;
+  const std::uint32_t n = list.GETCOUNT();
+  for (std::uint32_t i = 0; i < n; ++i) {
+    engine::ParserSetVar(variable, x);
+    const double y = engine::ParserRenderFunction(h);
+    list.Store(x, y, engine::ParserGetLastError());
+    x += step;
+  }
+}
+
+}  // namespace vantrel::curves

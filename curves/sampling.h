@@ -1,0 +1,25 @@
+// Sampling arithmetic shared by the curve kinds and the temporary lists of the
+// point searches. Positions advance as a running sum (x := x + step), not as
+// start + k * step, so that every list meets the same x values as before.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/parser.h"
+#include "curves/value_list.h"
+
+namespace vantrel::curves {
+
+// Step of the x sampling of function curves and family members: n samples
+// with the last on the maximum, so the divisor is n - 1.
+double FunctionStep(double minimum, double maximum, std::uint32_t n);
+
+// Step of the t, phi and temporary-list sampling: the divisor is n, so the
+// last sample lies one step short of the maximum.
+double PeriodStep(double minimum, double maximum, std::uint32_t n);
+
+// Samples function h into every sample of list from its index 0: sets the
+// variable, evaluates, stores x, y and the parser's result code, advances.
+void SampleFunctionList(TVALUELIST& list, engine::THandle h, const std::string& variable, double start, double step);
+
+}  // namespace vantrel::curves

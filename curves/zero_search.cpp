@@ -1,0 +1,69 @@
+#include "curves/zero_search.h"
+
+#include <cmath>
+
+namespace vantrel::curves {
+namespace {
+
+int Sign(double v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+}  // namespace
+
+bool BisectBracket(engine::THandle h, double a, double fa, double b, double fb, double& c) {
+  bool ok = true;
+  c = a;
+  engine::ParserSetVar("x", 0.0);  // also starts with a clean error state
+  while (b - a >= ZEROTOLERANCE && engine::ParserGetLastError() == 0 && ok) {
+    c = (a + b) / 2;
+    engine::ParserSetVar("x", c);
+    const double fc = engine::ParserRenderFunction(h);
+    if (Sign(fc) == Sign(fa)) {
+      a = c;
+      if (std::fabs(fc) > std::fabs(fa)) ok = false;
+      else fa = fc;
+    } else {
+      b = c;
+      if (std::fabs(fc) > std::fabs(fb)) ok = false;
+      else fb = fc;
+    }
+  }
+  return ok;
+}
+
+void ScanSignChanges(std::uint16_t mode, TVALUELIST& L, engine::THandle h, TPOINTLIST& P) {
+  L.SETINDEX(0);
+  const double* xs = L.XData();
+  const double* ys = L.YData();
+  const std::uint8_t* rcs = L.RCData();
+  const std::uint32_t n = L.GETCOUNT();
+  int previousSign = 0;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    // A NaN that the engine let through is no value either: treat it like a
+    // failed sample instead of letting it pose as a zero.
+    if (rcs[i] != 0 || std::isnan(ys[i])) {
+      previousSign = 0;
+      continue;
+    }
+    const int s = Sign(ys[i]);
+    if (s == -previousSign) {
+      const std::uint32_t j = i == 0 ? 0 : i - 1;
+      double c = 0;
+      if (BisectBracket(h, xs[j], ys[j], xs[i], ys[i], c)) P.INSERT(c);
+    } else if (s == 0 && (mode & TOUCHINGZEROS) != 0) {
+      P.INSERT(xs[i]);
+    }
+    previousSign = s;
+  }
+}
+
+bool IsTouchingZero(engine::THandle h, engine::THandle dh, double c) {
+  engine::ParserSetVar("x", c);
+  const double fc = engine::ParserRenderFunction(h);
+  if (engine::ParserGetLastError() != 0) return false;
+  const double dc = engine::ParserRenderFunction(dh);
+  if (engine::ParserGetLastError() != 0) return false;
+  if (dc == 0) return fc == 0;
+  return std::fabs(fc / dc) <= ZEROTOLERANCE;
+}
+
+}  // namespace vantrel::curves
