@@ -1,0 +1,15 @@
+// Kinds of resources this library does not hold yet. Whoever adds a kind
+// defines its part in a file of its own and removes the line here.
+#include "resources/resource_parts.h"
+
+namespace vantrel::resources {
+
+const Part<VantrelMenu> kMenus = NoPart<VantrelMenu>();
+const Part<VantrelAccelTable> kAccelTables = NoPart<VantrelAccelTable>();
+const Part<VantrelHelpTable> kHelpTables = NoPart<VantrelHelpTable>();
+const Part<VantrelHelpSubtable> kHelpSubtables = NoPart<VantrelHelpSubtable>();
+const Part<VantrelBinaryResource> kBitmaps = NoPart<VantrelBinaryResource>();
+const Part<VantrelBinaryResource> kIcons = NoPart<VantrelBinaryResource>();
+const Part<VantrelBinaryResource> kPointers = NoPart<VantrelBinaryResource>();
+
+}  // namespace vantrel::resources
