@@ -6,24 +6,20 @@
 #include <string>
 
 #include "platform/resource_module.h"
+#include "settings/app_info.h"
 
 namespace vantrel::settings {
 
-// The fields of the application record that loading reads and writes.
-struct ResourceLibraryState {
-  std::int32_t language = 2;       // 1 German, 2 English; others become 2
-  std::uint32_t stringOffset = 0;  // added to ids of the program's own strings
-  std::string workingPath;
-  std::string libraryName;         // module name, or the full file name after the fallback
-  platform::HMODULE libraryHandle = 0;
-};
+inline constexpr const char* kGermanLibrary = "DLLVntlD";
+inline constexpr const char* kEnglishLibrary = "DLLVntlE";
 
 // Chooses "DLLVntlD" (language 1) or "DLLVntlE" (language 2; any other
-// language is set to 2), loads it by name and, when it is not found, as
-// working path + "/" + name + ".so". On failure shows the "Error %s" /
-// "Error opening DLL: %s" box of the program's own strings (with the string
-// offset) and returns false; on success the handle is in `state`.
-bool LOADRESOURCES(ResourceLibraryState& state);
+// language is set to 2, the string offset stays) and loads it by name; when
+// it is not found, as WORKINGPATH + "/" + name + ".so", which then stays in
+// LIBRARYNAME. On failure shows the "Error %s" / "Error opening DLL: %s" box
+// of the program's own strings (with STRINGOFFSET) and returns false; on
+// success LIBRARYHANDLE holds the library.
+bool LOADRESOURCES(APPINFO& info);
 
 // Strings 63 to 86 of the library: the names of the 24 style table entries
 // (line types, then colours), each at most 255 bytes.
