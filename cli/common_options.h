@@ -26,10 +26,11 @@ inline constexpr const char* kCommonOptionsUsage =
     "[--param-t MIN MAX] [--phi MIN MAX] [--values N] [--derivatives 0-7] [--separator C|tab]";
 
 // Fills `options` from args and appends every argument it does not consume to
-// `rest`; everything after "--" goes to `rest` untouched. Returns kExitOk, or
-// kExitUsage after printing the usage (bad or missing value), or
-// kExitReported after the program's message (key file missing, damaged or
-// unreadable).
+// `rest`, in order; from "--" on (the "--" included) everything goes to
+// `rest` untouched. Returns kExitOk, or kExitUsage after printing the usage
+// (bad or missing value), or kExitReported after a message (key file
+// missing, damaged or not readable: a batch run does not go on with
+// defaults the user did not ask for).
 int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>& args,
                        CommonOptions& options, std::vector<std::string>& rest);
 

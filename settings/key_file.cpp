@@ -65,7 +65,8 @@ KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::str
     return KeyFileLoad::Loaded;
   }
   // The save at exit would replace what could not be read; keep it.
-  if (!profile->Keys(kSettingsApplication).empty()) platform::KeepDamagedCopy(path);
+  if (mode == platform::ProfileOpenMode::CreateOrOpen && !profile->Keys(kSettingsApplication).empty())
+    platform::KeepDamagedCopy(path);
   profile->Close();
   ShowOwnMessage(info, kOwnCannotReadProfile, kStyleOkCriticalInfo, path);
   return KeyFileLoad::LoadFailed;
