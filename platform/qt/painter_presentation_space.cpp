@@ -1,0 +1,218 @@
+// Presentation space over QPainter. Device y grows upwards, Qt's downwards:
+// device row y is Qt row height-1-y. Lines are drawn aliased so that device
+// pixels land where the views computed them.
+#include "platform/qt/painter_presentation_space.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel::platform {
+
+namespace {
+
+QColor ToQColor(std::int32_t index) {
+  const std::uint32_t rgb = ColorRgb(index);
+  return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// Dash patterns in units of the pen width; empty for solid.
+QVector<qreal> DashPattern(std::int32_t lineType) {
+  switch (lineType) {
+    case kLineDot: return {1, 2};
+    case kLineShortDash: return {3, 3};
+    case kLineDashDot: return {6, 2, 1, 2};
+    case kLineDoubleDot: return {1, 2, 1, 5};
+    case kLineLongDash: return {9, 3};
+    case kLineDashDoubleDot: return {6, 2, 1, 2, 1, 2};
+    default: return {};
+  }
+}
+
+// Lines far outside the device are cut down before Qt sees them, so that
+// vector files never hold coordinates of billions.
+constexpr double kGuard = 4096.0;
+
+}  // namespace
+
+PainterPresentationSpace::PainterPresentationSpace(QPainter& painter)
+    : painter_(painter),
+      width_(painter.device()->width()),
+      height_(painter.device()->height()),
+      xorSupported_(painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+  const int dpi = painter.device()->logicalDpiY();
+  // A hairline on screens and images; about one screen pixel on printers.
+  penWidth_ = dpi > 120 ? std::round(dpi / 96.0) : 0.0;
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  painter_.setFont(QFont(DrawingFont(), painter.device()));
+  painter_.setBrush(Qt::NoBrush);
+}
+
+PainterPresentationSpace::~PainterPresentationSpace() { Flush(); }
+
+QFont PainterPresentationSpace::DrawingFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(9.0);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+RECTL PainterPresentationSpace::Bounds() const { return {0, 0, width_, height_}; }
+
+FONTMETRICS PainterPresentationSpace::QueryFontMetrics() const {
+  QFontMetrics metrics(painter_.font(), painter_.device());
+  return {metrics.xHeight(), metrics.ascent(), metrics.averageCharWidth(), metrics.descent()};
+}
+
+std::int32_t PainterPresentationSpace::TextWidth(std::string_view text) const {
+  QFontMetrics metrics(painter_.font(), painter_.device());
+  return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void PainterPresentationSpace::Apply(const State& state) {
+  if (haveApplied_ && state.color == applied_.color && state.lineType == applied_.lineType) {
+    ApplyMix(state.mix);
+    return;
+  }
+  QPen pen(ToQColor(state.color));
+  pen.setWidthF(penWidth_);
+  pen.setCapStyle(Qt::SquareCap);
+  if (state.lineType == kLineInvisible) {
+    pen.setStyle(Qt::NoPen);
+  } else {
+    const QVector<qreal> dashes = DashPattern(state.lineType);
+    if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+  }
+  painter_.setPen(pen);
+  applied_ = state;
+  haveApplied_ = true;
+  ApplyMix(state.mix);
+}
+
+void PainterPresentationSpace::ApplyMix(Mix mix) {
+  const bool useXor = mix == Mix::Xor && xorSupported_;
+  painter_.setCompositionMode(useXor ? QPainter::RasterOp_SourceXorDestination
+                                     : QPainter::CompositionMode_SourceOver);
+}
+
+void PainterPresentationSpace::Flush() {
+  if (pending_.size() >= 2) {
+    Apply(pendingState_);
+    painter_.drawPolyline(pending_.constData(), static_cast<int>(pending_.size()));
+  }
+  pending_.clear();
+}
+
+// Liang-Barsky against the guard rectangle around the device.
+bool PainterPresentationSpace::Clip(double& x1, double& y1, double& x2, double& y2) const {
+  const double xmin = -kGuard, ymin = -kGuard, xmax = width_ + kGuard, ymax = height_ + kGuard;
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+  }
+  const double ox = x1, oy = y1;
+  x1 = ox + t0 * dx;
+  y1 = oy + t0 * dy;
+  x2 = ox + t1 * dx;
+  y2 = oy + t1 * dy;
+  return true;
+}
+
+void PainterPresentationSpace::DoLine(POINTL from, POINTL to, const State& state) {
+  const bool inside = std::max({std::abs(double(from.x) - width_ / 2.0), std::abs(double(to.x) - width_ / 2.0)}) <
+                          kGuard &&
+                      std::max({std::abs(double(from.y) - height_ / 2.0), std::abs(double(to.y) - height_ / 2.0)}) <
+                          kGuard;
+  QPoint a = ToQt(from), b = ToQt(to);
+  if (!inside) {
+    double x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
+    if (!Clip(x1, y1, x2, y2)) return;
+    a = ToQt(POINTL{static_cast<std::int32_t>(std::lround(x1)), static_cast<std::int32_t>(std::lround(y1))});
+    b = ToQt(POINTL{static_cast<std::int32_t>(std::lround(x2)), static_cast<std::int32_t>(std::lround(y2))});
+  }
+  // Xor figures are drawn at once: a shared end point of two segments would
+  // otherwise cancel itself out.
+  if (state.mix == Mix::Xor) {
+    Flush();
+    Apply(state);
+    painter_.drawLine(a, b);
+    return;
+  }
+  if (!pending_.isEmpty() && pending_.back() == a && state.color == pendingState_.color &&
+      state.lineType == pendingState_.lineType && state.mix == pendingState_.mix) {
+    pending_.push_back(b);
+    return;
+  }
+  Flush();
+  pending_.push_back(a);
+  pending_.push_back(b);
+  pendingState_ = state;
+}
+
+void PainterPresentationSpace::DoBox(BoxStyle style, POINTL a, POINTL b, std::int32_t roundWidth,
+                                     std::int32_t roundHeight, const State& state) {
+  Flush();
+  Apply(state);
+  const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  const double bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+  const QPointF topLeft = ToQt(left, top);
+  if (style == BoxStyle::Outline) {
+    const QRectF rect(topLeft, QSizeF(right - left, top - bottom));
+    if (roundWidth > 0 || roundHeight > 0)
+      painter_.drawRoundedRect(rect, roundWidth / 2.0, roundHeight / 2.0);
+    else
+      painter_.drawRect(rect);
+  } else {
+    const QRectF rect(topLeft, QSizeF(right - left + 1, top - bottom + 1));
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(ToQColor(state.color));
+    painter_.drawRoundedRect(rect, roundWidth / 2.0, roundHeight / 2.0);
+    painter_.restore();
+  }
+}
+
+void PainterPresentationSpace::DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) {
+  Flush();
+  ApplyMix(mix);
+  const QRect qrect(rect.xLeft, height_ - rect.yTop, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom);
+  painter_.fillRect(qrect, ToQColor(colorIndex));
+}
+
+void PainterPresentationSpace::DoText(POINTL start, std::string_view text, const State& state) {
+  Flush();
+  // Pen set for every text: an untouched default pen gives invisible SVG text.
+  haveApplied_ = false;
+  Apply(State{state.color, kLineDefault, state.mix});
+  painter_.drawText(QPoint(start.x, height_ - start.y),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, Mix mix) {
+  Flush();
+  ApplyMix(mix);
+  const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                     bitmap.width * 4, QImage::Format_ARGB32);
+  painter_.drawImage(QPoint(lowerLeft.x, height_ - lowerLeft.y - bitmap.height), image);
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,113 @@
+// DRAWCURVE: each value list of a curve as a polyline, broken at failed
+// samples and at steps that pass the window vertically (poles).
+#include <cmath>
+#include <limits>
+
+#include "view/graph_view.h"
+
+namespace vantrel::view {
+
+namespace {
+
+constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr double kInt32Min = std::numeric_limits<std::int32_t>::min();
+// Segments with an end beyond the 32-bit range are cut to the target
+// enlarged by this margin before they are drawn.
+constexpr double kClipMargin = 8.0;
+
+bool Fits(double x, double y) { return x >= kInt32Min && x <= kInt32Max && y >= kInt32Min && y <= kInt32Max; }
+
+POINTL ToPoint(double x, double y) { return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}; }
+
+// Liang-Barsky; false when the segment misses the box.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double bottom, double right,
+                 double top) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - left, right - x1, y1 - bottom, top - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (r > t1) return false;
+      if (r > t0) t0 = r;
+    } else {
+      if (r < t0) return false;
+      if (r < t1) t1 = r;
+    }
+  }
+  const double ox = x1, oy = y1;
+  x1 = std::round(ox + t0 * dx);
+  y1 = std::round(oy + t0 * dy);
+  x2 = std::round(ox + t1 * dx);
+  y2 = std::round(oy + t1 * dy);
+  return true;
+}
+
+}  // namespace
+
+void TGRAPHVIEW::DRAWCURVE(const curves::TCURVE& curve, const RECTL& target, platform::PresentationSpace& ps) {
+  for (const curves::TVALUELIST* list : curve.Lists())
+    if (list) DrawList(*list, target, ps);
+}
+
+void TGRAPHVIEW::DrawList(const curves::TVALUELIST& list, const RECTL& target, platform::PresentationSpace& ps) {
+  const settings::TSETTINGS& settings = measures_.settings ? *measures_.settings : Settings();
+  const auto& colors = settings.COLORS.CURVES;
+  // Curve numbers are 1 to 10; anything else takes the colour it would have
+  // if the numbers went on cycling.
+  const unsigned number = list.GETCURVENUMBER();
+  ps.SetColor(colors[number == 0 ? 0 : (number - 1) % colors.size()]);
+
+  const double* xs = list.XData();
+  const double* ys = list.YData();
+  const std::uint8_t* codes = list.RCData();
+  const std::uint32_t count = list.GETCOUNT();
+  if (!xs || !ys || !codes) return;
+
+  const double top = target.yTop, bottom = target.yBottom;
+  bool penDown = false;
+  bool spaceAtQ = false;  // the space's current position is Q
+  double qx = 0.0, qy = 0.0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (codes[i] != 0) {
+      penDown = false;
+      continue;
+    }
+    const double px = DevicePosition(xs[i], range_.XMin, range_.XMax, target.xLeft, target.xRight);
+    const double py = DevicePosition(ys[i], range_.YMin, range_.YMax, target.yBottom, target.yTop);
+    // A value that is not a number has no place on the plane: it breaks the
+    // curve like a failed sample.
+    if (std::isnan(px) || std::isnan(py)) {
+      penDown = false;
+      continue;
+    }
+    const bool fits = Fits(px, py);
+    if (penDown && !((qy > top || qy < bottom) && (py > top || py < bottom))) {
+      if (fits && Fits(qx, qy)) {
+        if (!spaceAtQ) ps.Move(ToPoint(qx, qy));
+        ps.Line(ToPoint(px, py));
+      } else {
+        double x1 = qx, y1 = qy, x2 = px, y2 = py;
+        if (ClipSegment(x1, y1, x2, y2, target.xLeft - kClipMargin, bottom - kClipMargin,
+                        target.xRight + kClipMargin, top + kClipMargin)) {
+          ps.Move(ToPoint(x1, y1));
+          ps.Line(ToPoint(x2, y2));
+        }
+        if (fits) ps.Move(ToPoint(px, py));
+      }
+    } else if (fits) {
+      ps.Move(ToPoint(px, py));
+    }
+    spaceAtQ = fits;
+    qx = px;
+    qy = py;
+    penDown = true;
+  }
+}
+
+}  // namespace vantrel::view

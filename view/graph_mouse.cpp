@@ -1,0 +1,128 @@
+// Zoom by 20 percent, the dragged zoom box, double-click centring and the
+// coordinates shown while the mouse moves.
+#include <algorithm>
+#include <cstdlib>
+
+#include "resources/artwork/artwork.h"
+#include "view/graph_view.h"
+
+namespace vantrel::view {
+
+namespace {
+
+constexpr std::int32_t kMinDragSize = 5;  // a box this small or smaller is rejected
+constexpr std::int32_t kBoxRounding = 5;
+
+bool HasExtent(const RECTL& r) { return r.xRight > r.xLeft && r.yTop > r.yBottom; }
+
+void DrawDragBox(platform::PresentationSpace& ps, POINTL a, POINTL b) {
+  ps.Move({std::min(a.x, b.x), std::min(a.y, b.y)});
+  ps.Box(platform::BoxStyle::Outline, {std::max(a.x, b.x), std::max(a.y, b.y)}, kBoxRounding, kBoxRounding);
+}
+
+}  // namespace
+
+void TGRAPHVIEW::Zoom(double sign) {
+  VIEWRANGE r = Settings().RANGES.XY;
+  const VIEWRANGE v = range_;
+  const double dx = (r.XMax - r.XMin) * 0.2 / 2;
+  const double dy = (r.YMax - r.YMin) * 0.2 / 2;
+  r.XMin = v.XMin + sign * dx;
+  r.XMax = v.XMax - sign * dx;
+  r.YMin = v.YMin + sign * dy;
+  r.YMax = v.YMax - sign * dy;
+  // A range that collapsed or overflowed would be saved with the settings
+  // and sampled over; refuse it instead.
+  if (!IsValidRange(r)) {
+    Host().Alarm();
+    return;
+  }
+  Settings().RANGES.XY = r;
+  RESCALE();
+}
+
+void TGRAPHVIEW::ZOOMIN() { Zoom(1.0); }
+void TGRAPHVIEW::ZOOMOUT() { Zoom(-1.0); }
+
+bool TGRAPHVIEW::MOUSEMOVE(POINTL p) {
+  Host().SetPointer(artwork::kGraphPointer);
+  const RECTL window = Host().WindowRect();
+  if (!HasExtent(window)) return true;
+  SHOWCOORDSDATA points;
+  if (drag_) {
+    if (auto ps = Host().GetPresentationSpace()) {
+      ps->SetLineType(platform::kLineShortDash);
+      ps->SetColor(platform::kColorRed);
+      ps->SetMix(platform::Mix::Xor);
+      DrawDragBox(*ps, last_, anchor_);
+      DrawDragBox(*ps, p, anchor_);
+      ps->Flush();
+    }
+    const WORLDPOINT low = WINDOWTOWORLD({std::min(p.x, anchor_.x), std::min(p.y, anchor_.y)}, window);
+    const WORLDPOINT high = WINDOWTOWORLD({std::max(p.x, anchor_.x), std::max(p.y, anchor_.y)}, window);
+    points = {low.x, low.y, high.x, high.y};
+    last_ = p;
+  } else {
+    const WORLDPOINT w = WINDOWTOWORLD(p, window);
+    points = {w.x, w.y, 0.0, 0.0};
+  }
+  Host().ShowCoords(points);
+  return true;
+}
+
+bool TGRAPHVIEW::BEGINDRAG(POINTL p) {
+  drag_ = true;
+  anchor_ = p;
+  last_ = p;
+  return true;
+}
+
+bool TGRAPHVIEW::ENDDRAG(POINTL) {
+  drag_ = false;
+  const RECTL window = Host().WindowRect();
+  // Measured with the last movement, not the end position.
+  const std::int64_t width = std::llabs(static_cast<std::int64_t>(last_.x) - anchor_.x);
+  const std::int64_t height = std::llabs(static_cast<std::int64_t>(last_.y) - anchor_.y);
+  if (width <= kMinDragSize || height <= kMinDragSize || !HasExtent(window)) {
+    Host().Alarm();
+    Host().Invalidate();
+    return true;
+  }
+  WORLDPOINT a = WINDOWTOWORLD(anchor_, window);
+  WORLDPOINT b = WINDOWTOWORLD(last_, window);
+  if (a.x > b.x) std::swap(a.x, b.x);
+  if (a.y > b.y) std::swap(a.y, b.y);
+  const VIEWRANGE r{a.x, a.y, b.x, b.y};
+  if (!IsValidRange(r)) {
+    Host().Alarm();
+    Host().Invalidate();
+    return true;
+  }
+  Settings().RANGES.XY = r;
+  RESCALE();
+  return true;
+}
+
+bool TGRAPHVIEW::BUTTON1DBLCLK(POINTL p) {
+  const RECTL window = Host().WindowRect();
+  if (!HasExtent(window)) return false;
+  const WORLDPOINT w = WINDOWTOWORLD(p, window);
+  const VIEWRANGE v = range_;
+  const double dx = w.x - (v.XMax + v.XMin) / 2;
+  const double dy = w.y - (v.YMax + v.YMin) / 2;
+  VIEWRANGE r = Settings().RANGES.XY;
+  r.XMin += dx;
+  r.XMax += dx;
+  r.YMin += dy;
+  r.YMax += dy;
+  if (IsValidRange(r)) {
+    Settings().RANGES.XY = r;
+    RESCALE();
+  } else {
+    Host().Alarm();
+  }
+  // Not consumed: the window layer passes the notification on.
+  return false;
+}
+
+}  // namespace vantrel::view
