@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "settings/key_file.h"
+#include "settings/resources_loading.h"
 
 namespace vantrel::cli {
 namespace {
@@ -157,6 +158,8 @@ int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>
   settings::SetLanguage(options.appInfo, language);
   options.appInfo.HELPFILENAME =
       language == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
+  options.appInfo.WORKINGPATH = ".";
+  options.appInfo.KEYFILEPATH = settingsFile;
   options.settingsFile = settingsFile;
   if (!settingsFile.empty()) {
     // Read as at start-up, but a batch run neither creates the file nor
@@ -172,6 +175,12 @@ int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>
   }
   for (const auto& apply : overrides) apply(options);
   return kExitOk;
+}
+
+bool LoadLanguageLibrary(CommonOptions& options) {
+  if (!settings::LOADRESOURCES(options.appInfo)) return false;
+  settings::FillStyleNames(settings::LoadStyleTableNames(options.appInfo.LIBRARYHANDLE));
+  return true;
 }
 
 GlobalSettingsScope::GlobalSettingsScope(CommonOptions& options)

@@ -18,6 +18,7 @@ struct CommonOptions {
   settings::TSETTINGS settings;  // defaults, then the key file, then the overrides
   settings::APPINFO appInfo;     // language, offset, help file, separator, derivatives
   std::string settingsFile;      // the --settings FILE, empty when none was given
+                                 // (also appInfo.KEYFILEPATH)
 };
 
 // Usage text of the common options, for a subcommand's usage line.
@@ -33,6 +34,11 @@ inline constexpr const char* kCommonOptionsUsage =
 // defaults the user did not ask for).
 int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>& args,
                        CommonOptions& options, std::vector<std::string>& rest);
+
+// Loads the language library of options.appInfo.LANGUAGE (LIBRARYHANDLE) and
+// the style names from it, for subcommands that show the library's texts.
+// False after the program's "Error opening DLL" message.
+bool LoadLanguageLibrary(CommonOptions& options);
 
 // Points the three global pointers at the options' records for the lifetime
 // of the object, and back to what they were after.
