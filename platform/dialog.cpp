@@ -127,16 +127,15 @@ void Dialog::SetCheck(std::uint16_t id, int state) {
   if (kind != kCtlCheckBox && kind != kCtlRadioButton) return;
   control->check = state;
   if (kind == kCtlRadioButton && state != 0) {
-    // The group: the run of radio buttons around this one, cut at kCsGroup.
+    // A group runs from a control marked kCsGroup (or the first control) to
+    // the next marked one; its radio buttons exclude each other.
     const auto self = static_cast<std::size_t>(control - controls_.data());
-    auto inGroup = [&](std::size_t i) { return controls_[i].layout.kind == kCtlRadioButton; };
     std::size_t first = self;
-    while (first > 0 && (controls_[first].layout.style & kCsGroup) == 0 && inGroup(first - 1)) --first;
-    std::size_t last = self;
-    while (last + 1 < controls_.size() && inGroup(last + 1) && (controls_[last + 1].layout.style & kCsGroup) == 0)
-      ++last;
-    for (std::size_t i = first; i <= last; ++i) {
-      if (i != self && controls_[i].check != 0) {
+    while (first > 0 && (controls_[first].layout.style & kCsGroup) == 0) --first;
+    std::size_t end = self + 1;
+    while (end < controls_.size() && (controls_[end].layout.style & kCsGroup) == 0) ++end;
+    for (std::size_t i = first; i < end; ++i) {
+      if (i != self && controls_[i].layout.kind == kCtlRadioButton && controls_[i].check != 0) {
         controls_[i].check = 0;
         Changed(controls_[i].layout.id);
       }

@@ -96,7 +96,7 @@ class Dialog {
   void SelectItem(std::uint16_t id, int index);  // -1 clears; a combination box takes the text
   int Selection(std::uint16_t id) const;
   // Check boxes and radio buttons; checking a radio button clears the others
-  // of its group (consecutive radio buttons, a kCsGroup style starts a new one).
+  // of its group (from a control with the kCsGroup style to the next one).
   void SetCheck(std::uint16_t id, int state);
   int Check(std::uint16_t id) const;
   void SetSpinLimits(std::uint16_t id, long lo, long hi);

@@ -31,7 +31,7 @@ Registry& TheRegistry() {
 }
 
 std::string FileNameFor(const std::string& name) {
-  if (name.find('/') != std::string::npos) return name;
+  if (name.empty() || name.find('/') != std::string::npos) return name;
   const std::string suffix = ".so";
   if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
     return name;

@@ -38,7 +38,7 @@ enum VantrelControlKind : std::uint16_t {
 
 // Control style bits.
 enum VantrelControlStyle : std::uint32_t {
-  kCsGroup = 0x0001,        // starts a new group of radio buttons
+  kCsGroup = 0x0001,        // starts a group: its radio buttons exclude each other
   kCsWordWrap = 0x0002,     // text wraps at the control's width
   kCsCenter = 0x0004,       // text centred
   kCsRight = 0x0008,        // text right-aligned

@@ -121,8 +121,11 @@ class WidgetDialog : public DialogObserver {
         auto* list = new QListWidget(&window_);
         list->setHorizontalScrollBarPolicy((layout.style & kCsHScroll) != 0 ? Qt::ScrollBarAsNeeded
                                                                             : Qt::ScrollBarAlwaysOff);
-        QObject::connect(list, &QListWidget::currentRowChanged, list, [this, id](int row) {
-          if (!updating_ && row >= 0) model_.UserSelect(id, row);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Selection, not the current row: focus alone moves the current row.
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, id, list] {
+          const QList<QListWidgetItem*> selected = list->selectedItems();
+          if (!updating_ && !selected.isEmpty()) model_.UserSelect(id, list->row(selected.front()));
         });
         widget = list;
         break;
@@ -221,7 +224,7 @@ class WidgetDialog : public DialogObserver {
         auto* list = static_cast<QListWidget*>(widget);
         list->clear();
         for (const std::string& item : control->items) list->addItem(FromText(item));
-        list->setCurrentRow(control->selection);
+        if (control->selection >= 0) list->setCurrentRow(control->selection);
         break;
       }
       case kCtlComboBox:

@@ -1,0 +1,284 @@
+// Dialogs from templates: the control state by id, and the script and CLI
+// services that run them.
+#include <gtest/gtest.h>
+
+#include "platform/dialog.h"
+#include "platform/message_box_service.h"
+
+namespace vantrel::platform {
+namespace {
+
+// A small dialog with one control of each kind that holds state.
+DialogTemplate SmallTemplate() {
+  DialogTemplate t;
+  t.id = 900;
+  t.title = "Small";
+  t.cx = 100;
+  t.cy = 100;
+  auto add = [&t](VantrelControlKind kind, std::uint16_t id, std::string text, std::uint32_t style = 0) {
+    ControlTemplate c;
+    c.kind = kind;
+    c.id = id;
+    c.text = std::move(text);
+    c.style = style;
+    t.controls.push_back(c);
+  };
+  add(kCtlEntryField, 1, "0");
+  add(kCtlListBox, 2, "");
+  add(kCtlComboBox, 3, "");
+  add(kCtlRadioButton, 4, "a", kCsGroup);
+  add(kCtlRadioButton, 5, "b");
+  add(kCtlRadioButton, 6, "c", kCsGroup);  // a group of its own
+  add(kCtlCheckBox, 7, "check");
+  add(kCtlSpinButton, 8, "");
+  add(kCtlEntryField, 9, "locked", kCsDisabled);
+  add(kCtlDefaultPushButton, kDidOk, "~OK");
+  add(kCtlPushButton, kDidCancel, "~Cancel");
+  add(kCtlHelpPushButton, kDidHelp, "~Help");
+  return t;
+}
+
+TEST(Dialog, ControlsByIdKeepTheirState) {
+  Dialog d(kOwnResources, SmallTemplate());
+  EXPECT_EQ(d.Text(1), "0") << "fields start with the template text";
+  d.SetText(1, std::string(300, 'x'));
+  EXPECT_EQ(d.Text(1).size(), 255u);
+  d.SetTextLimit(1, 3);
+  EXPECT_EQ(d.Text(1), "xxx");
+
+  EXPECT_EQ(d.InsertItem(2, "one"), 0);
+  EXPECT_EQ(d.InsertItem(2, "three"), 1);
+  d.SelectItem(2, 1);
+  EXPECT_EQ(d.InsertItem(2, "zero", 0), 0);
+  EXPECT_EQ(d.Selection(2), 2) << "the selection moves with its item";
+  EXPECT_EQ(d.Text(2), "three");
+  EXPECT_EQ(d.ItemCount(2), 3);
+  EXPECT_EQ(d.ItemText(2, 0), "zero");
+  EXPECT_EQ(d.ItemText(2, 9), "");
+  d.SelectItem(2, 7);  // out of range: ignored
+  EXPECT_EQ(d.Selection(2), 2);
+  d.DeleteAllItems(2);
+  EXPECT_EQ(d.ItemCount(2), 0);
+  EXPECT_EQ(d.Selection(2), -1);
+
+  d.InsertItem(3, "sin(x)");
+  d.SelectItem(3, 0);
+  EXPECT_EQ(d.Text(3), "sin(x)") << "a combination box takes the selected text";
+
+  d.SetCheck(4, 1);
+  d.SetCheck(6, 1);
+  d.SetCheck(5, 1);
+  EXPECT_EQ(d.Check(4), 0);
+  EXPECT_EQ(d.Check(5), 1);
+  EXPECT_EQ(d.Check(6), 1) << "kCsGroup starts another group";
+
+  d.SetSpinLimits(8, 1, 255);
+  EXPECT_EQ(d.SpinValue(8), 1);
+  d.SetSpinValue(8, 1000);
+  EXPECT_EQ(d.SpinValue(8), 255);
+
+  EXPECT_FALSE(d.IsEnabled(9));
+  d.Enable(9, true);
+  EXPECT_TRUE(d.IsEnabled(9));
+
+  // Unknown ids are harmless.
+  d.SetText(4711, "x");
+  EXPECT_EQ(d.Text(4711), "");
+  EXPECT_EQ(d.Selection(4711), -1);
+  EXPECT_FALSE(d.Has(4711));
+}
+
+TEST(Dialog, UserActionsGoThroughTheProcedure) {
+  std::vector<std::string> log;
+  Dialog d(kOwnResources, SmallTemplate(), [&log](Dialog& dialog, const DialogEvent& e) {
+    switch (e.kind) {
+      case DialogEvent::Kind::kInit: log.push_back("init"); return true;
+      case DialogEvent::Kind::kControl: log.push_back("control " + std::to_string(e.id)); return true;
+      case DialogEvent::Kind::kCommand:
+        log.push_back("command " + std::to_string(e.id));
+        if (e.id == kDidOk && dialog.Text(1) != "ok") return true;  // refused: stays open
+        return false;
+      case DialogEvent::Kind::kHelp: log.push_back("help"); return true;
+    }
+    return false;
+  });
+  d.Initialize();
+  EXPECT_FALSE(d.UserType(9, "x")) << "disabled";
+  EXPECT_FALSE(d.UserType(7, "x")) << "not a field";
+  EXPECT_FALSE(d.UserSelect(2, 0)) << "no such item";
+  EXPECT_TRUE(d.UserClick(7));
+  EXPECT_EQ(d.Check(7), 1);
+  EXPECT_TRUE(d.UserPress(kDidHelp));
+  EXPECT_TRUE(d.UserPress(kDidOk));
+  EXPECT_FALSE(d.dismissed());
+  EXPECT_TRUE(d.UserType(1, "ok"));
+  d.UserEnter();
+  EXPECT_TRUE(d.dismissed());
+  EXPECT_EQ(d.result(), kDidOk);
+  EXPECT_FALSE(d.UserPress(kDidCancel)) << "a dismissed dialog takes nothing more";
+  const std::vector<std::string> expected = {"init", "control 7", "help", "command 12324", "control 1", "command 12324"};
+  EXPECT_EQ(log, expected);
+}
+
+class ScriptedDialogs : public ::testing::Test {
+ protected:
+  ScriptedDialogs()
+      : dialogs_(new ScriptDialogService),
+        boxes_(new ScriptMessageBoxService),
+        dialogScope_(std::unique_ptr<DialogService>(dialogs_)),
+        boxScope_(std::unique_ptr<MessageBoxService>(boxes_)) {
+    EXPECT_EQ(LoadResourceModule("DLLVntlE", library_), kNoError);
+  }
+  ~ScriptedDialogs() override { FreeResourceModule(library_); }
+  ScriptDialogService* dialogs_;
+  ScriptMessageBoxService* boxes_;
+  ScopedDialogService dialogScope_;
+  ScopedMessageBoxService boxScope_;
+  HMODULE library_ = 0;
+};
+
+// A procedure in the manner of the export dialog: the separator choice.
+struct ExportChoice {
+  int asciiCode = 59;
+  char separator = 0;
+  DialogProcedure Procedure() {
+    return [this](Dialog& d, const DialogEvent& e) {
+      if (e.kind == DialogEvent::Kind::kInit) {
+        d.SetSpinLimits(16488, 1, 255);
+        d.SetSpinValue(16488, asciiCode);
+        d.SetCheck(16485, 1);
+        return true;
+      }
+      if (e.kind == DialogEvent::Kind::kCommand && e.id == kDidOk) {
+        if (d.Check(16487) != 0) {
+          if (d.Text(16489).size() != 1) {
+            TSTRINGLIST args;
+            args.ADDSTRING("Character:");
+            ShowMessageBox(0, kOwnResources, 0, 1, 7, nullptr, &args, 0, kMbOk | kMbIconCritical);
+            return true;
+          }
+          separator = d.Text(16489)[0];
+        } else if (d.Check(16486) != 0) {
+          separator = '\t';
+        } else {
+          separator = static_cast<char>(d.SpinValue(16488));
+        }
+      }
+      return false;
+    };
+  }
+};
+
+TEST_F(ScriptedDialogs, AScriptDrivesTheExportDialogThroughARefusedOk) {
+  dialogs_->Queue(DialogScript(223).Click(16487).Type(16489, "").Press(kDidOk).Type(16489, ",").Press(kDidOk));
+  ExportChoice choice;
+  EXPECT_EQ(RunDialog(0, library_, 223, choice.Procedure()), kDidOk);
+  EXPECT_EQ(choice.separator, ',');
+  EXPECT_TRUE(dialogs_->errors().empty());
+  ASSERT_EQ(boxes_->shown().size(), 1u) << "the refused OK showed one message";
+  EXPECT_EQ(boxes_->shown()[0].box.text, "Error Character:");
+
+  ASSERT_EQ(dialogs_->shown().size(), 1u);
+  const auto& shown = dialogs_->shown()[0];
+  EXPECT_EQ(shown.dialogId, 223);
+  EXPECT_EQ(shown.title, "Export to file (ASCII)");
+  EXPECT_EQ(shown.StartControl(16485)->check, 1) << "as init left it";
+  EXPECT_EQ(shown.StartControl(16488)->spinValue, 59);
+  EXPECT_EQ(shown.StartControl(16489)->text, ";");
+  EXPECT_EQ(shown.EndControl(16485)->check, 0) << "radio group";
+  EXPECT_EQ(shown.EndControl(16487)->check, 1);
+  EXPECT_EQ(shown.result, kDidOk);
+}
+
+TEST_F(ScriptedDialogs, ResultListsShowWhatTheCallerFilledIn) {
+  auto dialog = LoadDialog(library_, 204);
+  ASSERT_TRUE(dialog);
+  dialog->SetTitle("roots");
+  dialog->SetText(16486, "sin(x)");
+  for (const char* line : {"x = -3.1416", "x = 0.0000", "x = 3.1416"}) dialog->InsertItem(16484, line);
+  EXPECT_EQ(ProcessDialog(0, *dialog), kDidOk) << "no script: the default button";
+  ASSERT_EQ(dialogs_->shown().size(), 1u);
+  const auto& shown = dialogs_->shown()[0];
+  EXPECT_EQ(shown.title, "roots");
+  EXPECT_EQ(shown.StartControl(16486)->text, "sin(x)");
+  EXPECT_EQ(shown.StartControl(101)->text, " f(x) =");
+  const std::vector<std::string> lines = {"x = -3.1416", "x = 0.0000", "x = 3.1416"};
+  EXPECT_EQ(shown.StartControl(16484)->items, lines);
+}
+
+TEST_F(ScriptedDialogs, UnfinishedScriptsEndWithEscapeAndFaultsAreRecorded) {
+  // The script leaves the dialog open: Escape goes to the procedure.
+  bool sawCancel = false;
+  dialogs_->Queue(DialogScript(204).Select(16484, 5).Press(12325));
+  auto dialog = LoadDialog(library_, 204, [&sawCancel](Dialog&, const DialogEvent& e) {
+    if (e.kind == DialogEvent::Kind::kCommand && e.id == kDidCancel) sawCancel = true;
+    return false;
+  });
+  EXPECT_EQ(ProcessDialog(0, *dialog), kDidCancel);
+  EXPECT_TRUE(sawCancel);
+  EXPECT_EQ(dialogs_->errors().size(), 2u) << "no item 5, no button 12325 in 204";
+
+  // A procedure that refuses even Escape is closed with Cancel all the same.
+  dialogs_->Queue(DialogScript().Escape());
+  EXPECT_EQ(RunDialog(0, library_, 207, [](Dialog&, const DialogEvent& e) {
+              return e.kind == DialogEvent::Kind::kCommand;
+            }),
+            kDidCancel);
+
+  // A script for another dialog is not taken.
+  dialogs_->Queue(DialogScript(205).Press(kDidOk));
+  RunDialog(0, library_, 206);
+  EXPECT_EQ(dialogs_->errors().size(), 3u);
+  EXPECT_EQ(RunDialog(0, library_, 205), kDidOk);
+}
+
+TEST_F(ScriptedDialogs, NestedDialogsTakeScriptsInTheOrderTheyOpen) {
+  dialogs_->Queue(DialogScript(223).Press(16485));  // not a push button: refused
+  dialogs_->Queue(DialogScript(223).Click(16486).Press(kDidOk));
+  dialogs_->Queue(DialogScript(207).Press(kDidOk));
+  std::uint32_t inner = 0;
+  auto outer = [&](Dialog&, const DialogEvent& e) {
+    if (e.kind == DialogEvent::Kind::kInit) inner = RunDialog(0, library_, 207);
+    return false;
+  };
+  EXPECT_EQ(RunDialog(0, library_, 223), kDidCancel);
+  EXPECT_EQ(RunDialog(0, library_, 223, outer), kDidOk);
+  EXPECT_EQ(inner, kDidOk);
+  ASSERT_EQ(dialogs_->shown().size(), 3u);
+  EXPECT_EQ(dialogs_->shown()[1].dialogId, 207) << "recorded in the order of opening";
+  EXPECT_EQ(dialogs_->shown()[2].dialogId, 223);
+}
+
+TEST_F(ScriptedDialogs, HelpButtonsGoToTheHelpHook) {
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> asked;
+  SetDialogHelpHook([&asked](const Dialog& d, std::uint16_t control) { asked.emplace_back(d.id(), control); });
+  dialogs_->Queue(DialogScript(207).Press(kDidHelp).Press(kDidOk));
+  EXPECT_EQ(RunDialog(0, library_, 207), kDidOk);
+  SetDialogHelpHook(nullptr);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], std::make_pair(std::uint16_t{207}, kDidHelp));
+}
+
+TEST(CliDialogs, EndWithTheDefaultButtonAndPrintNothing) {
+  HMODULE library = 0;
+  ASSERT_EQ(LoadResourceModule("DLLVntlD", library), kNoError);
+  ScopedDialogService scope(std::make_unique<CliDialogService>());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  auto dialog = LoadDialog(library, 205);
+  ASSERT_TRUE(dialog);
+  dialog->InsertItem(16484, "line");
+  EXPECT_EQ(ProcessDialog(0, *dialog), kDidOk);
+  EXPECT_EQ(RunDialog(0, library, 4711), kDidError) << "no such template";
+  // A procedure that refuses OK leaves the dialog with Cancel.
+  EXPECT_EQ(RunDialog(0, library, 223, [](Dialog&, const DialogEvent& e) {
+              return e.kind == DialogEvent::Kind::kCommand && e.id == kDidOk;
+            }),
+            kDidCancel);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  FreeResourceModule(library);
+}
+
+}  // namespace
+}  // namespace vantrel::platform

@@ -1,0 +1,189 @@
+// The Qt backends, offscreen: a real QMessageBox and a real QDialog built
+// from a template, answered by a timer as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "platform/dialog.h"
+#include "platform/message_box_service.h"
+
+namespace vantrel::platform {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "resources_qt_tests";
+  static char* argv[] = {name, nullptr};
+  // Never destroyed: it must outlive every widget and static of the tests.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+// Runs `answer` on the modal widget once it is up. Should the widget not
+// appear, or stay open after the answer, the test fails instead of hanging.
+void AnswerSoon(std::function<void(QWidget*)> answer, int triesLeft = 200) {
+  QTimer::singleShot(10, [answer, triesLeft] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+      if (triesLeft > 0) return AnswerSoon(answer, triesLeft - 1);
+      ADD_FAILURE() << "no modal widget appeared";
+      QCoreApplication::exit(1);
+      return;
+    }
+    answer(modal);
+    QPointer<QWidget> watched(modal);
+    QTimer::singleShot(3000, [watched] {
+      if (watched && watched->isVisible()) {
+        ADD_FAILURE() << "the modal widget is still open";
+        QCoreApplication::exit(1);
+      }
+    });
+  });
+}
+
+QAbstractButton* ButtonWithText(QWidget* parent, const QString& text) {
+  for (QAbstractButton* button : parent->findChildren<QAbstractButton*>())
+    if (button->text().remove(QLatin1Char('&')) == text) return button;
+  return nullptr;
+}
+
+TEST(QtMessageBox, StylesGiveButtonsIconsAndResults) {
+  App();
+  ScopedMessageBoxService scope(MakeQtMessageBoxService());
+  struct Case {
+    std::uint32_t style;
+    QString click;  // empty: press Escape
+    std::uint32_t result;
+    QMessageBox::Icon icon;
+    int buttons;
+  };
+  const Case cases[] = {
+      {0x4014, "No", kMbidNo, QMessageBox::Question, 2},
+      {0x0014, "Yes", kMbidYes, QMessageBox::Question, 2},
+      {0x0041, "", kMbidCancel, QMessageBox::Critical, 2},
+      {0x0040, "", kMbidOk, QMessageBox::Critical, 1},
+      {0x0070, "OK", kMbidOk, QMessageBox::Critical, 1},
+      {0x0046, "Cancel", kMbidCancel, QMessageBox::Critical, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    QString seenTitle, seenText;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    int seenButtons = 0;
+    AnswerSoon([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      seenTitle = box->windowTitle();
+      seenText = box->text();
+      seenIcon = box->icon();
+      seenButtons = static_cast<int>(box->buttons().size());
+      if (c.click.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else {
+        QAbstractButton* button = ButtonWithText(box, c.click);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+      }
+    });
+    TSTRINGLIST args;
+    args.ADDSTRING("Vantrel.INI");
+    EXPECT_EQ(ShowMessageBox(0, kOwnResources, 0, 1, 2, nullptr, &args, 0, c.style), c.result);
+    EXPECT_EQ(seenTitle, "Error");
+    EXPECT_EQ(seenText, "Vantrel.INI: Could not open user profile OS2.INI. Program terminated");
+    EXPECT_EQ(seenIcon, c.icon);
+    EXPECT_EQ(seenButtons, c.buttons);
+  }
+}
+
+class QtDialogs : public ::testing::Test {
+ protected:
+  QtDialogs() : scope_(MakeQtDialogService()) {
+    App();
+    EXPECT_EQ(LoadResourceModule("DLLVntlE", library_), kNoError);
+  }
+  ~QtDialogs() override { FreeResourceModule(library_); }
+  ScopedDialogService scope_;
+  HMODULE library_ = 0;
+};
+
+TEST_F(QtDialogs, AResultDialogShowsTheFilledListAndClosesWithOk) {
+  auto dialog = LoadDialog(library_, 205);
+  ASSERT_TRUE(dialog);
+  dialog->SetTitle("turning points");
+  dialog->SetText(16486, "x^3-x");
+  for (const char* line : {"x = -0.5774   y = 0.3849", "x = 0.5774   y = -0.3849"}) dialog->InsertItem(16484, line);
+  QStringList lines;
+  QString term, title;
+  QSize size;
+  AnswerSoon([&](QWidget* modal) {
+    title = modal->windowTitle();
+    size = modal->size();
+    auto* list = modal->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    for (QLabel* label : modal->findChildren<QLabel*>())
+      if (label->text().startsWith("x^")) term = label->text();
+    QTest::keyClick(modal, Qt::Key_Return);  // the default push button
+  });
+  EXPECT_EQ(ProcessDialog(0, *dialog), kDidOk);
+  EXPECT_EQ(title, "turning points");
+  EXPECT_EQ(term, "x^3-x");
+  EXPECT_EQ(lines, QStringList({"x = -0.5774   y = 0.3849", "x = 0.5774   y = -0.3849"}));
+  // 329 dialog units wide: 329 quarters of the average character width.
+  const QFontMetrics metrics(QApplication::font());
+  EXPECT_NEAR(size.width(), 329 * metrics.averageCharWidth() / 4.0, 2.0);
+}
+
+TEST_F(QtDialogs, WidgetsWriteBackToTheDialogAndEscapeCancels) {
+  auto dialog = LoadDialog(library_, 223, [](Dialog& d, const DialogEvent& e) {
+    if (e.kind == DialogEvent::Kind::kInit) {
+      d.SetSpinLimits(16488, 1, 255);
+      d.SetSpinValue(16488, 59);
+      d.SetCheck(16485, 1);
+      d.Enable(16489, false);
+    }
+    // Choosing "Character:" enables its field.
+    if (e.kind == DialogEvent::Kind::kControl && e.notify == Notify::kClicked)
+      d.Enable(16489, d.Check(16487) != 0);
+    return false;
+  });
+  ASSERT_TRUE(dialog);
+  bool fieldEnabledBefore = true, fieldEnabledAfter = false;
+  AnswerSoon([&](QWidget* modal) {
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit : modal->findChildren<QLineEdit*>())
+      if (edit->text() == ";") field = edit;
+    ASSERT_NE(field, nullptr);
+    fieldEnabledBefore = field->isEnabled();
+    QAbstractButton* character = ButtonWithText(modal, "Character:");
+    ASSERT_NE(character, nullptr);
+    QTest::mouseClick(character, Qt::LeftButton);
+    fieldEnabledAfter = field->isEnabled();
+    field->selectAll();
+    QTest::keyClicks(field, "|");
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(ProcessDialog(0, *dialog), kDidCancel);
+  EXPECT_FALSE(fieldEnabledBefore);
+  EXPECT_TRUE(fieldEnabledAfter);
+  EXPECT_EQ(dialog->Check(16487), 1);
+  EXPECT_EQ(dialog->Check(16485), 0);
+  EXPECT_EQ(dialog->Text(16489), "|");
+}
+
+}  // namespace
+}  // namespace vantrel::platform
