@@ -3,6 +3,7 @@
 // its state and turn what the user does into Dialog::User* calls.
 #include "platform/dialog.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QApplication>
@@ -88,7 +89,14 @@ class WidgetDialog : public DialogObserver {
     } else if (QScreen* screen = QApplication::primaryScreen()) {
       centre = screen->availableGeometry().center();
     }
-    window_.move(centre - QPoint(size.width() / 2, size.height() / 2));
+    QPoint topLeft = centre - QPoint(size.width() / 2, size.height() / 2);
+    // Keep the whole dialog on the screen the pointer is on.
+    if (QScreen* screen = QApplication::screenAt(centre)) {
+      const QRect area = screen->availableGeometry();
+      topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+      topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    }
+    window_.move(topLeft);
   }
 
   void Create(const ControlState& control) {

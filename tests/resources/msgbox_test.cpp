@@ -99,6 +99,13 @@ TEST(ConsoleMessageBox, PrintsTitleAndTextLinesAndTakesTheDefault) {
   text.ADDSTRING("x.ini");
   EXPECT_EQ(ShowMessageBox(0, kOwnResources, 0, 1, 3, nullptr, &text, 0, 0x0070), kMbidOk);
   EXPECT_EQ(out.str(), "Error\nx.ini: Could not read profile data. Created default settings.\n");
+
+  out.str("");
+  MessageBoxRequest box;
+  box.text = "two\r\nlines";
+  box.style = 0x0014;
+  EXPECT_EQ(CurrentMessageBoxService().Show(box), kMbidYes);
+  EXPECT_EQ(out.str(), "two\nlines\n") << "no title line for an empty title";
 }
 
 }  // namespace
