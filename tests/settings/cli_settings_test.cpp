@@ -1,0 +1,156 @@
+// vantrel-cli settings as a user runs it: the listing, the stored records,
+// --write then --settings, and the errors of the common options.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/settings/temp_folder.h"
+
+namespace {
+
+using vantrel::testing::ReadFile;
+using vantrel::testing::TempFolder;
+using vantrel::testing::WriteFile;
+
+struct Run {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs vantrel-cli with arguments that need no quoting beyond single quotes.
+Run Cli(const TempFolder& folder, const std::string& args) {
+  const std::string errFile = folder.File("stderr.txt");
+  const std::string command = std::string("'") + VANTREL_CLI + "' " + args + " 2>'" + errFile + "'";
+  Run run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = ReadFile(errFile);
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  for (const auto& l : Lines(text))
+    if (l == line) return true;
+  return false;
+}
+
+TEST(CliSettings, ListsEveryFieldOfTheDefaults) {
+  TempFolder folder;
+  const Run run = Cli(folder, "settings");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  // 11 ranges, 11 options, 14 colours, 50 terms, 4 window flags, 3 of the application
+  EXPECT_EQ(Lines(run.out).size(), 93u);
+  for (const char* line : {"ranges.xmin = -6", "ranges.ymax = 4.5", "ranges.param.tmax = 6.2831853071795862",
+                           "options.values = 300", "options.scale.quantityx = 12", "options.grid.linetype = 7",
+                           "colors.background = -1", "colors.curve2 = -2", "colors.curve10 = 4",
+                           "terms.family.1 = sqr(x)+t", "terms.polar.1 = phi", "terms.polar.10 = ",
+                           "windows.toolbar = 1", "appinfo.exportseparator = ;"})
+    EXPECT_TRUE(HasLine(run.out, line)) << line;
+}
+
+TEST(CliSettings, OverridesAreApplied) {
+  TempFolder folder;
+  const Run run = Cli(folder,
+                      "settings --x -10 1e1 --y -1 2.5 --t 0 5 0.25 --param-t -1 1 --phi 1 2 --values 10 "
+                      "--derivatives 7 --separator tab --lang de");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* line : {"ranges.xmin = -10", "ranges.xmax = 10", "ranges.ymax = 2.5", "ranges.family.tstep = 0.25",
+                           "ranges.param.tmin = -1", "ranges.polar.phimin = 1", "options.values = 10",
+                           "appinfo.derivationset = 7", "appinfo.exportseparator = tab", "appinfo.language = 1"})
+    EXPECT_TRUE(HasLine(run.out, line)) << line;
+}
+
+TEST(CliSettings, BadOptionsAreUsageErrors) {
+  TempFolder folder;
+  const char* cases[] = {
+      "--x 1",        "--x 2 1",         "--x a 1",       "--y 0 inf",       "--t 0 1 0",
+      "--t 0 1",      "--param-t 1 1",   "--phi 2 nan",   "--values 9",      "--values 100001",
+      "--values 1.5", "--derivatives 8", "--derivatives -1", "--separator ab", "--separator ''",
+      "--lang fr",    "--settings",      "--write",       "--unknown",       "extra"};
+  for (const char* args : cases) {
+    const Run run = Cli(folder, std::string("settings ") + args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_NE(run.err.find("usage: vantrel-cli settings"), std::string::npos) << args;
+    EXPECT_EQ(run.out, "") << args;
+  }
+}
+
+TEST(CliSettings, RecordsAreWhatSaveWrites) {
+  TempFolder folder;
+  const Run run = Cli(folder, "settings --records");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  const std::pair<const char*, std::size_t> sizes[] = {
+      {"Ranges", 92}, {"Options", 49}, {"Colors", 60}, {"Terms", 12804}, {"Windows", 8}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string prefix = std::string(sizes[i].first) + " ";
+    ASSERT_EQ(lines[i].rfind(prefix, 0), 0u) << lines[i].substr(0, 20);
+    EXPECT_EQ(lines[i].size() - prefix.size(), 2 * sizes[i].second) << sizes[i].first;
+  }
+  EXPECT_EQ(lines[4].substr(8 + 8), "01010101");
+}
+
+TEST(CliSettings, WriteThenReadBackGivesTheSameRecords) {
+  TempFolder folder;
+  const std::string file = folder.File("Vantrel.INI");
+  const Run written = Cli(folder, "settings --x -3 3 --values 1234 --phi -1 1 --records --write '" + file + "'");
+  ASSERT_EQ(written.exitCode, 0) << written.err;
+  const Run read = Cli(folder, "settings --records --settings '" + file + "'");
+  ASSERT_EQ(read.exitCode, 0) << read.err;
+  EXPECT_EQ(read.out, written.out);
+  EXPECT_NE(read.out, Cli(folder, "settings --records").out);
+  // Overrides apply after the file.
+  EXPECT_TRUE(HasLine(Cli(folder, "settings --values 20 --settings '" + file + "'").out, "options.values = 20"));
+  EXPECT_TRUE(HasLine(Cli(folder, "settings --settings '" + file + "'").out, "options.values = 1234"));
+}
+
+TEST(CliSettings, KeyFileProblemsAreReported) {
+  TempFolder folder;
+  const std::string missing = folder.File("missing.ini");
+  Run run = Cli(folder, "settings --settings '" + missing + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(missing));  // reading creates nothing
+
+  const std::string damaged = folder.File("damaged.ini");
+  WriteFile(damaged, "[VantrelSettings]\nRanges\n");
+  run = Cli(folder, "settings --settings '" + damaged + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find(damaged + ": Could not open user profile OS2.INI."), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(damaged), "[VantrelSettings]\nRanges\n");  // left as it was
+  EXPECT_FALSE(std::filesystem::exists(damaged + ".damaged"));
+
+  const std::string partial = folder.File("partial.ini");
+  WriteFile(partial, "[VantrelSettings]\nWindows=\\x08\\x00\\x00\\x00\\x00\\x01\\x01\\x01\n");
+  run = Cli(folder, "settings --lang de --settings '" + partial + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find(partial + ": Konnte Einstellungen nicht laden."), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+
+  const std::string unwritable = folder.File("no/folder/k.ini");
+  run = Cli(folder, "settings --write '" + unwritable + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find(unwritable + ": Could not open user profile OS2.INI."), std::string::npos) << run.err;
+}
+
+}  // namespace

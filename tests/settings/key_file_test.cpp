@@ -1,0 +1,214 @@
+// Start-up and exit: the user profile's entries, the key file's path, loading
+// and saving the settings with the program's messages 2, 3 and 4.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "platform/message_box_service.h"
+#include "platform/profile.h"
+#include "settings/key_file.h"
+#include "tests/settings/temp_folder.h"
+
+namespace vantrel::settings {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ScriptMessageBoxService;
+using vantrel::testing::ReadFile;
+using vantrel::testing::TempFolder;
+using vantrel::testing::WriteFile;
+
+class KeyFile : public ::testing::Test {
+ protected:
+  KeyFile() {
+    auto script = std::make_unique<ScriptMessageBoxService>();
+    boxes_ = script.get();
+    scope_ = std::make_unique<platform::ScopedMessageBoxService>(std::move(script));
+  }
+  const std::vector<ScriptMessageBoxService::Shown>& Shown() const { return boxes_->shown(); }
+
+  void WriteUserProfile(const std::string& text) { WriteFile(folder_.File("OS2.INI"), text); }
+
+  TempFolder folder_;
+  ScriptMessageBoxService* boxes_ = nullptr;
+  std::unique_ptr<platform::ScopedMessageBoxService> scope_;
+};
+
+TEST_F(KeyFile, UserProfileEntries) {
+  struct Case {
+    const char* what;
+    std::string profile;
+    std::string workingPath;
+    std::int32_t language;
+    std::uint32_t offset;
+    std::int16_t logo;
+  } cases[] = {
+      {"nothing stored", "", ".", 2, 0, -1},
+      {"German with a logo time",
+       "[Vantrel]\nWorkingPath=/opt/Vantrel\nLanguage=1\n[PM_ControlPanel]\nLogoDisplayTime=3000\n",
+       "/opt/Vantrel", 1, 64, 3000},
+      {"language 7 stays 7 with offset 0", "[Vantrel]\nLanguage=7\n", ".", 7, 0, -1},
+      {"no logo", "[PM_ControlPanel]\nLogoDisplayTime=0\n", ".", 2, 0, 0},
+      {"logo time out of range", "[PM_ControlPanel]\nLogoDisplayTime=70000\n", ".", 2, 0, -1},
+      {"language not a number", "[Vantrel]\nLanguage=de\n", ".", 2, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteUserProfile(c.profile);
+    APPINFO info;
+    ASSERT_TRUE(ReadUserProfile(info));
+    EXPECT_EQ(info.WORKINGPATH, c.workingPath);
+    EXPECT_EQ(info.LANGUAGE, c.language);
+    EXPECT_EQ(info.STRINGOFFSET, c.offset);
+    EXPECT_EQ(info.LOGODISPLAYTIME, c.logo);
+  }
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(KeyFile, DamagedUserProfileEndsStartUpWithAMessage) {
+  WriteUserProfile("[Vantrel]\nWorkingPath=/x\ngarbage\n");
+  APPINFO info;
+  EXPECT_FALSE(ReadUserProfile(info));
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].box.title, "Error");
+  EXPECT_EQ(Shown()[0].box.text,
+            folder_.File("OS2.INI") + ": Could not open user profile OS2.INI. Program terminated");
+  EXPECT_EQ(Shown()[0].box.style, 0x0070u);
+  EXPECT_EQ(ReadFile(folder_.File("OS2.INI.damaged")), "[Vantrel]\nWorkingPath=/x\ngarbage\n");
+}
+
+TEST(KeyFilePath, JoinedWithoutLookingAtTheEnd) {
+  EXPECT_EQ(BuildKeyFilePath("."), "./Vantrel.INI");
+  EXPECT_EQ(BuildKeyFilePath("/opt/Vantrel/"), "/opt/Vantrel//Vantrel.INI");
+}
+
+TEST_F(KeyFile, FirstStartCreatesTheFileShowsMessage3OnceAndExitSaves) {
+  APPINFO info;
+  info.WORKINGPATH = folder_.Path().string();
+  TSETTINGS settings;
+  LoadSettings(settings, info);
+  EXPECT_EQ(info.KEYFILEPATH, folder_.File("Vantrel.INI"));
+  EXPECT_TRUE(fs::exists(info.KEYFILEPATH));
+  EXPECT_EQ(settings, TSETTINGS{});
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].box.text,
+            info.KEYFILEPATH + ": Could not read profile data. Created default settings.");
+  EXPECT_EQ(Shown()[0].box.style, 0x0070u);
+  EXPECT_FALSE(fs::exists(info.KEYFILEPATH + ".damaged"));  // nothing was there to keep
+
+  settings.TERMS.ADDTERM(TERMLIST::FUNCTION, "x^3");
+  settings.OPTIONS.VALUES = 1000;
+  EXPECT_TRUE(SaveSettings(settings, info));
+
+  TSETTINGS next;
+  LoadSettings(next, info);
+  EXPECT_EQ(next, settings);
+  EXPECT_EQ(Shown().size(), 1u);  // no second message
+}
+
+TEST_F(KeyFile, GermanMessagesUseTheOffset) {
+  APPINFO info;
+  SetLanguage(info, kLanguageGerman);
+  info.WORKINGPATH = folder_.File("missing-folder");
+  TSETTINGS settings;
+  LoadSettings(settings, info);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].box.title, "Fehler");
+  EXPECT_EQ(Shown()[0].box.text,
+            info.KEYFILEPATH + ": Konnte Benutzerprofildatei OS2.INI nicht öffnen. Programm beendet.");
+}
+
+TEST_F(KeyFile, RecordThatFailsKeepsACopyOfTheFile) {
+  const std::string path = folder_.File("Vantrel.INI");
+  TSETTINGS stored;
+  stored.RANGES.XY = {-1, -1, 1, 1};
+  stored.TERMS.ADDTERM(TERMLIST::POLAR, "2*phi");
+  {
+    auto p = platform::Profile::Open(path);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(stored.SAVE(*p));
+    ASSERT_TRUE(p->DeleteKey(kSettingsApplication, "Colors"));
+  }
+  const std::string before = ReadFile(path);
+  APPINFO info;
+  TSETTINGS settings;
+  EXPECT_EQ(LoadKeyFile(settings, info, path), KeyFileLoad::LoadFailed);
+  EXPECT_EQ(settings.RANGES, stored.RANGES);
+  EXPECT_EQ(settings.TERMS, TTERMS{});
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].box.text, path + ": Could not read profile data. Created default settings.");
+  // The exit save will overwrite the stored terms; the user's file is kept.
+  EXPECT_EQ(ReadFile(path + ".damaged"), before);
+}
+
+TEST_F(KeyFile, DamagedKeyFileIsReportedAndKept) {
+  const std::string path = folder_.File("Vantrel.INI");
+  WriteFile(path, "not a profile\n");
+  APPINFO info;
+  TSETTINGS settings;
+  EXPECT_EQ(LoadKeyFile(settings, info, path), KeyFileLoad::OpenFailed);
+  EXPECT_EQ(settings, TSETTINGS{});
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].box.text, path + ": Could not open user profile OS2.INI. Program terminated");
+  EXPECT_EQ(ReadFile(path + ".damaged"), "not a profile\n");
+  // At exit the settings go into a new file.
+  info.KEYFILEPATH = path;
+  EXPECT_TRUE(SaveSettings(settings, info));
+  EXPECT_EQ(ReadFile(path + ".damaged"), "not a profile\n");
+}
+
+TEST_F(KeyFile, UnopenableKeyFileAtExitShowsMessage2) {
+  APPINFO info;
+  info.KEYFILEPATH = folder_.File("no/folder/Vantrel.INI");
+  EXPECT_FALSE(SaveSettings(TSETTINGS{}, info));
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].box.text,
+            info.KEYFILEPATH + ": Could not open user profile OS2.INI. Program terminated");
+}
+
+// The file opens but the records cannot all be written: the file-size limit
+// stops the large "Terms" record (and works for root, unlike permissions).
+TEST_F(KeyFile, UnwritableKeyFileShowsMessage4AndStopsAtTheFailingRecord) {
+  const std::string path = folder_.File("Vantrel.INI");
+  APPINFO info;
+  info.KEYFILEPATH = path;
+  TSETTINGS settings;
+  settings.RANGES.XY = {-2, -2, 2, 2};
+
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = SaveSettings(settings, info);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].box.title, "Error");
+  EXPECT_EQ(Shown()[0].box.text, "Error on closing profile: " + path);
+  EXPECT_EQ(Shown()[0].box.style, 0x0040u);
+  auto p = platform::Profile::Open(path, platform::ProfileOpenMode::ReadOnly);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->Keys(kSettingsApplication), (std::vector<std::string>{"Ranges", "Options", "Colors"}));
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);  // no half-written temporary file left
+}
+
+TEST_F(KeyFile, NoSaveWhenStartUpEndedBeforeThePathWasBuilt) {
+  APPINFO info;  // KEYFILEPATH empty
+  EXPECT_FALSE(SaveSettings(TSETTINGS{}, info));
+  EXPECT_TRUE(Shown().empty());
+}
+
+}  // namespace
+}  // namespace vantrel::settings

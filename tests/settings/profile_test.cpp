@@ -1,0 +1,206 @@
+// Profiles on disk: creation, values, atomic replacement, damaged and
+// unwritable files, the user profile's path.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/profile.h"
+#include "tests/settings/temp_folder.h"
+
+namespace vantrel::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using vantrel::testing::ReadFile;
+using vantrel::testing::TempFolder;
+using vantrel::testing::WriteFile;
+
+TEST(Profile, OpenCreatesAMissingFileAndReadOnlyDoesNot) {
+  TempFolder folder;
+  ProfileStatus status = ProfileStatus::Ok;
+  EXPECT_FALSE(Profile::Open(folder.File("a.ini"), ProfileOpenMode::ReadOnly, &status));
+  EXPECT_EQ(status, ProfileStatus::NotFound);
+  EXPECT_FALSE(fs::exists(folder.File("a.ini")));
+
+  auto p = Profile::Open(folder.File("a.ini"), ProfileOpenMode::CreateOrOpen, &status);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(status, ProfileStatus::Ok);
+  EXPECT_TRUE(fs::exists(folder.File("a.ini")));
+  EXPECT_TRUE(p->Applications().empty());
+
+  EXPECT_FALSE(Profile::Open(folder.File("no/such/folder.ini"), ProfileOpenMode::CreateOrOpen, &status));
+  EXPECT_EQ(status, ProfileStatus::IoError);
+  EXPECT_FALSE(Profile::Open(folder.Path().string(), ProfileOpenMode::CreateOrOpen, &status));
+  EXPECT_EQ(status, ProfileStatus::IoError);
+}
+
+TEST(Profile, ValuesSurviveReopening) {
+  TempFolder folder;
+  const std::string path = folder.File("k.ini");
+  {
+    auto p = Profile::Open(path);
+    ASSERT_TRUE(p);
+    const char raw[] = {1, 0, 'A'};
+    EXPECT_TRUE(p->WriteData("App", "Raw", raw, 3));
+    EXPECT_TRUE(p->WriteString("App", "Str", "Grüße"));
+    EXPECT_TRUE(p->WriteInt("App", "Int", -42));
+    EXPECT_TRUE(p->WriteString("Other", "Empty", ""));
+    EXPECT_FALSE(p->WriteString("", "k", "v"));
+    EXPECT_FALSE(p->WriteString("App", "", "v"));
+    EXPECT_TRUE(p->Close());
+  }
+  EXPECT_NE(ReadFile(path).find("Raw=\\x01\\x00A\n"), std::string::npos) << ReadFile(path);
+  auto p = Profile::Open(path, ProfileOpenMode::ReadOnly);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->QueryData("App", "Raw"), std::string("\x01\x00" "A", 3));
+  EXPECT_EQ(p->QueryString("App", "Str", "d"), "Grüße");
+  EXPECT_EQ(p->QueryString("App", "str", "d"), "d");  // names are case-sensitive
+  EXPECT_EQ(p->QueryString("Other", "Empty", "d"), "");
+  EXPECT_EQ(p->QueryInt("App", "Int", 5), -42);
+  EXPECT_EQ(p->Keys("App"), (std::vector<std::string>{"Raw", "Str", "Int"}));
+  EXPECT_FALSE(p->WriteInt("App", "Int", 1));  // read-only
+}
+
+TEST(Profile, IntegersAndBuffers) {
+  TempFolder folder;
+  auto p = Profile::Open(folder.File("k.ini"));
+  ASSERT_TRUE(p);
+  const std::pair<const char*, long> ints[] = {
+      {"12", 12}, {"+7", 7}, {"-1", -1}, {"", 99}, {"abc", 99}, {"1x", 99}, {" 1", 99},
+      {"99999999999999999999999", 99}};
+  for (const auto& [text, expected] : ints) {
+    ASSERT_TRUE(p->WriteString("A", "I", text));
+    EXPECT_EQ(p->QueryInt("A", "I", 99), expected) << "'" << text << "'";
+  }
+  EXPECT_EQ(p->QueryInt("A", "missing", 99), 99);
+
+  ASSERT_TRUE(p->WriteString("A", "V", "abcd"));
+  char buffer[8] = "zzzzzzz";
+  std::size_t length = 0;
+  EXPECT_TRUE(p->QueryData("A", "V", buffer, sizeof buffer, &length));
+  EXPECT_EQ(length, 4u);
+  EXPECT_EQ(std::string(buffer), "abcdzzz");
+  char small[3] = {'q', 'q', 'q'};
+  EXPECT_FALSE(p->QueryData("A", "V", small, sizeof small, &length));
+  EXPECT_EQ(std::string(small, 3), "qqq");
+  EXPECT_FALSE(p->QueryData("A", "missing", buffer, sizeof buffer));
+}
+
+TEST(Profile, DeleteKeysAndApplications) {
+  TempFolder folder;
+  auto p = Profile::Open(folder.File("k.ini"));
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(p->WriteString("A", "x", "1"));
+  ASSERT_TRUE(p->WriteString("A", "y", "2"));
+  ASSERT_TRUE(p->WriteString("B", "z", "3"));
+  EXPECT_TRUE(p->DeleteKey("A", "x"));
+  EXPECT_FALSE(p->DeleteKey("A", "x"));
+  EXPECT_TRUE(p->DeleteApplication("B"));
+  EXPECT_FALSE(p->DeleteApplication("B"));
+  EXPECT_EQ(ReadFile(folder.File("k.ini")), "[A]\ny=2\n");
+  EXPECT_TRUE(p->DeleteKey("A", "y"));
+  EXPECT_TRUE(p->Applications().empty());
+}
+
+// A write goes to a new file that replaces the old one by rename: a second
+// name of the old file keeps the old contents, and no temporary file stays.
+TEST(Profile, WritesReplaceTheFileAtomically) {
+  TempFolder folder;
+  const std::string path = folder.File("k.ini");
+  auto p = Profile::Open(path);
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(p->WriteString("A", "k", "old"));
+  ::chmod(path.c_str(), 0640);
+  const std::string oldText = ReadFile(path);
+  fs::create_hard_link(path, folder.File("old-link"));
+  ASSERT_TRUE(p->WriteString("A", "k", "new"));
+  EXPECT_EQ(ReadFile(folder.File("old-link")), oldText);
+  EXPECT_EQ(ReadFile(path), "[A]\nk=new\n");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 2);  // k.ini and old-link
+}
+
+TEST(Profile, DamagedFileIsKeptAsideAndReadOnlyTouchesNothing) {
+  TempFolder folder;
+  const std::string path = folder.File("k.ini");
+  const std::string damaged = "[A]\nk=v\nthis is not a profile line\n";
+  WriteFile(path, damaged);
+
+  ProfileStatus status = ProfileStatus::Ok;
+  EXPECT_FALSE(Profile::Open(path, ProfileOpenMode::ReadOnly, &status));
+  EXPECT_EQ(status, ProfileStatus::Damaged);
+  EXPECT_EQ(ReadFile(path), damaged);
+  EXPECT_FALSE(fs::exists(path + ".damaged"));
+
+  std::string aside;
+  EXPECT_FALSE(Profile::Open(path, ProfileOpenMode::CreateOrOpen, &status, &aside));
+  EXPECT_EQ(status, ProfileStatus::Damaged);
+  EXPECT_EQ(aside, path + ".damaged");
+  EXPECT_EQ(ReadFile(aside), damaged);
+  EXPECT_FALSE(fs::exists(path));
+
+  // The next open starts afresh; an older damaged copy is not overwritten.
+  auto fresh = Profile::Open(path, ProfileOpenMode::CreateOrOpen, &status);
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->Applications().empty());
+  WriteFile(path, "\x01\n");
+  EXPECT_FALSE(Profile::Open(path, ProfileOpenMode::CreateOrOpen, &status, &aside));
+  EXPECT_EQ(aside, path + ".damaged.2");
+  EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
+}
+
+TEST(Profile, FailedWriteChangesNothing) {
+  TempFolder folder;
+  const std::string path = folder.File("k.ini");
+  auto p = Profile::Open(path);
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(p->WriteString("A", "k", "old"));
+  // A folder where the file was: the rename cannot replace it (even for root).
+  fs::remove(path);
+  fs::create_directories(path + "/inside");
+  EXPECT_FALSE(p->WriteString("A", "k", "new"));
+  EXPECT_FALSE(p->DeleteApplication("A"));
+  EXPECT_EQ(p->QueryString("A", "k", ""), "old");
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);  // no temporary file left behind
+}
+
+TEST(Profile, UserProfilePath) {
+  TempFolder folder;  // sets USER_INI
+  auto env = [](const char* name) -> std::optional<std::string> {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto oldXdg = env("XDG_CONFIG_HOME");
+  const auto oldHome = env("HOME");
+
+  EXPECT_EQ(UserProfilePath(), folder.File("OS2.INI"));
+  ::setenv("USER_INI", "", 1);
+  ::setenv("XDG_CONFIG_HOME", folder.File("config").c_str(), 1);
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(UserProfilePath(), folder.File("config") + "/vantrel/OS2.INI");
+  auto p = OpenUserProfile();
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(fs::exists(folder.File("config") + "/vantrel/OS2.INI"));
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(UserProfilePath(), "/home/someone/.config/vantrel/OS2.INI");
+
+  if (oldXdg) ::setenv("XDG_CONFIG_HOME", oldXdg->c_str(), 1);
+  if (oldHome) ::setenv("HOME", oldHome->c_str(), 1); else ::unsetenv("HOME");
+}
+
+}  // namespace
+}  // namespace vantrel::platform

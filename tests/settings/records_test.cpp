@@ -1,0 +1,340 @@
+// The five settings records: stored layout byte by byte, the short-value and
+// stop-at-first-failure rules of loading, the checks of loaded values and the
+// term histories.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/profile.h"
+#include "settings/settings.h"
+#include "tests/settings/temp_folder.h"
+
+namespace vantrel::settings {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Hex text of bytes, without the type word (readers ignore it).
+std::string HexAfterTypeWord(const Bytes& b) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 4; i < b.size(); ++i) {
+    out += kHex[b[i] >> 4];
+    out += kHex[b[i] & 15];
+  }
+  return out;
+}
+
+// Little-endian double and int32 at an offset, decoded independently of the
+// code under test.
+double F64At(const Bytes& b, std::size_t at) {
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | b.at(at + i);
+  double v;
+  std::memcpy(&v, &bits, 8);
+  return v;
+}
+std::int32_t I32At(const Bytes& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | b.at(at + i);
+  return static_cast<std::int32_t>(v);
+}
+
+TEST(RecordLayout, DefaultsAsStored) {
+  // IEEE doubles little-endian: -6.0 = c018..., 2pi = 401921fb54442d18.
+  const std::string ranges =
+      "00000000000018c0" "00000000000012c0" "0000000000001840" "0000000000001240"
+      "000000000000f0bf" "000000000000f03f" "000000000000e03f"
+      "0000000000000000" "182d4454fb211940" "0000000000000000" "182d4454fb211940";
+  const std::string options =
+      "2c010000" "01" "03" "000000000000f03f" "000000000000f03f" "0000000000002840"
+      "0000000000002240" "01" "02" "00" "07000000";
+  const std::string colors =
+      "01000000" "02000000" "06000000" "ffffffff"
+      "04000000" "feffffff" "03000000" "0e000000" "08000000"
+      "04000000" "04000000" "04000000" "04000000" "04000000";
+  const std::string windows = "01010101";
+
+  const TSETTINGS s;
+  struct Case {
+    const TSETTINGSRECORD& record;
+    const char* key;
+    std::size_t size;
+    const std::string& hex;
+  } cases[] = {{s.RANGES, "Ranges", 92, ranges},
+               {s.OPTIONS, "Options", 49, options},
+               {s.COLORS, "Colors", 60, colors},
+               {s.WINDOWS, "Windows", 8, windows}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_STREQ(c.record.KEY(), c.key);
+    EXPECT_EQ(c.record.STOREDSIZE(), c.size);
+    const Bytes b = c.record.TOBYTES();
+    ASSERT_EQ(b.size(), c.size);
+    EXPECT_EQ(HexAfterTypeWord(b), c.hex);
+  }
+}
+
+TEST(RecordLayout, RangesFieldOffsets) {
+  TRANGES r;
+  r.XY = {-1.25, -2.5, 3.75, 5.125};
+  r.FAMILY = {-7.0, 8.0, 0.0625};
+  r.PARAM = {-9.5, 10.25};
+  r.POLAR = {-11.0, 12.5};
+  const Bytes b = r.TOBYTES();
+  const std::pair<std::size_t, double> expected[] = {
+      {4, -1.25}, {12, -2.5}, {20, 3.75}, {28, 5.125}, {36, -7.0}, {44, 8.0},
+      {52, 0.0625}, {60, -9.5}, {68, 10.25}, {76, -11.0}, {84, 12.5}};
+  for (const auto& [offset, value] : expected) EXPECT_EQ(F64At(b, offset), value) << "offset " << offset;
+}
+
+TEST(RecordLayout, OptionsFieldOffsets) {
+  TOPTIONS o;
+  o.VALUES = 0x00012345;
+  o.SCALE = {false, 2, 0.25, 0.5, 20.0, 30.0};
+  o.CAPTION = {false, 7};
+  o.GRID = {true, kLineDashDot};
+  const Bytes b = o.TOBYTES();
+  EXPECT_EQ(I32At(b, 4), 0x12345);
+  EXPECT_EQ(b[8], 0);
+  EXPECT_EQ(b[9], 2);
+  EXPECT_EQ(F64At(b, 10), 0.25);
+  EXPECT_EQ(F64At(b, 18), 0.5);
+  EXPECT_EQ(F64At(b, 26), 20.0);
+  EXPECT_EQ(F64At(b, 34), 30.0);
+  EXPECT_EQ(b[42], 0);
+  EXPECT_EQ(b[43], 7);
+  EXPECT_EQ(b[44], 1);
+  EXPECT_EQ(I32At(b, 45), kLineDashDot);
+}
+
+TEST(RecordLayout, ColorsAndWindowsFieldOffsets) {
+  TCOLORS c;
+  c.AXIS = kColorWhite;
+  c.SCALETEXT = kColorDarkBlue;
+  c.SCALE = kColorLightGray;
+  c.BACKGROUND = kColorCyan;
+  for (std::size_t i = 0; i < 10; ++i) c.CURVES[i] = STYLETABLE[8 + i].VALUE;
+  const Bytes b = c.TOBYTES();
+  EXPECT_EQ(I32At(b, 4), -2);
+  EXPECT_EQ(I32At(b, 8), 9);
+  EXPECT_EQ(I32At(b, 12), 15);
+  EXPECT_EQ(I32At(b, 16), 5);
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(I32At(b, 20 + 4 * i), STYLETABLE[8 + i].VALUE) << i;
+
+  TWINDOWFLAGS w;
+  w.STATUSBAR = false;
+  w.MENUBAR = false;
+  EXPECT_EQ(HexAfterTypeWord(w.TOBYTES()), "00010001");
+}
+
+TEST(RecordLayout, TermSlots) {
+  TTERMS t;
+  const std::string longTerm = std::string(254, 'a') + "\xC3\xB6";  // 256 bytes, ends in a 2-byte character
+  t[TERMLIST::POLAR][9] = longTerm;
+  t[TERMLIST::PARAMX][4] = "t*t";
+  const Bytes b = t.TOBYTES();
+  ASSERT_EQ(b.size(), 12804u);
+  struct Slot {
+    std::size_t offset;
+    std::string text;
+  } slots[] = {{4, "sin(x)"},      {2564, "sqr(x)+t"}, {5124, "sin(t)"},
+               {7684, "cos(t)"},   {10244, "phi"},     {5124 + 4 * 256, "t*t"},
+               {4 + 256, ""},      {10244 + 9 * 256, std::string(254, 'a')}};
+  for (const auto& s : slots) {
+    SCOPED_TRACE(s.offset);
+    EXPECT_EQ(b[s.offset], s.text.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[s.offset + 1]), s.text.size()), s.text);
+  }
+}
+
+TEST(RecordLayout, EveryRecordSurvivesItsOwnBytes) {
+  TSETTINGS s;
+  s.RANGES.XY = {-1, -2, 3, 4};
+  s.OPTIONS.VALUES = 1234;
+  s.OPTIONS.CAPTION.DIGITS = 255;
+  s.COLORS.CURVES[9] = kColorDarkRed;
+  s.TERMS.ADDTERM(TERMLIST::FAMILY, "x*t");
+  s.WINDOWS.TOOLBAR = false;
+  TSETTINGS copy;
+  TSETTINGSRECORD* from[] = {&s.RANGES, &s.OPTIONS, &s.COLORS, &s.TERMS, &s.WINDOWS};
+  TSETTINGSRECORD* to[] = {&copy.RANGES, &copy.OPTIONS, &copy.COLORS, &copy.TERMS, &copy.WINDOWS};
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(to[i]->FROMBYTES(from[i]->TOBYTES())) << from[i]->KEY();
+  EXPECT_EQ(copy, s);
+}
+
+class RecordLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    profile_ = platform::Profile::Open(folder_.File("Vantrel.INI"));
+    ASSERT_TRUE(profile_);
+  }
+  void Store(const char* key, const Bytes& b) {
+    ASSERT_TRUE(profile_->WriteData(kSettingsApplication, key, b.data(), b.size()));
+  }
+  testing::TempFolder folder_;
+  std::unique_ptr<platform::Profile> profile_;
+};
+
+TEST_F(RecordLoading, ShortRangesReplacesOnlyTheLeadingBytes) {
+  TRANGES stored;
+  stored.XY = {-1.0, -2.0, 3.0, 4.0};
+  stored.FAMILY = {-5.0, 5.0, 1.0};
+  Bytes b = stored.TOBYTES();
+  b.resize(36);  // type word and the x/y range
+  Store("Ranges", b);
+
+  TRANGES r;
+  EXPECT_TRUE(r.LOAD(*profile_));
+  EXPECT_EQ(r.XY, (VIEWRANGE{-1.0, -2.0, 3.0, 4.0}));
+  EXPECT_EQ(r.FAMILY, TFAMILYRANGE{});
+  EXPECT_EQ(r.PARAM, TPARAMRANGE{});
+  EXPECT_EQ(r.POLAR, TPOLARRANGE{});
+}
+
+TEST_F(RecordLoading, LongerValueFailsAndKeepsTheRecord) {
+  TRANGES stored;
+  stored.XY = {-1.0, -2.0, 3.0, 4.0};
+  Bytes b = stored.TOBYTES();
+  b.push_back(0);
+  Store("Ranges", b);
+  TRANGES r;
+  EXPECT_FALSE(r.LOAD(*profile_));
+  EXPECT_EQ(r, TRANGES{});
+}
+
+TEST_F(RecordLoading, FailureInTheMiddleStopsTheLoad) {
+  TSETTINGS stored;
+  stored.RANGES.XY = {-1.0, -2.0, 3.0, 4.0};
+  stored.OPTIONS.VALUES = 777;
+  stored.TERMS.ADDTERM(TERMLIST::FUNCTION, "cos(x)");
+  stored.WINDOWS.STATUSBAR = false;
+  Store("Ranges", stored.RANGES.TOBYTES());
+  Store("Options", stored.OPTIONS.TOBYTES());
+  // no "Colors"
+  Store("Terms", stored.TERMS.TOBYTES());
+  Store("Windows", stored.WINDOWS.TOBYTES());
+
+  TSETTINGS s;
+  EXPECT_FALSE(s.LOAD(*profile_));
+  EXPECT_EQ(s.RANGES, stored.RANGES);
+  EXPECT_EQ(s.OPTIONS, stored.OPTIONS);
+  EXPECT_EQ(s.COLORS, TCOLORS{});
+  EXPECT_EQ(s.TERMS, TTERMS{});
+  EXPECT_EQ(s.WINDOWS, TWINDOWFLAGS{});
+}
+
+TEST_F(RecordLoading, SaveWritesEveryRecordAtItsSizeAndLoadReadsItBack) {
+  TSETTINGS s;
+  s.RANGES.POLAR = {1.0, 2.0};
+  s.OPTIONS.GRID = {true, kLineDot};
+  s.COLORS.BACKGROUND = kColorWhite;
+  s.TERMS.ADDTERM(TERMLIST::PARAMY, "sin(2*t)");
+  s.WINDOWS.TITLEBAR = false;
+  ASSERT_TRUE(s.SAVE(*profile_));
+  const std::pair<const char*, std::size_t> sizes[] = {
+      {"Ranges", 92}, {"Options", 49}, {"Colors", 60}, {"Terms", 12804}, {"Windows", 8}};
+  for (const auto& [key, size] : sizes) {
+    const auto value = profile_->QueryData(kSettingsApplication, key);
+    ASSERT_TRUE(value) << key;
+    EXPECT_EQ(value->size(), size) << key;
+  }
+  auto reopened = platform::Profile::Open(folder_.File("Vantrel.INI"));
+  ASSERT_TRUE(reopened);
+  TSETTINGS loaded;
+  EXPECT_TRUE(loaded.LOAD(*reopened));
+  EXPECT_EQ(loaded, s);
+}
+
+// Values the program could not work with fail the record, which keeps what
+// it had; the load stops there.
+TEST_F(RecordLoading, UnusableValuesFailTheRecord) {
+  struct Case {
+    const char* what;
+    std::function<void(TSETTINGS&)> spoil;
+  } cases[] = {
+      {"x min not below x max", [](TSETTINGS& s) { s.RANGES.XY.XMin = s.RANGES.XY.XMax; }},
+      {"y range NaN", [](TSETTINGS& s) { s.RANGES.XY.YMax = std::nan(""); }},
+      {"infinite phi", [](TSETTINGS& s) { s.RANGES.POLAR.PHIMAX = INFINITY; }},
+      {"family step 0", [](TSETTINGS& s) { s.RANGES.FAMILY.TSTEP = 0.0; }},
+      {"9 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 9; }},
+      {"100001 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 100001; }},
+      {"quantity 2", [](TSETTINGS& s) { s.OPTIONS.SCALE.QUANTITYY = 2.0; }},
+      {"negative step width", [](TSETTINGS& s) { s.OPTIONS.SCALE.STEPX = -1.0; }},
+      {"grid line type 0", [](TSETTINGS& s) { s.OPTIONS.GRID.LINETYPE = 0; }},
+      {"colour 7", [](TSETTINGS& s) { s.COLORS.AXIS = 7; }},
+      {"curve colour 16", [](TSETTINGS& s) { s.COLORS.CURVES[4] = 16; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSETTINGS stored;
+    c.spoil(stored);
+    ASSERT_TRUE(stored.SAVE(*profile_));
+    TSETTINGS s;
+    s.TERMS.ADDTERM(TERMLIST::FUNCTION, "kept");
+    const TSETTINGS before = s;
+    EXPECT_FALSE(s.LOAD(*profile_));
+    EXPECT_EQ(s, before);  // the failing record is the first that differs from the defaults
+  }
+}
+
+TEST(TermHistory, AddTerm) {
+  auto list = [](std::initializer_list<const char*> entries) {
+    TTERMS::LIST l;
+    std::size_t i = 0;
+    for (const char* e : entries) l[i++] = e;
+    return l;
+  };
+  struct Case {
+    const char* what;
+    TTERMS::LIST before;
+    std::string term;
+    TTERMS::LIST after;
+  } cases[] = {
+      {"new term goes in front", list({"a", "b"}), "c", list({"c", "a", "b"})},
+      {"equal to entry 1: nothing moves", list({"a", "b"}), "a", list({"a", "b"})},
+      {"empty term: nothing moves", list({"a", "b"}), "", list({"a", "b"})},
+      {"case matters", list({"a"}), "A", list({"A", "a"})},
+      {"already in entry 3: a second copy", list({"a", "b", "c"}), "c", list({"c", "a", "b", "c"})},
+      {"eleventh term drops the oldest", list({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}), "new",
+       list({"new", "1", "2", "3", "4", "5", "6", "7", "8", "9"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTERMS t;
+    t[TERMLIST::FAMILY] = c.before;
+    t.ADDTERM(TERMLIST::FAMILY, c.term);
+    EXPECT_EQ(t[TERMLIST::FAMILY], c.after);
+    EXPECT_EQ(t[TERMLIST::FUNCTION], TTERMS{}[TERMLIST::FUNCTION]);  // other lists untouched
+  }
+}
+
+TEST(TermHistory, LongTermIsCutAtACharacterBoundary) {
+  TTERMS t;
+  const std::string term = std::string(254, 'x') + "\xC3\xB6" + "tail";
+  t.ADDTERM(TERMLIST::POLAR, term);
+  EXPECT_EQ(t[TERMLIST::POLAR][0], std::string(254, 'x'));
+  EXPECT_EQ(t[TERMLIST::POLAR][1], "phi");
+}
+
+TEST(StyleTable, CodesAndNames) {
+  const std::int32_t codes[24] = {8, 7, 1, 2, 3, 4, 5, 6, -2, -1, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+  for (std::size_t i = 0; i < 24; ++i) EXPECT_EQ(STYLETABLE[i].VALUE, codes[i]) << i;
+  EXPECT_EQ(LineTypeIndex(kLineSolid), 1u);
+  EXPECT_EQ(ColorIndex(kColorDarkBrown), 22u);
+  EXPECT_FALSE(ColorIndex(7));
+  EXPECT_FALSE(LineTypeIndex(-1));
+
+  const TSTYLETABLE saved = STYLETABLE;
+  FillStyleNames([](std::uint16_t id) { return id == 63 ? std::string(300, 'n') : "s" + std::to_string(id); });
+  EXPECT_EQ(STYLETABLE[0].NAME, std::string(255, 'n'));
+  EXPECT_EQ(STYLETABLE[23].NAME, "s86");
+  STYLETABLE = saved;
+}
+
+}  // namespace
+}  // namespace vantrel::settings
