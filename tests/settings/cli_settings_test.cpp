@@ -17,17 +17,17 @@ using vantrel::testing::ReadFile;
 using vantrel::testing::TempFolder;
 using vantrel::testing::WriteFile;
 
-struct Run {
+struct CliRun {
   int exitCode = -1;
   std::string out;
   std::string err;
 };
 
 // Runs vantrel-cli with arguments that need no quoting beyond single quotes.
-Run Cli(const TempFolder& folder, const std::string& args) {
+CliRun Cli(const TempFolder& folder, const std::string& args) {
   const std::string errFile = folder.File("stderr.txt");
   const std::string command = std::string("'") + VANTREL_CLI + "' " + args + " 2>'" + errFile + "'";
-  Run run;
+  CliRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -54,7 +54,7 @@ bool HasLine(const std::string& text, const std::string& line) {
 
 TEST(CliSettings, ListsEveryFieldOfTheDefaults) {
   TempFolder folder;
-  const Run run = Cli(folder, "settings");
+  const CliRun run = Cli(folder, "settings");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // 11 ranges, 11 options, 14 colours, 50 terms, 4 window flags, 3 of the application
@@ -69,7 +69,7 @@ TEST(CliSettings, ListsEveryFieldOfTheDefaults) {
 
 TEST(CliSettings, OverridesAreApplied) {
   TempFolder folder;
-  const Run run = Cli(folder,
+  const CliRun run = Cli(folder,
                       "settings --x -10 1e1 --y -1 2.5 --t 0 5 0.25 --param-t -1 1 --phi 1 2 --values 10 "
                       "--derivatives 7 --separator tab --lang de");
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -87,7 +87,7 @@ TEST(CliSettings, BadOptionsAreUsageErrors) {
       "--values 1.5", "--derivatives 8", "--derivatives -1", "--separator ab", "--separator ''",
       "--lang fr",    "--settings",      "--write",       "--unknown",       "extra"};
   for (const char* args : cases) {
-    const Run run = Cli(folder, std::string("settings ") + args);
+    const CliRun run = Cli(folder, std::string("settings ") + args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_NE(run.err.find("usage: vantrel-cli settings"), std::string::npos) << args;
     EXPECT_EQ(run.out, "") << args;
@@ -96,7 +96,7 @@ TEST(CliSettings, BadOptionsAreUsageErrors) {
 
 TEST(CliSettings, RecordsAreWhatSaveWrites) {
   TempFolder folder;
-  const Run run = Cli(folder, "settings --records");
+  const CliRun run = Cli(folder, "settings --records");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 5u);
@@ -113,12 +113,12 @@ TEST(CliSettings, RecordsAreWhatSaveWrites) {
 TEST(CliSettings, WriteThenReadBackGivesTheSameRecords) {
   TempFolder folder;
   const std::string file = folder.File("Vantrel.INI");
-  const Run written = Cli(folder, "settings --x -3 3 --values 1234 --phi -1 1 --records --write '" + file + "'");
+  const CliRun written = Cli(folder, "settings --x -3 3 --values 1234 --phi -1 1 --records --write '" + file + "'");
   ASSERT_EQ(written.exitCode, 0) << written.err;
-  const Run read = Cli(folder, "settings --records --settings '" + file + "'");
-  ASSERT_EQ(read.exitCode, 0) << read.err;
-  EXPECT_EQ(read.out, written.out);
-  EXPECT_NE(read.out, Cli(folder, "settings --records").out);
+  const CliRun readBack = Cli(folder, "settings --records --settings '" + file + "'");
+  ASSERT_EQ(readBack.exitCode, 0) << readBack.err;
+  EXPECT_EQ(readBack.out, written.out);
+  EXPECT_NE(readBack.out, Cli(folder, "settings --records").out);
   // Overrides apply after the file.
   EXPECT_TRUE(HasLine(Cli(folder, "settings --values 20 --settings '" + file + "'").out, "options.values = 20"));
   EXPECT_TRUE(HasLine(Cli(folder, "settings --settings '" + file + "'").out, "options.values = 1234"));
@@ -127,7 +127,7 @@ TEST(CliSettings, WriteThenReadBackGivesTheSameRecords) {
 TEST(CliSettings, KeyFileProblemsAreReported) {
   TempFolder folder;
   const std::string missing = folder.File("missing.ini");
-  Run run = Cli(folder, "settings --settings '" + missing + "'");
+  CliRun run = Cli(folder, "settings --settings '" + missing + "'");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(missing));  // reading creates nothing
