@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
+
+#include "common/number_format.h"
 
 namespace vantrel::platform {
 
@@ -70,6 +73,9 @@ std::uint32_t ScriptMessageBoxService::Show(const MessageBoxRequest& box) {
   if (!answers_.empty()) {
     result = answers_.front();
     answers_.pop_front();
+    const std::vector<std::uint32_t> buttons = MessageBoxButtons(box.style);
+    if (std::find(buttons.begin(), buttons.end(), result) == buttons.end())
+      errors_.push_back("answer " + FormatFixed(result, 0) + " to a box without that button: " + box.text);
   }
   shown_.push_back(Shown{box, result});
   return result;

@@ -60,17 +60,26 @@ class ScriptMessageBoxService : public MessageBoxService {
   void QueueAnswer(std::uint32_t result) { answers_.push_back(result); }
   std::uint32_t Show(const MessageBoxRequest& box) override;
   const std::vector<Shown>& shown() const { return shown_; }
-  void Clear() { shown_.clear(); answers_.clear(); }
+  // Script faults: a queued answer that is none of the box's buttons (it is
+  // returned all the same).
+  const std::vector<std::string>& errors() const { return errors_; }
+  void Clear() {
+    shown_.clear();
+    answers_.clear();
+    errors_.clear();
+  }
 
  private:
   std::deque<std::uint32_t> answers_;
   std::vector<Shown> shown_;
+  std::vector<std::string> errors_;
 };
 
 // The program: a modal QMessageBox (needs a QApplication when a box is
 // shown). Style codes choose buttons, icon and default button; critical
-// boxes sound the desktop's beep.
-std::unique_ptr<MessageBoxService> MakeQtMessageBoxService();
+// boxes sound the desktop's beep. The buttons are labelled in the program's
+// language (1 German, else English).
+std::unique_ptr<MessageBoxService> MakeQtMessageBoxService(std::int32_t language = 2);
 
 // Installs a service for the lifetime of this object (tests), then restores
 // the previous one.

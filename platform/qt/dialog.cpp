@@ -24,6 +24,7 @@
 #include <QTabWidget>
 
 #include "common/number_format.h"
+#include "platform/dialog_ending.h"
 
 namespace vantrel::platform {
 
@@ -45,10 +46,7 @@ QString WithMnemonic(const std::string& text) {
 class TemplateDialog : public QDialog {
  public:
   TemplateDialog(Dialog& model, QWidget* parent) : QDialog(parent), model_(model) {}
-  void reject() override {
-    model_.UserEscape();
-    if (!model_.dismissed()) model_.Dismiss(kDidCancel);
-  }
+  void reject() override { EndWithEscape(model_); }
 
  private:
   Dialog& model_;
@@ -285,10 +283,7 @@ class QtDialogService : public DialogService {
     QWidget* parent = owner == 0 || owner == kDesktopWindow ? nullptr : QApplication::activeWindow();
     WidgetDialog widgets(dialog, parent);
     widgets.Exec();
-    if (!dialog.dismissed()) {
-      dialog.UserEscape();
-      if (!dialog.dismissed()) dialog.Dismiss(kDidCancel);
-    }
+    if (!dialog.dismissed()) EndWithEscape(dialog);
   }
 };
 

@@ -44,8 +44,23 @@ QMessageBox::StandardButton QtButtonFor(std::uint32_t result) {
   }
 }
 
+QString ButtonText(std::uint32_t result, bool german) {
+  switch (result) {
+    case kMbidOk: return QStringLiteral("OK");
+    case kMbidCancel: return german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel");
+    case kMbidAbort: return german ? QStringLiteral("Abbruch") : QStringLiteral("Abort");
+    case kMbidRetry: return german ? QStringLiteral("Wiederholen") : QStringLiteral("Retry");
+    case kMbidIgnore: return german ? QStringLiteral("Ignorieren") : QStringLiteral("Ignore");
+    case kMbidYes: return german ? QStringLiteral("Ja") : QStringLiteral("Yes");
+    case kMbidNo: return german ? QStringLiteral("Nein") : QStringLiteral("No");
+    default: return german ? QStringLiteral("Eingabe") : QStringLiteral("Enter");
+  }
+}
+
 class QtMessageBoxService : public MessageBoxService {
  public:
+  explicit QtMessageBoxService(bool german) : german_(german) {}
+
   std::uint32_t Show(const MessageBoxRequest& box) override {
     QWidget* parent = box.owner == kDesktopWindow ? nullptr : QApplication::activeWindow();
     QMessageBox dialog(IconFor(box.style), FromText(box.title), FromText(box.text), QMessageBox::NoButton, parent);
@@ -56,7 +71,7 @@ class QtMessageBoxService : public MessageBoxService {
     std::vector<std::pair<QAbstractButton*, std::uint32_t>> buttons;
     for (std::uint32_t result : results) {
       QPushButton* button = dialog.addButton(QtButtonFor(result));
-      if (result == kMbidEnter) button->setText(QStringLiteral("Enter"));
+      button->setText(ButtonText(result, german_));
       if (result == defaultResult) dialog.setDefaultButton(button);
       buttons.emplace_back(button, result);
     }
@@ -73,10 +88,15 @@ class QtMessageBoxService : public MessageBoxService {
     const bool hasCancel = std::find(results.begin(), results.end(), kMbidCancel) != results.end();
     return hasCancel ? kMbidCancel : defaultResult;
   }
+
+ private:
+  bool german_;
 };
 
 }  // namespace
 
-std::unique_ptr<MessageBoxService> MakeQtMessageBoxService() { return std::make_unique<QtMessageBoxService>(); }
+std::unique_ptr<MessageBoxService> MakeQtMessageBoxService(std::int32_t language) {
+  return std::make_unique<QtMessageBoxService>(language == 1);
+}
 
 }  // namespace vantrel::platform

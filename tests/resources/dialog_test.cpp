@@ -2,6 +2,7 @@
 // services that run them.
 #include <gtest/gtest.h>
 
+#include "common/number_format.h"
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
 
@@ -93,9 +94,9 @@ TEST(Dialog, UserActionsGoThroughTheProcedure) {
   Dialog d(kOwnResources, SmallTemplate(), [&log](Dialog& dialog, const DialogEvent& e) {
     switch (e.kind) {
       case DialogEvent::Kind::kInit: log.push_back("init"); return true;
-      case DialogEvent::Kind::kControl: log.push_back("control " + std::to_string(e.id)); return true;
+      case DialogEvent::Kind::kControl: log.push_back("control " + FormatFixed(e.id, 0)); return true;
       case DialogEvent::Kind::kCommand:
-        log.push_back("command " + std::to_string(e.id));
+        log.push_back("command " + FormatFixed(e.id, 0));
         if (e.id == kDidOk && dialog.Text(1) != "ok") return true;  // refused: stays open
         return false;
       case DialogEvent::Kind::kHelp: log.push_back("help"); return true;

@@ -66,6 +66,11 @@ TEST_F(ShowMessageBoxTest, ResultsComeFromTheQueueThenFromTheDefaultButton) {
   EXPECT_EQ(ShowMessageBox(0, kOwnResources, 0, 1, 2, nullptr, nullptr, 0, 0x0046), kMbidCancel);
   EXPECT_EQ(script_->shown().size(), 3u);
   EXPECT_EQ(script_->shown()[0].result, kMbidNo);
+  EXPECT_TRUE(script_->errors().empty());
+
+  script_->QueueAnswer(kMbidYes);  // the box has only OK
+  EXPECT_EQ(ShowMessageBox(0, kOwnResources, 0, 1, 2, nullptr, nullptr, 0, 0x0040), kMbidYes);
+  EXPECT_EQ(script_->errors().size(), 1u) << "an impossible answer is a script fault";
 }
 
 TEST(MessageBoxStyles, ButtonsAndDefaults) {

@@ -109,6 +109,21 @@ TEST(QtMessageBox, StylesGiveButtonsIconsAndResults) {
   }
 }
 
+TEST(QtMessageBox, GermanProgramsGetGermanButtons) {
+  App();
+  ScopedMessageBoxService scope(MakeQtMessageBoxService(1));
+  QStringList labels;
+  AnswerSoon([&labels](QWidget* modal) {
+    for (QAbstractButton* button : static_cast<QMessageBox*>(modal)->buttons()) labels << button->text();
+    QAbstractButton* no = ButtonWithText(modal, "Nein");
+    ASSERT_NE(no, nullptr);
+    QTest::mouseClick(no, Qt::LeftButton);
+  });
+  EXPECT_EQ(ShowMessageBox(0, kOwnResources, 0, 65, 67, nullptr, nullptr, 0, 0x4014), kMbidNo);
+  labels.sort();
+  EXPECT_EQ(labels, QStringList({"Ja", "Nein"}));
+}
+
 class QtDialogs : public ::testing::Test {
  protected:
   QtDialogs() : scope_(MakeQtDialogService()) {
