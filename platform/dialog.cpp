@@ -34,12 +34,17 @@ Dialog::Dialog(HMODULE module, DialogTemplate layout, DialogProcedure procedure)
   }
 }
 
-ControlState* Dialog::Find(std::uint16_t id) {
-  auto it = std::find_if(controls_.begin(), controls_.end(), [id](const ControlState& c) { return c.layout.id == id; });
-  return it == controls_.end() ? nullptr : &*it;
+namespace {
+template <typename Controls>
+auto FindControl(Controls& controls, std::uint16_t id) -> decltype(controls.data()) {
+  auto it = std::find_if(controls.begin(), controls.end(), [id](const ControlState& c) { return c.layout.id == id; });
+  return it == controls.end() ? nullptr : &*it;
 }
+}  // namespace
 
-const ControlState* Dialog::Control(std::uint16_t id) const { return const_cast<Dialog*>(this)->Find(id); }
+ControlState* Dialog::Find(std::uint16_t id) { return FindControl(controls_, id); }
+
+const ControlState* Dialog::Control(std::uint16_t id) const { return FindControl(controls_, id); }
 
 bool Dialog::Has(std::uint16_t id) const { return Control(id) != nullptr; }
 
