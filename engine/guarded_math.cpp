@@ -10,10 +10,44 @@ namespace {
 constexpr long double kHalfPi = 1.5707963267948966;
 constexpr long double kPi = 3.141592653589793;
 
-double Fail(TPARSER& p, std::uint8_t code, const char* info, TRaise kind) {
+[[gnu::cold, gnu::noinline]] double Fail(TPARSER& p, std::uint8_t code, const char* info, TRaise kind) {
   p.SETLASTERROR(code, 0, info);
   p.Raise(kind);
   return 0.0;
+}
+
+// pi/2 in three parts (32, 32 and 64 significant bits), so that k * part is
+// exact for |k| < 2^30 and the reduced argument keeps full extended precision.
+constexpr long double kHalfPi1 = 0x1.921fb54400000000p+0L;
+constexpr long double kHalfPi2 = 0x1.0b4611a600000000p-34L;
+constexpr long double kHalfPi3 = 0x1.3198a2e03707344ap-69L;
+constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
+
+// tan x = sin x / cos x in extended precision; false where cos x is exactly
+// zero. The library's long double sine is exact but slow; for |x| < 2^30 we
+// reduce by k * pi/2 ourselves and let the FPU compute tan r for |r| <= pi/4,
+// where it needs no reduction of its own. For odd k, tan x = -cos r / sin r.
+bool TanExtended(double x, long double& t) {
+  const long double xe = x;
+#if defined(__x86_64__) || defined(__i386__)
+  if (std::fabs(xe) < 0x1p30L) {
+    const long double k = __builtin_rintl(xe * kTwoOverPi);
+    const long double r = ((xe - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
+    long double tr, one;
+    __asm__("fptan" : "=t"(one), "=u"(tr) : "0"(r));
+    if ((static_cast<long long>(k) & 1) == 0) {
+      t = tr;
+      return true;
+    }
+    if (r == 0) return false;
+    t = -1.0L / tr;
+    return true;
+  }
+#endif
+  const long double c = std::cos(xe);
+  if (c == 0) return false;
+  t = std::sin(xe) / c;
+  return true;
 }
 
 long double ArcCosExtended(long double x) {
@@ -31,9 +65,9 @@ double PositivePower(long double b, long double e) {
 }  // namespace
 
 double CalcTan(TPARSER& p, double x) {
-  const long double c = std::cos(static_cast<long double>(x));
-  if (c == 0) return Fail(p, kErrBadFunctionCall, "Tan", TRaise::BadFunctionCall);
-  return static_cast<double>(std::sin(static_cast<long double>(x)) / c);
+  long double t;
+  if (!TanExtended(x, t)) return Fail(p, kErrBadFunctionCall, "Tan", TRaise::BadFunctionCall);
+  return static_cast<double>(t);
 }
 
 double CalcArcCos(TPARSER& p, double x) {
@@ -75,6 +109,26 @@ double CalcPower(TPARSER& p, double b, double e) {
   const double r = PositivePower(-static_cast<long double>(b), e);
   const long long n = static_cast<long long>(e);
   return (n % 2 != 0) ? -r : r;
+}
+
+double ApplyFunction(TPARSER& p, unsigned char funcId, double s) {
+  switch (funcId) {
+    case kFuncNone: return s;
+    case kFuncSin: return std::sin(s);
+    case kFuncCos: return std::cos(s);
+    case kFuncTan: return CalcTan(p, s);
+    case kFuncArcSin: return CalcArcSin(p, s);
+    case kFuncArcCos: return CalcArcCos(p, s);
+    case kFuncArcTan: return std::atan(s);
+    case kFuncAbs: return std::fabs(s);
+    case kFuncSqr: return s * s;
+    case kFuncSqrt: return CalcSqrt(p, s);
+    case kFuncLn: return CalcLn(p, s);
+    case kFuncExp: return std::exp(s);
+    case kFuncInt: return std::trunc(s);
+    case kFuncFrac: return s - std::trunc(s);
+    default: return Fail(p, kErrRendering, "", TRaise::Render);
+  }
 }
 
 }  // namespace vantrel::engine

@@ -15,4 +15,8 @@ double CalcSqrt(TPARSER& p, double x);
 double CalcLn(TPARSER& p, double x);
 double CalcPower(TPARSER& p, double base, double exponent);
 
+// The built-in function `funcId` (1 to 13) applied to s; an invalid id
+// records 111 and raises a rendering error.
+double ApplyFunction(TPARSER& p, unsigned char funcId, double s);
+
 }  // namespace vantrel::engine

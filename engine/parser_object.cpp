@@ -111,18 +111,6 @@ THandle TPARSER::DERIVATEFUNCTION(THandle handle, const std::string& varName) {
   return ADDFUNC(std::move(derived));
 }
 
-double TPARSER::RENDERFUNCTION(THandle handle) {
-  SETLASTERRORID(0);
-  const TTERMITEM* root = FUNCFROMHANDLE(handle);
-  if (!root) {
-    SETLASTERRORID(kErrBadHandle);
-    return 0.0;
-  }
-  Raised = TRaise::None;
-  const double value = root->RENDER(*this);
-  if (Raised != TRaise::None) CatchRaised();
-  return LASTERROR == 0 ? value : 0.0;
-}
 
 std::string TPARSER::GETFUNCTIONTERM(THandle handle, std::uint8_t decimals) {
   SETLASTERRORID(0);
@@ -153,6 +141,7 @@ std::uint8_t TPARSER::CLEARFUNCTION(THandle handle) {
 THandle TPARSER::ADDFUNC(TTermPtr root) {
   auto* entry = new TFUNCENTRY;
   entry->ROOT = std::move(root);
+  entry->TAPE = TFunctionTape::Compile(*entry->ROOT);
   entry->HANDLE = PFUNCLIST ? PFUNCLIST->HANDLE + 1 : 1;
   entry->NEXT = PFUNCLIST;
   if (PFUNCLIST) PFUNCLIST->PREV = entry;
@@ -160,10 +149,10 @@ THandle TPARSER::ADDFUNC(TTermPtr root) {
   return entry->HANDLE;
 }
 
+
 TTERMITEM* TPARSER::FUNCFROMHANDLE(THandle handle) const {
-  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT)
-    if (e->HANDLE == handle) return e->ROOT.get();
-  return nullptr;
+  const TFUNCENTRY* e = EntryFromHandle(handle);
+  return e ? e->ROOT.get() : nullptr;
 }
 
 std::uint8_t TPARSER::REMOVEFUNC(THandle handle) {
@@ -192,11 +181,6 @@ bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z
 bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 }  // namespace
 
-TVARENTRY* TPARSER::VARFROMNAME(const std::string& name) const {
-  for (TVARENTRY* e = PVARLIST; e; e = e->NEXT)
-    if (e->NAME == name) return e;
-  return nullptr;
-}
 
 TVARENTRY* TPARSER::USEVAR(const std::string& name) {
   TVARENTRY* e = VARFROMNAME(name);
@@ -238,14 +222,6 @@ std::uint8_t TPARSER::CREATEVAR(const std::string& name, double value) {
   return LASTERROR;
 }
 
-std::uint8_t TPARSER::SETVAR(const std::string& name, double value) {
-  SETLASTERRORID(0);
-  if (TVARENTRY* e = VARFROMNAME(name))
-    e->VALUE = value;
-  else
-    SETLASTERROR(kErrVarNotFound, -1, name);
-  return LASTERROR;
-}
 
 std::uint8_t TPARSER::GETVAR(const std::string& name, double& value) {
   SETLASTERRORID(0);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/function_tape.h"
 #include "engine/render_errors.h"
 #include "engine/term_tree.h"
 
@@ -50,6 +51,8 @@ struct TFUNCENTRY {
   TFUNCENTRY* PREV = nullptr;  // newer
   THandle HANDLE = 0;
   TTermPtr ROOT;
+  // ROOT flattened for evaluation; null when ROOT is too deep for it.
+  std::unique_ptr<TFunctionTape> TAPE;
 };
 
 struct TVARENTRY {
@@ -77,6 +80,12 @@ class TPARSER {
 
   // Error state.
   void SETLASTERROR(std::uint8_t code, std::int16_t position, std::string info);
+  // The same for a short fixed info text, without a temporary string.
+  void SETLASTERROR(std::uint8_t code, std::int16_t position, const char* info) {
+    LASTERROR = code;
+    LASTERRORPOS = position;
+    LASTERRORINFO.assign(info);
+  }
   void SETLASTERRORID(std::uint8_t code) { LASTERROR = code; }
   void SETLASTERRORPOS(std::int16_t position) { LASTERRORPOS = position; }
   void SETLASTERRORINFO(std::string info);
@@ -117,8 +126,55 @@ class TPARSER {
   bool FoldAndPack(TTermPtr& root);
   // Turns a failure in flight into its code; false when nothing was in flight.
   bool CatchRaised();
+  TFUNCENTRY* EntryFromHandle(THandle handle) const;
   // Unlinks and frees a variable entry.
   void FreeVar(TVARENTRY* entry);
 };
+
+
+// The per-sample path, inline so that the unit functions cost no extra calls.
+
+inline TFUNCENTRY* TPARSER::EntryFromHandle(THandle handle) const {
+  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT)
+    if (e->HANDLE == handle) return e;
+  return nullptr;
+}
+
+inline TVARENTRY* TPARSER::VARFROMNAME(const std::string& name) const {
+  // Names are short: a byte loop beats a call to memcmp once per sample.
+  const std::size_t n = name.size();
+  const char* text = name.data();
+  for (TVARENTRY* e = PVARLIST; e; e = e->NEXT) {
+    if (e->NAME.size() != n) continue;
+    const char* other = e->NAME.data();
+    std::size_t i = 0;
+    while (i < n && other[i] == text[i]) ++i;
+    if (i == n) return e;
+  }
+  return nullptr;
+}
+
+inline std::uint8_t TPARSER::SETVAR(const std::string& name, double value) {
+  SETLASTERRORID(0);
+  if (TVARENTRY* e = VARFROMNAME(name))
+    e->VALUE = value;
+  else
+    SETLASTERROR(kErrVarNotFound, -1, name);
+  return LASTERROR;
+}
+
+inline double TPARSER::RENDERFUNCTION(THandle handle) {
+  SETLASTERRORID(0);
+  const TFUNCENTRY* entry = EntryFromHandle(handle);
+  if (!entry || !entry->ROOT) {
+    SETLASTERRORID(kErrBadHandle);
+    return 0.0;
+  }
+  Raised = TRaise::None;
+  if (entry->TAPE) return entry->TAPE->Run(*this);
+  const double value = entry->ROOT->RENDER(*this);
+  if (Raised != TRaise::None) CatchRaised();
+  return LASTERROR == 0 ? value : 0.0;
+}
 
 }  // namespace vantrel::engine

@@ -4,8 +4,11 @@
 namespace vantrel::engine {
 namespace {
 
+// Constant-initialized, so that reaching it needs no guard check.
+constinit TPARSER gGlobalParser;
+
 TPARSER& Clean() {
-  TPARSER& p = GlobalParser();
+  TPARSER& p = gGlobalParser;
   p.LASTERROR = 0;
   p.LASTERRORPOS = -1;
   if (!p.LASTERRORINFO.empty()) p.LASTERRORINFO.clear();
@@ -14,10 +17,7 @@ TPARSER& Clean() {
 
 }  // namespace
 
-TPARSER& GlobalParser() {
-  static TPARSER parser;
-  return parser;
-}
+TPARSER& GlobalParser() { return gGlobalParser; }
 
 std::uint8_t ParserCreateFunction(const std::string& term, THandle& handle) {
   return Clean().CREATEFUNCTION(term, handle);
@@ -39,9 +39,9 @@ std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals) {
   return Clean().GETFUNCTIONTERM(handle, decimals);
 }
 
-std::uint8_t ParserGetLastError() { return GlobalParser().GETLASTERROR(); }
+std::uint8_t ParserGetLastError() { return gGlobalParser.GETLASTERROR(); }
 
-std::string ParserGetLastErrorStr(std::uint8_t language) { return GlobalParser().GETLASTERRORSTR(language); }
+std::string ParserGetLastErrorStr(std::uint8_t language) { return gGlobalParser.GETLASTERRORSTR(language); }
 
 std::uint8_t ParserCreateVar(const std::string& name, double value) { return Clean().CREATEVAR(name, value); }
 

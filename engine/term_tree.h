@@ -40,6 +40,9 @@ class TTERMITEM {
   TTERMITEM* PREVSISTER = nullptr;
   TTERMITEM* NEXTSISTER = nullptr;
   std::int16_t START = -1;
+  // GETTYPE of the node, kept as a field so that evaluation can read numbers
+  // and variables without a virtual call.
+  const std::uint8_t KIND;
 
   TTERMITEM(const TTERMITEM&) = delete;
   TTERMITEM& operator=(const TTERMITEM&) = delete;
@@ -70,7 +73,7 @@ class TTERMITEM {
   TTermPtr Replace(TTERMITEM* child, TTermPtr replacement);
 
  protected:
-  explicit TTERMITEM(std::int16_t start) : START(start) {}
+  TTERMITEM(std::int16_t start, std::uint8_t kind) : START(start), KIND(kind) {}
   virtual ~TTERMITEM() = default;
   // Adopts `first` and the sibling chain behind it as the child list.
   void AdoptChildren(TTermPtr first);
@@ -95,7 +98,7 @@ class TBRACKET final : public TTERMITEM {
   double RENDER(TPARSER& parser) const override;
 
  private:
-  using TTERMITEM::TTERMITEM;
+  explicit TBRACKET(std::int16_t start) : TTERMITEM(start, kBracket) {}
   double Apply(TPARSER& parser, double s) const;
 };
 
@@ -116,7 +119,7 @@ class TPLUSMINUS final : public TTERMITEM {
   double RENDER(TPARSER& parser) const override;
 
  private:
-  using TTERMITEM::TTERMITEM;
+  explicit TPLUSMINUS(std::int16_t start) : TTERMITEM(start, kPlusMinus) {}
 };
 
 // One factor: a left-associative power chain, its reciprocal when DIVISION is 1.
@@ -136,7 +139,7 @@ class TMALGET final : public TTERMITEM {
   double RENDER(TPARSER& parser) const override;
 
  private:
-  using TTERMITEM::TTERMITEM;
+  explicit TMALGET(std::int16_t start) : TTERMITEM(start, kMalGet) {}
 };
 
 // A numeric constant.
@@ -157,7 +160,7 @@ class TZAHL final : public TTERMITEM {
   double RENDER(TPARSER&) const override { return WERT; }
 
  private:
-  using TTERMITEM::TTERMITEM;
+  explicit TZAHL(std::int16_t start) : TTERMITEM(start, kZahl) {}
 };
 
 // A variable, bound to its entry in the parser (raising the entry's use count).
@@ -180,7 +183,7 @@ class TVAR final : public TTERMITEM {
   double RENDER(TPARSER& parser) const override;
 
  private:
-  using TTERMITEM::TTERMITEM;
+  explicit TVAR(std::int16_t start) : TTERMITEM(start, kVar) {}
   void Release();
 };
 

@@ -1,0 +1,349 @@
+#include "engine/function_tape.h"
+
+#include <cmath>
+
+#include "engine/guarded_math.h"
+#include "engine/parser_object.h"
+
+namespace vantrel::engine {
+
+int TFunctionTape::KindSlot(TRaise kind) {
+  switch (kind) {
+    case TRaise::BadFunctionCall: return 0;
+    case TRaise::NegTrunc: return 1;
+    case TRaise::DivByZero: return 2;
+    default: return 3;  // RangeCheck at a power, Render at a function
+  }
+}
+
+// Builds the program and the outcome table while walking the tree. `path_`
+// holds, innermost last, each node above the current one with the child the
+// walk went through: exactly the nodes a failure passes on its way up.
+class TTapeBuilder {
+ public:
+  explicit TTapeBuilder(TFunctionTape& tape) : tape_(tape) {}
+
+  bool Build(const TTERMITEM& root) {
+    Emit(root);
+    Add(TOp::End);
+    return ok_;
+  }
+
+ private:
+  using TOp = TFunctionTape::TOp;
+  using TInstruction = TFunctionTape::TInstruction;
+
+  struct TFrame {
+    const TTERMITEM* node;
+    const TTERMITEM* child;
+  };
+  struct TState {
+    TRaise kind;
+    std::uint8_t code;
+    std::int16_t position;
+    const char* info;
+  };
+
+  TFunctionTape& tape_;
+  std::vector<TFrame> path_;
+  int depth_ = 0;
+  bool ok_ = true;
+
+  TInstruction& Add(TOp op) {
+    tape_.code_.emplace_back();
+    tape_.code_.back().op = op;
+    return tape_.code_.back();
+  }
+
+  static bool IsLeaf(const TTERMITEM& n) { return n.KIND == kZahl || n.KIND == kVar; }
+
+  // The value of a subtree without variables that evaluates without failing
+  // (folding leaves such parts where a chain starts with a variable). The tree
+  // computes it, so the value is exactly what evaluation would give.
+  static bool ConstantValue(const TTERMITEM& n, double& value) {
+    if (n.KIND == kZahl) {
+      value = static_cast<const TZAHL&>(n).WERT;
+      return true;
+    }
+    if (n.KIND == kVar || !n.CANPRERENDER()) return false;
+    TPARSER scratch;
+    value = n.RENDER(scratch);
+    return scratch.Raised == TRaise::None && scratch.LASTERROR == 0;
+  }
+
+  void Pushed() {
+    if (++depth_ > TFunctionTape::kMaxStack) ok_ = false;
+  }
+
+  // The value of `child` (below `node`) into the accumulator, pushing the
+  // value built so far.
+  void Operand(const TTERMITEM& node, const TTERMITEM& child) {
+    double value;
+    if (ConstantValue(child, value)) {
+      Pushed();
+      Add(TOp::LoadConst).value = value;
+    } else if (child.KIND == kVar) {
+      Pushed();
+      const TVARENTRY* var = static_cast<const TVAR&>(child).THEVAR;
+      if (!var) ok_ = false;
+      Add(TOp::LoadVar).var = var;
+    } else {
+      path_.push_back({&node, &child});
+      Emit(child);
+      path_.pop_back();
+    }
+  }
+
+  // Combines the accumulator with `child`: a constant or variable directly, an
+  // inner node by loading it (which pushes the accumulator) and popping again.
+  void Combine(const TTERMITEM& node, const TTERMITEM& child, TOp withConst, TOp withVar, TOp withTop) {
+    double value;
+    if (ConstantValue(child, value)) {
+      Add(withConst).value = value;
+    } else if (child.KIND == kVar) {
+      const TVARENTRY* var = static_cast<const TVAR&>(child).THEVAR;
+      if (!var) ok_ = false;
+      Add(withVar).var = var;
+    } else {
+      Operand(node, child);
+      Add(withTop);
+      --depth_;
+    }
+  }
+
+  // What one node does to a failure that comes out of `child`.
+  static void Pass(TState& s, const TFrame& f) {
+    const std::int16_t at = f.child->START;
+    switch (f.node->KIND) {
+      case kMalGet:
+        if (f.child == f.node->FIRSTCHILD) break;
+        if (s.kind == TRaise::Overflow) s = {s.kind, kErrOverflow, at, ""};
+        else if (s.kind == TRaise::RangeCheck) s = {s.kind, kErrOutOfRange, at, ""};
+        else if (s.kind == TRaise::NegTrunc || s.kind == TRaise::DivByZero) s.position = at;
+        break;
+      case kPlusMinus:
+        if (s.kind == TRaise::FpDivByZero) s.position = at;
+        else if (s.kind == TRaise::DivByZero) s = {s.kind, kErrDivByZero, at, ""};
+        else if (s.kind == TRaise::Overflow) s = {s.kind, kErrOverflow, at, ""};
+        else if (s.kind == TRaise::RangeCheck) s = {s.kind, kErrOutOfRange, at, ""};
+        break;
+      case kBracket:
+        if (s.kind == TRaise::Overflow || s.kind == TRaise::RangeCheck) s.position = at;
+        break;
+      default: break;
+    }
+  }
+
+  // Records where a failure that starts as `s` ends: after `own` (the failing
+  // node's interception of its own step, if any) and every node of `path_`.
+  void Outcome(std::int32_t base, TState s, const TFrame* own) {
+    if (own) Pass(s, *own);
+    for (auto f = path_.rbegin(); f != path_.rend(); ++f) Pass(s, *f);
+    const int code = CodeOfRaise(s.kind);
+    if (code >= 0) s.code = static_cast<std::uint8_t>(code);
+    tape_.outcomes_[static_cast<std::size_t>(base + TFunctionTape::KindSlot(s.kind))] = {s.code, s.position, s.info};
+  }
+
+  std::int32_t NewPlace() {
+    const auto base = static_cast<std::int32_t>(tape_.outcomes_.size());
+    tape_.outcomes_.resize(tape_.outcomes_.size() + TFunctionTape::kKinds);
+    return base;
+  }
+
+  void Emit(const TTERMITEM& node) {
+    switch (node.KIND) {
+      case kZahl:
+      case kVar: Operand(node, node); return;
+      case kBracket: EmitSum(static_cast<const TBRACKET&>(node)); return;
+      case kPlusMinus: EmitProduct(static_cast<const TPLUSMINUS&>(node)); return;
+      case kMalGet: EmitChain(static_cast<const TMALGET&>(node)); return;
+      default: ok_ = false; return;
+    }
+  }
+
+  // s := 0; s := s + c for each child; then the function. 0 + v differs from
+  // v only for a negative zero, and (0 + v) + c equals v + c for every
+  // constant c other than zero, so the zero is added only where it matters.
+  void EmitSum(const TBRACKET& node) {
+    const TTERMITEM* first = node.FIRSTCHILD;
+    double value;
+    bool zeroPending = false;
+    if (!first) {
+      Pushed();
+      Add(TOp::LoadConst).value = 0.0;
+    } else if (ConstantValue(*first, value)) {
+      Pushed();
+      Add(TOp::LoadConst).value = 0.0 + value;
+    } else {
+      Operand(node, *first);
+      zeroPending = true;
+    }
+    if (first)
+      for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER) {
+        if (zeroPending && !(ConstantValue(*c, value) && value != 0.0)) Add(TOp::AddZero);
+        zeroPending = false;
+        Combine(node, *c, TOp::AddConst, TOp::AddVar, TOp::AddTop);
+      }
+    if (zeroPending) Add(TOp::AddZero);
+    if (node.FUNCID == kFuncNone) return;
+    TInstruction& f = Add(TOp::Function);
+    f.funcId = node.FUNCID;
+    f.fail = NewPlace();
+    const char* info = node.FUNCID == kFuncTan      ? "Tan"
+                       : node.FUNCID == kFuncArcSin ? "ArcSin"
+                       : node.FUNCID == kFuncArcCos ? "ArcCos"
+                       : node.FUNCID == kFuncLn     ? "Ln"
+                                                    : "";
+    Outcome(f.fail, {TRaise::BadFunctionCall, kErrBadFunctionCall, node.START, info}, nullptr);
+    Outcome(f.fail, {TRaise::NegTrunc, kErrNegTrunc, node.START, "Sqrt"}, nullptr);
+    Outcome(f.fail, {TRaise::Render, kErrRendering, 0, ""}, nullptr);
+  }
+
+  // p := 1; p := p * c for each child (1 * v is v exactly); then the sign.
+  void EmitProduct(const TPLUSMINUS& node) {
+    const TTERMITEM* first = node.FIRSTCHILD;
+    if (!first) {
+      Pushed();
+      Add(TOp::LoadConst).value = 1.0;
+    } else {
+      Operand(node, *first);
+      for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER)
+        Combine(node, *c, TOp::MulConst, TOp::MulVar, TOp::MulTop);
+    }
+    if (node.VORZEICHEN) Add(TOp::Negate);
+  }
+
+  // v := a1; v := CalcPower(v, ak) for each further operand; then 1 / v.
+  void EmitChain(const TMALGET& node) {
+    const TTERMITEM* first = node.FIRSTCHILD;
+    if (!first) {
+      Pushed();
+      Add(TOp::LoadConst).value = 1.0;
+    } else {
+      Operand(node, *first);
+      for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER) {
+        Combine(node, *c, TOp::PowConst, TOp::PowVar, TOp::PowTop);
+        TInstruction& power = tape_.code_.back();
+        power.fail = NewPlace();
+        const TFrame own{&node, c};
+        Outcome(power.fail, {TRaise::DivByZero, kErrDivByZero, 0, ""}, &own);
+        Outcome(power.fail, {TRaise::NegTrunc, kErrNegTrunc, 0, "^"}, &own);
+        Outcome(power.fail, {TRaise::RangeCheck, 0, -1, ""}, &own);
+      }
+    }
+    if (node.DIVISION) {
+      TInstruction& reciprocal = Add(TOp::Reciprocal);
+      reciprocal.fail = NewPlace();
+      Outcome(reciprocal.fail, {TRaise::DivByZero, kErrDivByZero, first ? first->START : std::int16_t(0), ""},
+              nullptr);
+    }
+  }
+};
+
+std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root) {
+  auto tape = std::make_unique<TFunctionTape>();
+  if (!TTapeBuilder(*tape).Build(root)) return nullptr;
+  return tape;
+}
+
+double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
+  const TFailOutcome& o = outcomes_[static_cast<std::size_t>(fail + KindSlot(kind))];
+  p.SETLASTERROR(o.code, o.position, o.info);
+  p.Raised = TRaise::None;
+  return 0.0;
+}
+
+#define VANTREL_UNLIKELY(x) __builtin_expect(!!(x), 0)
+
+double TFunctionTape::Run(TPARSER& p) const {
+  // Threaded dispatch: one indirect jump per instruction, each predicted on
+  // its own.
+  static void* const kLabels[] = {
+      &&LoadConst, &&LoadVar, &&AddConst, &&AddVar, &&AddTop, &&AddZero, &&MulConst, &&MulVar,
+      &&MulTop,    &&Negate,  &&PowConst, &&PowVar, &&PowTop, &&Function, &&Reciprocal, &&End,
+  };
+  double stack[kMaxStack + 1];
+  double* sp = stack;
+  double acc = 0.0;
+  const TInstruction* ip = code_.data();
+#define NEXT goto* kLabels[static_cast<int>((++ip)->op)]
+  goto* kLabels[static_cast<int>(ip->op)];
+
+LoadConst:
+  *sp++ = acc;
+  acc = ip->value;
+  NEXT;
+LoadVar:
+  *sp++ = acc;
+  acc = ip->var->VALUE;
+  NEXT;
+AddConst:
+  acc += ip->value;
+  NEXT;
+AddVar:
+  acc += ip->var->VALUE;
+  NEXT;
+AddTop:
+  acc = *--sp + acc;
+  NEXT;
+AddZero:
+  acc = 0.0 + acc;
+  NEXT;
+MulConst:
+  acc *= ip->value;
+  NEXT;
+MulVar:
+  acc *= ip->var->VALUE;
+  NEXT;
+MulTop:
+  acc = *--sp * acc;
+  NEXT;
+Negate:
+  acc = -acc;
+  NEXT;
+PowConst:
+  acc = CalcPower(p, acc, ip->value);
+  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  NEXT;
+PowVar:
+  acc = CalcPower(p, acc, ip->var->VALUE);
+  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  NEXT;
+PowTop:
+  acc = CalcPower(p, *--sp, acc);
+  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  NEXT;
+Function:
+  switch (ip->funcId) {
+    case kFuncSin: acc = std::sin(acc); break;
+    case kFuncCos: acc = std::cos(acc); break;
+    case kFuncArcTan: acc = std::atan(acc); break;
+    case kFuncAbs: acc = std::fabs(acc); break;
+    case kFuncSqr: acc = acc * acc; break;
+    case kFuncExp: acc = std::exp(acc); break;
+    case kFuncInt: acc = std::trunc(acc); break;
+    case kFuncFrac: acc = acc - std::trunc(acc); break;
+    case kFuncSqrt:
+      if (VANTREL_UNLIKELY(acc < 0.0)) return Fail(p, ip->fail, TRaise::NegTrunc);
+      acc = std::sqrt(acc);
+      break;
+    case kFuncLn:
+      if (VANTREL_UNLIKELY(acc <= 0.0)) return Fail(p, ip->fail, TRaise::BadFunctionCall);
+      acc = std::log(acc);
+      break;
+    default:  // tan, arcsin, arccos and invalid ids
+      acc = ApplyFunction(p, ip->funcId, acc);
+      if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+      break;
+  }
+  NEXT;
+Reciprocal:
+  if (VANTREL_UNLIKELY(acc == 0.0)) return Fail(p, ip->fail, TRaise::DivByZero);
+  acc = 1.0 / acc;
+  NEXT;
+End:
+  return acc;
+#undef NEXT
+}
+
+}  // namespace vantrel::engine
