@@ -104,6 +104,7 @@ class WidgetDialog : public DialogObserver {
     switch (layout.kind) {
       case kCtlText: {
         auto* label = new QLabel(&window_);
+        label->setTextFormat(Qt::PlainText);  // "<Help>" is text, not markup
         label->setWordWrap((layout.style & kCsWordWrap) != 0);
         Qt::Alignment align = Qt::AlignVCenter;
         align |= (layout.style & kCsCenter) != 0 ? Qt::AlignHCenter

@@ -65,6 +65,8 @@ class QtMessageBoxService : public MessageBoxService {
     QWidget* parent = box.owner == kDesktopWindow ? nullptr : QApplication::activeWindow();
     QMessageBox dialog(IconFor(box.style), FromText(box.title), FromText(box.text), QMessageBox::NoButton, parent);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Texts are never markup: "<Help>" or a term with "<" must show as typed.
+    dialog.setTextFormat(Qt::PlainText);
 
     const std::vector<std::uint32_t> results = MessageBoxButtons(box.style);
     const std::uint32_t defaultResult = MessageBoxDefaultResult(box.style);

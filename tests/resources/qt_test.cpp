@@ -124,6 +124,26 @@ TEST(QtMessageBox, GermanProgramsGetGermanButtons) {
   EXPECT_EQ(labels, QStringList({"Ja", "Nein"}));
 }
 
+TEST(QtMessageBox, TextsArePlainAndBreakWhereAskedTo) {
+  App();
+  ScopedMessageBoxService scope(MakeQtMessageBoxService());
+  QString shownText;
+  QString shownPlain;
+  AnswerSoon([&](QWidget* modal) {
+    auto* box = static_cast<QMessageBox*>(modal);
+    shownText = box->text();
+    for (QLabel* label : box->findChildren<QLabel*>())
+      if (label->text() == box->text()) shownPlain = label->textFormat() == Qt::PlainText ? "plain" : "markup";
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  MessageBoxRequest request;
+  request.title = "Error";
+  request.text = "Press <Help> for x<3\r\nnext line";
+  EXPECT_EQ(CurrentMessageBoxService().Show(request), kMbidOk);
+  EXPECT_EQ(shownText, "Press <Help> for x<3\nnext line");
+  EXPECT_EQ(shownPlain, "plain");
+}
+
 class QtDialogs : public ::testing::Test {
  protected:
   QtDialogs() : scope_(MakeQtDialogService()) {
