@@ -76,8 +76,8 @@ TEST_F(Export, SineWithTheDefaultSettings) {
   const std::vector<std::string> expected{"TYPE: 2DCURVE",       "// f: x |---> f(x)",  "// f(x) = sin(x)",
                                           "TERM: sin(x)",        "XRANGE: -6.00000;6.00000", "YRANGE: -4.50000;4.50000",
                                           "VALUECOUNT: 300",     "SEPARATOR: ;",        "--",
-                                          "// x;f(x)",           "-6.00000;0.27942",    "-5.95987;0.31729",
-                                          "-5.91973;0.35475"};
+                                          "// x;f(x)",           "-6.00000;0.27942",    "-5.95987;0.31772",
+                                          "-5.91973;0.35550"};
   EXPECT_EQ(rest, expected);
   EXPECT_EQ(lines.back(), "6.00000;-0.27942");
   ASSERT_EQ(Dialogs().size(), 1u);
