@@ -19,19 +19,23 @@ bool Fits(double x, double y) { return x >= kInt32Min && x <= kInt32Max && y >= 
 
 POINTL ToPoint(double x, double y) { return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}; }
 
-// Liang-Barsky; false when the segment misses the box.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double bottom, double right,
-                 double top) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - left, right - x1, y1 - bottom, top - y1};
+// Liang-Barsky; false when the segment misses the box. In extended
+// precision: an end may lie 1e18 away, and the cut point must still land on
+// the right pixel.
+bool ClipSegment(double& outX1, double& outY1, double& outX2, double& outY2, double left, double bottom,
+                 double right, double top) {
+  using real = long double;
+  const real x1 = outX1, y1 = outY1, x2 = outX2, y2 = outY2;
+  real t0 = 0.0, t1 = 1.0;
+  const real dx = x2 - x1, dy = y2 - y1;
+  const real p[4] = {-dx, dx, -dy, dy};
+  const real q[4] = {x1 - left, right - x1, y1 - bottom, top - y1};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0.0) {
       if (q[i] < 0.0) return false;
       continue;
     }
-    const double r = q[i] / p[i];
+    const real r = q[i] / p[i];
     if (p[i] < 0.0) {
       if (r > t1) return false;
       if (r > t0) t0 = r;
@@ -40,11 +44,10 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, do
       if (r < t1) t1 = r;
     }
   }
-  const double ox = x1, oy = y1;
-  x1 = std::round(ox + t0 * dx);
-  y1 = std::round(oy + t0 * dy);
-  x2 = std::round(ox + t1 * dx);
-  y2 = std::round(oy + t1 * dy);
+  outX1 = static_cast<double>(std::round(x1 + t0 * dx));
+  outY1 = static_cast<double>(std::round(y1 + t0 * dy));
+  outX2 = static_cast<double>(std::round(x1 + t1 * dx));
+  outY2 = static_cast<double>(std::round(y1 + t1 * dy));
   return true;
 }
 

@@ -1,0 +1,188 @@
+// The views' curve list, command states, visible range, range commands and
+// the logo view.
+#include <gtest/gtest.h>
+
+#include "view/graph_view.h"
+#include "view/view_commands.h"
+#include "view_fixture.h"
+
+namespace vantrel::view {
+namespace {
+
+using namespace testing;
+using platform::POINTL;
+
+class GraphView : public ::testing::Test {
+ protected:
+  std::unique_ptr<HandCurve> Curve(std::uint16_t kind) { return std::make_unique<HandCurve>(settings, kind, &log); }
+
+  settings::TSETTINGS settings;
+  RecordingHost host{600, 450};
+  std::vector<std::string> log;
+};
+
+TEST_F(GraphView, CreationTakesTheSettingsRange) {
+  TGRAPHVIEW view(host, "Graph", settings, Curve(curves::kKindFunction));
+  EXPECT_EQ(view.GETRANGE(), settings.RANGES.XY);
+  ASSERT_FALSE(host.status.empty());
+  EXPECT_EQ(host.status.back(), (std::pair<std::uint32_t, std::string>{4, "x:[-6.000;6.000] y:[-4.500;4.500]"}));
+  EXPECT_TRUE(view.ISGRAPH());
+  EXPECT_EQ(view.COMMAND(kCmdQueryGraph, nullptr), 1u);
+  EXPECT_FALSE(view.Dragging());
+}
+
+TEST_F(GraphView, ViewKindAndCurveList) {
+  TGRAPHVIEW view(host, "Graph", settings, Curve(curves::kKindParameter));
+  EXPECT_EQ(view.VIEWKIND(), curves::kKindParameter);
+  view.ADDCURVE(Curve(curves::kKindPolar));
+  view.ADDCURVE(nullptr);  // nothing to add, commands still updated
+  EXPECT_EQ(view.VIEWKIND(), kViewSeveral);
+  ASSERT_EQ(view.CurveCount(), 2u);
+  curves::TCURVE* head = view.HeadCurve();
+  EXPECT_EQ(head->GetOwnerView(), &view);
+  ASSERT_NE(head->GetNextCurve(), nullptr);
+  EXPECT_EQ(head->GetNextCurve()->GETKIND(), curves::kKindPolar);
+  EXPECT_EQ(head->GetNextCurve()->GetPrevCurve(), head);
+  EXPECT_EQ(head->GetPrevCurve(), nullptr);
+
+  log.clear();
+  view.SETCURVE(Curve(curves::kKindFamily));
+  // The old curves go head first, then the new one takes over.
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[0], "destroyed 3");
+  EXPECT_EQ(log[1], "destroyed 4");
+  EXPECT_EQ(view.VIEWKIND(), curves::kKindFamily);
+  EXPECT_EQ(view.HeadCurve()->GetNextCurve(), nullptr);
+}
+
+TEST_F(GraphView, CommandStates) {
+  TGRAPHVIEW view(host, "Graph", settings, Curve(curves::kKindFunction));
+  // One curve: its own command rules, plus zoom, print and add enabled.
+  EXPECT_EQ(log.back(), "commands 1");
+  for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) {
+    EXPECT_TRUE(host.popup[id]) << id;
+    EXPECT_TRUE(host.main[id]) << id;
+  }
+  log.clear();
+  view.ADDCURVE(Curve(curves::kKindFunction));
+  // Several curves: export, errors and analysis off; zoom, print, add on.
+  EXPECT_TRUE(std::find(log.begin(), log.end(), "commands 1") == log.end());
+  for (std::uint16_t id : {kCmdExport, kCmdErrors, kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral})
+    EXPECT_FALSE(host.main[id]) << id;
+  for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) EXPECT_TRUE(host.main[id]) << id;
+}
+
+TEST_F(GraphView, SetRange) {
+  TGRAPHVIEW view(host, "Graph", settings, Curve(curves::kKindFunction));
+  host.status.clear();
+  const VIEWRANGE zoomed{-4.8, -3.6, 4.8, 3.6};
+  EXPECT_EQ(view.SETRANGE(zoomed), settings.RANGES.XY);  // the previous range
+  EXPECT_EQ(view.GETRANGE(), zoomed);
+  ASSERT_EQ(host.status.size(), 1u);
+  EXPECT_EQ(host.status[0].second, "x:[-4.800;4.800] y:[-3.600;3.600]");
+  EXPECT_EQ(host.invalidations, 0);  // SETRANGE does not repaint
+
+  for (const VIEWRANGE& bad : {VIEWRANGE{1, 0, 1, 1}, VIEWRANGE{0, 2, 1, 1}, VIEWRANGE{0, 0, 0, 0}}) {
+    EXPECT_EQ(view.SETRANGE(bad), zoomed);
+    EXPECT_EQ(view.GETRANGE(), zoomed);
+  }
+  EXPECT_EQ(host.status.size(), 1u);  // no status text for a refused range
+
+  settings.WINDOWS.STATUSBAR = false;
+  view.SETRANGE(settings.RANGES.XY);
+  EXPECT_EQ(host.status.size(), 1u);
+  EXPECT_EQ(view.GETRANGE(), settings.RANGES.XY);
+}
+
+TEST_F(GraphView, RescaleUpdatesCurvesBeforeTheRange) {
+  auto curve = Curve(curves::kKindFunction);
+  HandCurve* raw = curve.get();
+  TGRAPHVIEW view(host, "Graph", settings, std::move(curve));
+  raw->List(1, std::vector<std::tuple<double, double, std::uint8_t>>(300, {0.0, 0.0, 0}));
+  raw->calculations = 0;
+  view.RESCALE();
+  EXPECT_EQ(raw->calculations, 0);  // nothing changed
+  settings.RANGES.XY.YMax = 9.0;  // y alone: no resampling
+  view.RESCALE();
+  EXPECT_EQ(raw->calculations, 0);
+  settings.RANGES.XY.XMax = 9.0;  // the curve sees the old x range and recalculates
+  const int before = host.invalidations;
+  view.RESCALE();
+  EXPECT_EQ(raw->calculations, 1);
+  EXPECT_EQ(view.GETRANGE().XMax, 9.0);
+  EXPECT_EQ(host.invalidations, before + 1);
+}
+
+TEST_F(GraphView, RangeCommands) {
+  auto first = Curve(curves::kKindFunction);
+  first->SetExtent({-6, -1, 6, 1});
+  TGRAPHVIEW view(host, "Graph", settings, std::move(first));
+  VIEWRANGE answer{99, 99, 99, 99};
+  view.COMMAND(kCmdMinMaxRange, &answer);
+  EXPECT_EQ(answer, (VIEWRANGE{-6, -1, 6, 1}));
+
+  auto second = Curve(curves::kKindPolar);
+  second->SetExtent({-1, -2, 1, 3});
+  view.ADDCURVE(std::move(second));
+  view.COMMAND(kCmdMinMaxRange, &answer);
+  EXPECT_EQ(answer, (VIEWRANGE{-6, -2, 6, 3}));
+
+  view.SETRANGE({-6, -4.5, 6, 4.5});
+  RecordingHost wide(800, 450);
+  TGRAPHVIEW wideView(wide, "Graph", settings, Curve(curves::kKindFunction));
+  answer = {1, 2, 3, 4};  // what the caller put in is not read
+  wideView.COMMAND(kCmdRatioRange, &answer);
+  EXPECT_EQ(answer, (VIEWRANGE{-8, -4.5, 8, 4.5}));
+  EXPECT_EQ(wideView.GETRANGE(), settings.RANGES.XY);  // the visible range stays
+
+  EXPECT_EQ(view.COMMAND(kCmdMinMaxRange, nullptr), 0u);  // a null pointer does nothing
+  EXPECT_EQ(view.COMMAND(kCmdRatioRange, nullptr), 0u);
+}
+
+TEST(LogoView, PaintsTheLogoCentredOnBlack) {
+  settings::TSETTINGS settings;
+  RecordingHost host(600, 450);
+  TLOGOVIEW logo(host, "Vantrel", settings);
+  platform::RecordingPresentationSpace ps({0, 0, 600, 450});
+  logo.PAINT(ps);
+  const auto& d = ps.Primitives();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].kind, Kind::Fill);
+  EXPECT_EQ(d[0].color, platform::kColorBlack);
+  EXPECT_EQ(d[1].kind, Kind::Bitmap);
+  EXPECT_EQ(d[1].a, (POINTL{300 - 244, 225 - 93}));
+  EXPECT_EQ(d[1].b, (POINTL{488, 186}));
+
+  // Smaller than the picture: still centred, the corner lies outside.
+  RecordingHost small(200, 100);
+  TLOGOVIEW smallLogo(small, "Vantrel", settings);
+  platform::RecordingPresentationSpace smallPs({0, 0, 200, 100});
+  smallLogo.PAINT(smallPs);
+  EXPECT_EQ(smallPs.Primitives().back().a, (POINTL{100 - 244, 50 - 93}));
+}
+
+TEST(LogoView, DisablesTheGraphCommandsAndAnswersQueries) {
+  settings::TSETTINGS settings;
+  RecordingHost host(600, 450);
+  TLOGOVIEW logo(host, "Vantrel", settings);
+  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu}) {
+    ASSERT_TRUE(host.popup.count(id)) << id;
+    EXPECT_FALSE(host.popup[id]) << id;
+  }
+  for (std::uint16_t id : {kCmdExport, kCmdErrors, kCmdPrint, kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints,
+                           kCmdIntegral, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu}) {
+    ASSERT_TRUE(host.main.count(id)) << id;
+    EXPECT_FALSE(host.main[id]) << id;
+  }
+  EXPECT_EQ(logo.VIEWKIND(), kViewEmpty);
+  EXPECT_FALSE(logo.ISGRAPH());
+  EXPECT_EQ(logo.COMMAND(kCmdQueryGraph, nullptr), 0u);
+  VIEWRANGE untouched{1, 2, 3, 4};
+  logo.COMMAND(kCmdMinMaxRange, &untouched);
+  EXPECT_EQ(untouched, (VIEWRANGE{1, 2, 3, 4}));
+  EXPECT_FALSE(logo.MOUSEMOVE({10, 10}));
+  EXPECT_TRUE(host.coords.empty());
+}
+
+}  // namespace
+}  // namespace vantrel::view
