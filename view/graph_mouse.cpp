@@ -105,8 +105,12 @@ bool TGRAPHVIEW::ENDDRAG(POINTL) {
 
 bool TGRAPHVIEW::BUTTON1DBLCLK(POINTL p) {
   const RECTL window = Host().WindowRect();
-  if (!HasExtent(window)) return false;
-  const WORLDPOINT w = WINDOWTOWORLD(p, window);
+  if (HasExtent(window)) CENTERAT(WINDOWTOWORLD(p, window));
+  // Not consumed: the window layer passes the notification on.
+  return false;
+}
+
+bool TGRAPHVIEW::CENTERAT(const WORLDPOINT& w) {
   const VIEWRANGE v = range_;
   const double dx = w.x - (v.XMax + v.XMin) / 2;
   const double dy = w.y - (v.YMax + v.YMin) / 2;
@@ -115,14 +119,13 @@ bool TGRAPHVIEW::BUTTON1DBLCLK(POINTL p) {
   r.XMax += dx;
   r.YMin += dy;
   r.YMax += dy;
-  if (IsValidRange(r)) {
-    Settings().RANGES.XY = r;
-    RESCALE();
-  } else {
+  if (!IsValidRange(r)) {
     Host().Alarm();
+    return false;
   }
-  // Not consumed: the window layer passes the notification on.
-  return false;
+  Settings().RANGES.XY = r;
+  RESCALE();
+  return true;
 }
 
 }  // namespace vantrel::view

@@ -40,6 +40,12 @@ void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target
   ps.SetMix(platform::Mix::Overpaint);
   ps.SetLineType(platform::kLineDefault);
   ps.FillRect(target, settings.COLORS.BACKGROUND);
+  // Only a view whose settings never held a usable range has none; there is
+  // nothing to map then.
+  if (!IsValidRange(range_)) {
+    m.settings = nullptr;
+    return;
+  }
   const POINTL origin = WORLDTOWINDOW(0.0, 0.0, target);
   m.origin = origin;
 

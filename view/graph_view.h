@@ -58,6 +58,10 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   bool BEGINDRAG(POINTL point) override;
   bool ENDDRAG(POINTL point) override;
   bool BUTTON1DBLCLK(POINTL point) override;
+  // The double-click rule at a world point: it becomes the centre of the
+  // view, width and height stay. False (with the alarm) when the moved range
+  // would not be a usable range.
+  bool CENTERAT(const WORLDPOINT& point);
   bool Dragging() const { return drag_; }
 
  private:
