@@ -8,6 +8,7 @@
 #include "cli/common_options.h"
 #include "cli/subcommand.h"
 #include "common/number_format.h"
+#include "platform/profile.h"
 #include "settings/key_file.h"
 
 namespace vantrel::cli {
@@ -133,8 +134,18 @@ int Run(const Subcommand& self, const std::vector<std::string>& args) {
       return UsageError(self, "unknown argument '" + rest[i] + "'");
     }
   }
-  if (!writeFile.empty() && !SaveKeyFile(options.settings, options.appInfo, writeFile))
-    return kExitReported;
+  if (!writeFile.empty()) {
+    // The program moves a damaged key file of its own aside; a file named
+    // here by mistake is left alone instead.
+    platform::ProfileStatus status = platform::ProfileStatus::Ok;
+    platform::Profile::Open(writeFile, platform::ProfileOpenMode::ReadOnly, &status);
+    if (status == platform::ProfileStatus::Damaged) {
+      std::cerr << "vantrel-cli settings: '" << writeFile
+                << "' is not a profile file; nothing was written\n";
+      return kExitReported;
+    }
+    if (!SaveKeyFile(options.settings, options.appInfo, writeFile)) return kExitReported;
+  }
   if (records) {
     PrintRecords(options.settings, std::cout);
   } else {

@@ -147,6 +147,14 @@ TEST(CliSettings, KeyFileProblemsAreReported) {
   EXPECT_NE(run.err.find(partial + ": Konnte Einstellungen nicht laden."), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");
 
+  const std::string notes = folder.File("notes.txt");
+  WriteFile(notes, "my notes\n");
+  run = Cli(folder, "settings --write '" + notes + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("is not a profile file"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(notes), "my notes\n");
+  EXPECT_FALSE(std::filesystem::exists(notes + ".damaged"));
+
   const std::string unwritable = folder.File("no/folder/k.ini");
   run = Cli(folder, "settings --write '" + unwritable + "'");
   EXPECT_EQ(run.exitCode, 1);
