@@ -5,12 +5,14 @@
 
 #include "common/bounded_text.h"
 #include "platform/msgbox.h"
+#include "platform/own_strings.h"
 
 namespace vantrel::settings {
 namespace {
 
-constexpr std::uint32_t kStyleOkCriticalInfo = 0x0070;
-constexpr std::uint32_t kStyleOkCritical = 0x0040;
+// OK with the icon field 7 (critical and information bits together).
+constexpr std::uint32_t kStyleOkCriticalInfo = platform::kMbOk | 0x0070;
+constexpr std::uint32_t kStyleOkCritical = platform::kMbOk | platform::kMbIconCritical;
 
 // The messages of the program's own string table that carry one path.
 void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t style,
@@ -18,7 +20,7 @@ void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t sty
   platform::TSTRINGLIST args;
   args.ADDSTRING(path);
   platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0,
-                           kOwnTitleError + info.STRINGOFFSET, textId + info.STRINGOFFSET, nullptr,
+                           platform::kOwnError + info.STRINGOFFSET, textId + info.STRINGOFFSET, nullptr,
                            &args, 0, style);
 }
 
@@ -28,7 +30,7 @@ bool ReadUserProfile(APPINFO& info) {
   auto profile = platform::OpenUserProfile();
   if (!profile) {
     // The program ends without a window; say why instead of vanishing.
-    ShowOwnMessage(info, kOwnCannotOpenProfile, kStyleOkCriticalInfo, platform::UserProfilePath());
+    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, platform::UserProfilePath());
     return false;
   }
   info.WORKINGPATH = CutText(profile->QueryString(kUserApplication, "WorkingPath", "."));
@@ -57,7 +59,7 @@ KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::str
   auto profile = platform::Profile::Open(path, mode, &status);
   if (!profile) {
     if (status == platform::ProfileStatus::NotFound) return KeyFileLoad::NotFound;
-    ShowOwnMessage(info, kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
+    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
     return KeyFileLoad::OpenFailed;
   }
   if (settings.LOAD(*profile)) {
@@ -68,19 +70,19 @@ KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::str
   if (mode == platform::ProfileOpenMode::CreateOrOpen && !profile->Keys(kSettingsApplication).empty())
     platform::KeepDamagedCopy(path);
   profile->Close();
-  ShowOwnMessage(info, kOwnCannotReadProfile, kStyleOkCriticalInfo, path);
+  ShowOwnMessage(info, platform::kOwnCannotReadProfile, kStyleOkCriticalInfo, path);
   return KeyFileLoad::LoadFailed;
 }
 
 bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::string& path) {
   auto profile = platform::Profile::Open(path, platform::ProfileOpenMode::CreateOrOpen);
   if (!profile) {
-    ShowOwnMessage(info, kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
+    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
     return false;
   }
   const bool saved = settings.SAVE(*profile);
   profile->Close();
-  if (!saved) ShowOwnMessage(info, kOwnCannotCloseProfile, kStyleOkCritical, path);
+  if (!saved) ShowOwnMessage(info, platform::kOwnErrorClosingProfile, kStyleOkCritical, path);
   return saved;
 }
 

@@ -14,12 +14,6 @@ inline constexpr const char* kUserApplication = "Vantrel";
 inline constexpr const char* kControlPanelApplication = "PM_ControlPanel";
 inline constexpr const char* kKeyFileName = "Vantrel.INI";
 
-// Ids in the program's own string table (English; German at + 64).
-inline constexpr std::uint32_t kOwnTitleError = 1;
-inline constexpr std::uint32_t kOwnCannotOpenProfile = 2;
-inline constexpr std::uint32_t kOwnCannotReadProfile = 3;
-inline constexpr std::uint32_t kOwnCannotCloseProfile = 4;
-
 // Start-up steps 2 and 3: reads "WorkingPath" (default "."), "Language"
 // (default 2) and "LogoDisplayTime" of "PM_ControlPanel" (default -1) into
 // info and sets the string offset from the language. When the user profile
