@@ -1,4 +1,5 @@
 // vantrel-cli eval | term | derive: the expression engine on one term.
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ struct EngineOptions {
 
 std::optional<int> ParseInt(const std::string& text, int min, int max) {
   const auto v = ParseDouble(text);
-  if (!v || *v != static_cast<double>(static_cast<long long>(*v)) || *v < min || *v > max) return std::nullopt;
+  if (!v || !(*v >= min && *v <= max) || *v != std::trunc(*v)) return std::nullopt;
   return static_cast<int>(*v);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/parser_object.h"
 
 #include "common/bounded_text.h"
+#include "engine/names.h"
 
 namespace vantrel::engine {
 
@@ -175,11 +176,6 @@ void TPARSER::REMOVEALLFUNCS() {
 }
 
 // --- variables ------------------------------------------------------------------
-
-namespace {
-bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
-}  // namespace
 
 
 TVARENTRY* TPARSER::USEVAR(const std::string& name) {

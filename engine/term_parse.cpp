@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/number_format.h"
+#include "engine/names.h"
 #include "engine/parser_object.h"
 
 namespace vantrel::engine {
@@ -18,8 +19,6 @@ std::string Slice(const std::string& text, int first, int last) {
   return text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
-bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::int16_t Pos(int p) { return static_cast<std::int16_t>(p); }
