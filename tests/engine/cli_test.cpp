@@ -1,0 +1,127 @@
+// vantrel-cli eval, term and derive end to end: the built binary is run with
+// its arguments; stdout, stderr and the exit code are checked.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+CliRun RunCli(const std::vector<std::string>& args) {
+  char dir[] = "/tmp/vantrel-cli-test-XXXXXX";
+  if (!mkdtemp(dir)) return {};
+  const std::string outPath = std::string(dir) + "/out", errPath = std::string(dir) + "/err";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int in = open("/dev/null", O_RDONLY);
+    dup2(out, 1);
+    dup2(err, 2);
+    dup2(in, 0);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(VANTREL_CLI_PATH));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(VANTREL_CLI_PATH, argv.data());
+    _exit(127);
+  }
+  CliRun run;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  unlink(outPath.c_str());
+  unlink(errPath.c_str());
+  rmdir(dir);
+  return run;
+}
+
+struct CliRow {
+  std::vector<std::string> args;
+  int exitCode;
+  std::string out;  // exact stdout
+  std::string err;  // must appear in stderr ("" : stderr must be empty)
+};
+
+const CliRow kRows[] = {
+    {{"eval", "2^3^2"}, 0, "64\n", ""},
+    {{"eval", "--set", "x=2", "x^2+1"}, 0, "5\n", ""},
+    {{"eval", "pi"}, 0, "3.1415926535897931\n", ""},
+    {{"eval", "e"}, 0, "2.718281828\n", ""},
+    {{"eval", "--set", "y=0.5", "--set", "x=3", "x*y"}, 0, "1.5\n", ""},
+    {{"eval", "--order", "1", "--set", "x=2", "x^2"}, 0, "4\n", ""},
+    {{"eval", "--", "-x"}, 0, "-0\n", ""},
+    {{"eval", "exp(1000)"}, 0, "inf\n", ""},
+    {{"term", "x-3"}, 0, "((-3.0000)+x)\n", ""},
+    {{"term", "--decimals", "0", "2.5"}, 0, "(3)\n", ""},
+    {{"term", "--decimals", "2", "2^3^x"}, 0, "(8.00^x)\n", ""},
+    {{"derive", "x^2"}, 0, "(x^2.0000*(0.0000*ln(x)+2.0000/x))\n", ""},
+    {{"derive", "--order", "2", "sin(x)"}, 0, "(-sin(x))\n", ""},
+    {{"derive", "--order", "3", "--decimals", "1", "sin(x)"}, 0, "(-cos(x))\n", ""},
+    // The program reports an error: message on stderr, exit 1.
+    {{"eval", "sqrt(-4)"}, 1, "", "Error 120 (pos. 6): Negative truncate"},
+    {{"eval", "--lang", "de", "sqrt(-4)"}, 1, "", "Fehler 120 (Zeichen 6): Negative Wurzel"},
+    {{"eval", "--set", "x=2", "x/(x-2)"}, 1, "", "Error 107 (pos. 3): Division by zero"},
+    {{"eval", "foo(x)"}, 1, "", "Error 110 (pos. 1): Unknown function: \"FOO\""},
+    {{"term", "sin(x"}, 1, "", "Error 106 (pos. 6): \")\" expected"},
+    {{"derive", "abs(x)"}, 1, "", "Error 123 (pos. 5): Cannot derivate function: \"abs()\""},
+    {{"derive", "--lang", "de", "int(x)"}, 1, "", "Fehler 123 (Zeichen 5): Kann Funktion nicht ableiten: \"int()\""},
+    {{"eval", "--lang", "de", "x+"}, 1, "", "Fehler 108 (Zeichen 3): Zahlenwert erwartet"},
+    {{"eval", "--set", "1x=2", "x"}, 1, "", "Error 102: Invalid variable name: \"1x\""},
+    // Usage errors: exit 2, usage on stderr.
+    {{"eval"}, 2, "", "usage: vantrel-cli eval"},
+    {{"eval", "--bogus", "x"}, 2, "", "usage: vantrel-cli eval"},
+    {{"eval", "--order", "4", "x"}, 2, "", "usage: vantrel-cli eval"},
+    {{"eval", "--lang", "fr", "x"}, 2, "", "usage: vantrel-cli eval"},
+    {{"eval", "--set", "x", "x"}, 2, "", "usage: vantrel-cli eval"},
+    {{"eval", "x", "y"}, 2, "", "usage: vantrel-cli eval"},
+    {{"term", "--order", "1", "x"}, 2, "", "usage: vantrel-cli term"},
+    {{"derive", "--decimals", "256", "x"}, 2, "", "usage: vantrel-cli derive"},
+    {{"nosuchcommand"}, 2, "", "unknown subcommand"},
+};
+
+TEST(Cli, EndToEnd) {
+  for (const CliRow& r : kRows) {
+    std::string line;
+    for (const auto& a : r.args) line += " '" + a + "'";
+    SCOPED_TRACE("vantrel-cli" + line);
+    const CliRun run = RunCli(r.args);
+    EXPECT_EQ(run.exitCode, r.exitCode);
+    EXPECT_EQ(run.out, r.out);
+    if (r.err.empty()) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_NE(run.err.find(r.err), std::string::npos) << "stderr: " << run.err;
+    }
+  }
+}
+
+TEST(Cli, HelpGoesToStdout) {
+  const CliRun run = RunCli({"derive", "--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("usage: vantrel-cli derive"), std::string::npos);
+}
+
+}  // namespace

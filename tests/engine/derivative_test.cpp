@@ -1,0 +1,169 @@
+// Differentiation: derivative texts after folding and packing, their values,
+// and the functions that cannot be derived.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/parser.h"
+#include "tests/engine/tree_shape.h"
+
+namespace vantrel::engine {
+namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+class Derivative : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    enginetest::ResetGlobalParser();
+    ASSERT_EQ(ParserCreateVar("x", 0), 0);
+    ASSERT_EQ(ParserCreateVar("t", 0.5), 0);
+  }
+  void TearDown() override { enginetest::ResetGlobalParser(); }
+};
+
+struct DeriveRow {
+  const char* term;
+  int order;
+  const char* text;  // with 4 decimals; nullptr: not checked
+  double x;
+  double value;  // kNoValue: not evaluated
+  std::uint8_t valueCode = 0;
+  std::int16_t valuePosition = -1;
+  const char* valueInfo = "";
+};
+
+const DeriveRow kRows[] = {
+    {"5", 1, "(0.0000)", 3, 0},
+    {"t", 1, "(0.0000)", 3, 0},
+    {"x^2", 1, "(x^2.0000*(0.0000*ln(x)+2.0000/x))", 2, 4},
+    {"x^2", 1, nullptr, -1, 0, kErrBadFunctionCall, -1, "Ln"},
+    {"x^2", 1, nullptr, 0, 0, kErrBadFunctionCall, -1, "Ln"},
+    {"sqr(x)", 1, "(2.0000*x)", 3, 6},
+    {"sqr(x)", 1, nullptr, -1, -2},
+    {"sqr(x)", 1, nullptr, 0, 0},
+    {"sin(x)", 1, "(cos(x))", 0.5, std::cos(0.5)},
+    {"tan(x)", 1, "(1/sqr(cos(x)))", 0, 1},
+    {"1/x", 1, "(-1/sqr(x))", 2, -0.25},
+    {"exp(2*x)", 1, "((2.0000+0.0000*x)*exp(2.0000*x))", 1, 2 * std::exp(2.0)},
+    {"x^x", 1, "(x^x*(ln(x)+x/x))", 1, 1},
+    {"cos(x)", 1, "(-sin(x))", 0.5, -std::sin(0.5)},
+    {"arcsin(x)", 1, "(1/sqrt(1.0000-sqr(x)))", 0, 1},
+    {"arcsin(x)", 1, nullptr, 1, 0, kErrDivByZero, -1, ""},
+    {"arccos(x)", 1, "(-1/sqrt(1.0000-sqr(x)))", 0, -1},
+    {"arctan(x)", 1, "(1/(1.0000+sqr(x)))", 1, 0.5},
+    {"sqrt(x)", 1, "(1/(2.0000*sqrt(x)))", 4, 0.25},
+    {"ln(x)", 1, "(1/x)", 4, 0.25},
+    {"exp(x)", 1, "(exp(x))", 1, std::exp(1.0)},
+    {"x-3", 1, "(1.0000)", 7, 1},
+    {"x*t", 1, "((t+0.0000*x))", 7, 0.5},
+    {"abs(2)*x", 1, "((2.0000+0.0000*x))", 7, 2},
+    {"2^x", 1, "(2.0000^x*(0.6931+0.0000*x))", 1, 2 * std::log(2.0)},
+    {"(x+1)^2", 1, nullptr, -2, 0, kErrBadFunctionCall, -1, "Ln"},
+    {"sin(x)", 2, "(-sin(x))", 0.5, -std::sin(0.5)},
+    {"sin(x)", 3, "(-cos(x))", 0.5, -std::cos(0.5)},
+    {"x^3", 1, nullptr, 2, 12},
+    {"x^3", 2, nullptr, 2, 12},
+    {"x^3", 3, nullptr, 2, 6},
+    {"sqr(x)", 2, "((2.0000+0.0000*x))", 5, 2},
+    {"sqr(x)", 3, "(0.0000*x)", 5, 0},
+    {"1/x", 2, nullptr, 2, 0.25},
+};
+
+TEST_F(Derivative, Table) {
+  for (const DeriveRow& r : kRows) {
+    SCOPED_TRACE(std::string(r.term) + ", order " + std::to_string(r.order) + ", x = " + std::to_string(r.x));
+    THandle source = 0;
+    ASSERT_EQ(ParserCreateFunction(r.term, source), 0);
+    THandle h = source;
+    for (int k = 0; k < r.order; ++k) {
+      h = ParserDerivateFunction(h, "x");
+      ASSERT_NE(h, 0u) << ParserGetLastErrorStr(0);
+      EXPECT_EQ(ParserGetLastError(), 0);
+    }
+    if (r.text) {
+      EXPECT_EQ(ParserGetFunctionTerm(h, 4), r.text);
+    }
+    ParserSetVar("x", r.x);
+    const double v = ParserRenderFunction(h);
+    EXPECT_EQ(ParserGetLastError(), r.valueCode) << ParserGetLastErrorStr(0);
+    if (r.valueCode != 0) {
+      EXPECT_EQ(GlobalParser().LASTERRORPOS, r.valuePosition);
+      EXPECT_EQ(GlobalParser().LASTERRORINFO, r.valueInfo);
+    } else if (!std::isnan(r.value)) {
+      EXPECT_NEAR(v, r.value, 1e-12 * (1 + std::fabs(r.value)));
+    }
+    const TVARENTRY* x = GlobalParser().VARFROMNAME("x");
+    EXPECT_EQ(x->USECOUNT, enginetest::CountVarNodes(GlobalParser(), x)) << "use count matches the stored trees";
+    enginetest::ResetGlobalParser();
+    ParserCreateVar("x", 0);
+    ParserCreateVar("t", 0.5);
+  }
+}
+
+TEST_F(Derivative, FunctionsThatCannotBeDerived) {
+  struct Row {
+    const char* term;
+    std::int16_t position;
+    const char* info;
+  };
+  const Row rows[] = {
+      {"abs(x)", 5, "abs()"},
+      {"int(x)", 5, "int()"},
+      {"frac(x)", 6, "frac()"},
+      {"abs(x)+int(x)", 12, "int()"},   // the later one in the order of work
+      {"abs(int(x))", 5, "abs()"},      // the bracket's own rule comes after its content
+      {"x*frac(sin(x))", 8, "frac()"},
+      {"x^abs(x)", 7, "abs()"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.term);
+    THandle h = 0;
+    ASSERT_EQ(ParserCreateFunction(r.term, h), 0);
+    const TPARSER& p = GlobalParser();
+    EXPECT_EQ(ParserDerivateFunction(h, "x"), 0u);
+    EXPECT_EQ(ParserGetLastError(), kErrCannotDerivate);
+    EXPECT_EQ(p.LASTERRORPOS, r.position);
+    EXPECT_EQ(p.LASTERRORINFO, r.info);
+    EXPECT_EQ(p.PFUNCLIST->NEXT, nullptr) << "only the source is stored";
+    const TVARENTRY* x = p.VARFROMNAME("x");
+    EXPECT_EQ(x->USECOUNT, enginetest::CountVarNodes(p, x));
+    ParserClearFunction(h);
+  }
+}
+
+TEST_F(Derivative, OtherVariablesCountAsConstants) {
+  THandle h = 0;
+  ASSERT_EQ(ParserCreateFunction("x*t", h), 0);
+  const THandle dt = ParserDerivateFunction(h, "t");
+  ASSERT_NE(dt, 0u);
+  EXPECT_EQ(ParserGetFunctionTerm(dt, 1), "((0.0*t+x))");
+  const THandle dX = ParserDerivateFunction(h, "X");
+  ASSERT_NE(dX, 0u);
+  EXPECT_EQ(ParserGetFunctionTerm(dX, 1), "((0.0*t+0.0*x))") << "names are compared with their letter case";
+}
+
+TEST_F(Derivative, TheSourceIsLeftUnchanged) {
+  THandle h = 0;
+  ASSERT_EQ(ParserCreateFunction("x^3*sin(x)/ln(x)", h), 0);
+  const std::string before = enginetest::StoredShape(GlobalParser(), h, true);
+  const THandle d = ParserDerivateFunction(h, "x");
+  ASSERT_NE(d, 0u);
+  EXPECT_EQ(enginetest::StoredShape(GlobalParser(), h, true), before);
+  EXPECT_NE(d, h);
+}
+
+// A constant part of a derivative that cannot be folded leaves no function.
+TEST_F(Derivative, FoldingTheDerivativeCanFail) {
+  THandle h = 0;
+  ASSERT_EQ(ParserCreateFunction("0^x", h), 0);
+  EXPECT_EQ(ParserDerivateFunction(h, "x"), 0u);
+  EXPECT_EQ(ParserGetLastError(), kErrBadFunctionCall);
+  EXPECT_EQ(GlobalParser().PFUNCLIST->NEXT, nullptr);
+  const TVARENTRY* x = GlobalParser().VARFROMNAME("x");
+  EXPECT_EQ(x->USECOUNT, enginetest::CountVarNodes(GlobalParser(), x));
+}
+
+}  // namespace
+}  // namespace vantrel::engine
