@@ -85,16 +85,46 @@ void ExpectUseCountMatches(const TPARSER& p, const std::string& term) {
   EXPECT_EQ(x->USECOUNT, CountVarNodes(p, x)) << term;
 }
 
+enum class Compared { Yes, TooLong, NumbersChange };
+
+// Creates a function from the printed text of `h` and compares both at every
+// point; see the exactness rule below.
+Compared CompareWithPrintedText(TPARSER& p, THandle h, const std::string& what, int& points) {
+  const std::string text = p.GETFUNCTIONTERM(h, 20);
+  EXPECT_EQ(p.LASTERROR, 0) << what;
+  if (text.size() >= 255) return Compared::TooLong;
+  if (!NumbersRoundTrip(p.FUNCFROMHANDLE(h), 20)) return Compared::NumbersChange;
+  THandle again = 0;
+  EXPECT_EQ(p.CREATEFUNCTION(text, again), 0) << what << " printed as " << text << ": " << p.GETLASTERRORSTR(0);
+  if (again == 0) return Compared::Yes;
+  for (double x : kPoints) {
+    const Result a = Evaluate(p, h, x);
+    const Result b = Evaluate(p, again, x);
+    ++points;
+    EXPECT_EQ(a.code, b.code) << what << " / " << text << " at x = " << x;
+    if (a.code != 0 || b.code != 0) continue;
+    if (std::isnan(a.value)) {
+      EXPECT_TRUE(std::isnan(b.value)) << what << " / " << text << " at x = " << x;
+    } else {
+      EXPECT_EQ(a.value, b.value) << what << " / " << text << " at x = " << x;
+    }
+  }
+  p.CLEARFUNCTION(again);
+  return Compared::Yes;
+}
+
 // (a) Exactness rule: when every number of the stored tree survives its
 // printed text (20 decimals after 18 significant digits keep every double of
 // magnitude 1e-3 and above exactly), the text parses into a tree that does the
 // same operations on the same numbers, so the values must be equal bit for bit
 // (up to the sign of a zero: a one-child sum adds its value to +0) or fail with
-// the same code. Terms with a number that does not survive the text are not
-// compared, and neither are texts cut at 255 characters; both must stay rare.
+// the same code. Trees with a number that does not survive the text are not
+// compared, and neither are texts cut at 255 characters; both must stay rare
+// for functions. First derivatives are checked the same way, as far as their
+// texts fit.
 TEST(CrossCheck, PrintedTextEvaluatesLikeTheStoredFunction) {
   TermGenerator gen(20261216);
-  int compared = 0, skippedNumbers = 0, skippedLong = 0, refused = 0, points = 0;
+  int compared = 0, skipped = 0, refused = 0, points = 0, derivativesCompared = 0;
   for (int i = 0; i < kTerms; ++i) {
     const std::string term = gen.Term();
     TPARSER p;
@@ -108,38 +138,21 @@ TEST(CrossCheck, PrintedTextEvaluatesLikeTheStoredFunction) {
       continue;
     }
     ASSERT_NE(h, 0u);
-    const std::string text = p.GETFUNCTIONTERM(h, 20);
-    ASSERT_EQ(p.LASTERROR, 0) << term;
-    if (text.size() >= 255) {
-      ++skippedLong;
-      continue;
-    }
-    if (!NumbersRoundTrip(p.FUNCFROMHANDLE(h), 20)) {
-      ++skippedNumbers;
-      continue;
-    }
-    THandle again = 0;
-    ASSERT_EQ(p.CREATEFUNCTION(text, again), 0) << term << " printed as " << text << ": " << p.GETLASTERRORSTR(0);
-    ++compared;
-    for (double x : kPoints) {
-      const Result a = Evaluate(p, h, x);
-      const Result b = Evaluate(p, again, x);
-      ++points;
-      EXPECT_EQ(a.code, b.code) << term << " / " << text << " at x = " << x;
-      if (a.code != 0 || b.code != 0) continue;
-      if (std::isnan(a.value)) {
-        EXPECT_TRUE(std::isnan(b.value)) << term << " / " << text << " at x = " << x;
-      } else {
-        EXPECT_EQ(a.value, b.value) << term << " / " << text << " at x = " << x;
-      }
-    }
+    if (CompareWithPrintedText(p, h, term, points) == Compared::Yes)
+      ++compared;
+    else
+      ++skipped;
+    const THandle d = p.DERIVATEFUNCTION(h, "x");
+    if (d != 0 && CompareWithPrintedText(p, d, "derivative of " + term, points) == Compared::Yes)
+      ++derivativesCompared;
     ExpectUseCountMatches(p, term);
   }
   // The check must not be vacuous.
-  EXPECT_GT(compared, kTerms * 7 / 10) << "refused " << refused << ", long " << skippedLong << ", numbers "
-                                      << skippedNumbers;
-  EXPECT_LT(skippedNumbers + skippedLong, kTerms / 5);
+  EXPECT_GT(compared, kTerms * 7 / 10) << "refused " << refused << ", skipped " << skipped;
+  EXPECT_LT(skipped, kTerms / 5);
+  EXPECT_GT(derivativesCompared, kTerms / 5);
   RecordProperty("compared_terms", compared);
+  RecordProperty("compared_derivatives", derivativesCompared);
   RecordProperty("compared_points", points);
 }
 

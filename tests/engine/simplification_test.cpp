@@ -48,6 +48,7 @@ const FoldRow kRows[] = {
     {"-1*x", "B0[P1[x]]"},
     {"2^x^3", "B0[M0[2,x,3]]"},
     {"x^2^3", "B0[M0[x,2,3]]"},
+    {"2^x^(1+2)", "B0[M0[2,x,3]]"},  // after the first variable the rest folds on its own
     {"(1+2)*x", "B0[P0[3,x]]"},
     {"sin(x)+cos(0)", "B0[1,B1[x]]"},
     {"sqr(3)^x", "B0[M0[9,x]]"},
