@@ -152,6 +152,29 @@ TEST_F(ParserObject, VariableOperations) {
   EXPECT_EQ(p.LASTERRORINFO, "a.b");
 }
 
+// A name slot holds 255 characters. Whatever happens to a longer name, the
+// variable operations must agree about it: either it is refused, or it is
+// found again under the same name and not created twice.
+TEST_F(ParserObject, OverlongVariableNamesAreHandledConsistently) {
+  TPARSER& p = GlobalParser();
+  const std::string name(300, 'a');
+  const std::uint8_t created = ParserCreateVar(name, 1);
+  if (created != 0) {
+    EXPECT_TRUE(created == kErrBadVarName || created == kErrVarNameTooLong) << int{created};
+    EXPECT_EQ(p.PVARLIST->NAME, "x") << "nothing stored";
+    return;
+  }
+  EXPECT_EQ(ParserSetVar(name, 2), 0) << "the variable just created is found";
+  double value = 0;
+  EXPECT_EQ(p.GETVAR(name, value), 0);
+  EXPECT_EQ(value, 2);
+  EXPECT_EQ(ParserCreateVar(name, 3), kErrVarExists) << "no second entry of the same name";
+  int entries = 0;
+  for (const TVARENTRY* e = p.PVARLIST; e; e = e->NEXT) ++entries;
+  EXPECT_EQ(entries, 2);
+  EXPECT_EQ(p.CLEARVAR(name), 0);
+}
+
 TEST_F(ParserObject, UseVarAndUnuseVar) {
   TPARSER& p = GlobalParser();
   p.SETLASTERROR(0, 17, "");
