@@ -50,6 +50,19 @@ void PresentationSpace::Line(POINTL to) {
   position_ = to;
 }
 
+void PresentationSpace::PolyLine(std::span<const POINTL> points) {
+  if (points.empty()) return;
+  DoPolyLine(position_, points, CurrentState());
+  position_ = points.back();
+}
+
+void PresentationSpace::DoPolyLine(POINTL from, std::span<const POINTL> points, const State& state) {
+  for (const POINTL& to : points) {
+    DoLine(from, to, state);
+    from = to;
+  }
+}
+
 void PresentationSpace::Box(BoxStyle style, POINTL corner, std::int32_t roundWidth, std::int32_t roundHeight) {
   DoBox(style, position_, corner, roundWidth < 0 ? 0 : roundWidth, roundHeight < 0 ? 0 : roundHeight,
         CurrentState());

@@ -115,6 +115,10 @@ class PresentationSpace {
   POINTL CurrentPosition() const { return position_; }
   // A line from the current position to `to`, which becomes the current position.
   void Line(POINTL to);
+  // Lines from the current position through each point in turn; the last
+  // point becomes the current position. The same drawing as Line for each
+  // point, in one call.
+  void PolyLine(std::span<const POINTL> points);
   // A box from the current position to the opposite corner `corner` (both
   // corners inclusive), its corners rounded by ellipses of the given full
   // width and height (0 for square corners). The current position stays.
@@ -138,6 +142,8 @@ class PresentationSpace {
   State CurrentState() const { return {color_, lineType_, mix_}; }
 
   virtual void DoLine(POINTL from, POINTL to, const State& state) = 0;
+  // By default one DoLine per segment.
+  virtual void DoPolyLine(POINTL from, std::span<const POINTL> points, const State& state);
   virtual void DoBox(BoxStyle style, POINTL a, POINTL b, std::int32_t roundWidth, std::int32_t roundHeight,
                      const State& state) = 0;
   virtual void DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) = 0;

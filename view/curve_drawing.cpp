@@ -19,6 +19,32 @@ bool Fits(double x, double y) { return x >= kInt32Min && x <= kInt32Max && y >= 
 
 POINTL ToPoint(double x, double y) { return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}; }
 
+// WORLDTOWINDOW on one axis, kept as a real (see DevicePosition), inlined
+// for the sample loop: the pixels per unit are divided out once per list.
+class AxisMap {
+ public:
+  AxisMap(double min, double max, std::int32_t low, std::int32_t high)
+      : min_(min), scale_((static_cast<double>(high) - low) / (max - min)), low_(low) {}
+  double operator()(double world) const {
+    const double offset = RoundHalfAwayFast((world - min_) * scale_);
+    if (offset > kFarAway) return kFarAway + low_;
+    if (offset < -kFarAway) return -kFarAway + low_;
+    return offset + low_;  // NaN stays NaN
+  }
+
+ private:
+  // Rounds half away from zero, exactly, without a library call and without
+  // a branch on the fraction (which would be a coin toss for the predictor).
+  static double RoundHalfAwayFast(double v) {
+    if (!(std::fabs(v) < 4.0e15)) return v;  // already whole, or not a number
+    const double t = static_cast<double>(static_cast<std::int64_t>(v));
+    const double d = v - t;
+    return t + static_cast<double>(d >= 0.5) - static_cast<double>(d <= -0.5);
+  }
+  static constexpr double kFarAway = 1e18;
+  double min_, scale_, low_;
+};
+
 // Liang-Barsky; false when the segment misses the box. In extended
 // precision: an end may lie 1e18 away, and the cut point must still land on
 // the right pixel.
@@ -72,17 +98,26 @@ void TGRAPHVIEW::DrawList(const curves::TVALUELIST& list, const RECTL& target, p
   const std::uint32_t count = list.GETCOUNT();
   if (!xs || !ys || !codes) return;
 
+  const AxisMap mapX(range_.XMin, range_.XMax, target.xLeft, target.xRight);
+  const AxisMap mapY(range_.YMin, range_.YMax, target.yBottom, target.yTop);
   const double top = target.yTop, bottom = target.yBottom;
+  // Connected points are collected and handed over as one polyline.
+  std::vector<POINTL>& run = run_;
+  run.clear();
+  const auto flush = [&] {
+    ps.PolyLine(run);
+    run.clear();
+  };
   bool penDown = false;
-  bool spaceAtQ = false;  // the space's current position is Q
+  bool spaceAtQ = false;  // the space's current position (or the run's end) is Q
   double qx = 0.0, qy = 0.0;
   for (std::uint32_t i = 0; i < count; ++i) {
     if (codes[i] != 0) {
       penDown = false;
       continue;
     }
-    const double px = DevicePosition(xs[i], range_.XMin, range_.XMax, target.xLeft, target.xRight);
-    const double py = DevicePosition(ys[i], range_.YMin, range_.YMax, target.yBottom, target.yTop);
+    const double px = mapX(xs[i]);
+    const double py = mapY(ys[i]);
     // A value that is not a number has no place on the plane: it breaks the
     // curve like a failed sample.
     if (std::isnan(px) || std::isnan(py)) {
@@ -92,9 +127,16 @@ void TGRAPHVIEW::DrawList(const curves::TVALUELIST& list, const RECTL& target, p
     const bool fits = Fits(px, py);
     if (penDown && !((qy > top || qy < bottom) && (py > top || py < bottom))) {
       if (fits && Fits(qx, qy)) {
-        if (!spaceAtQ) ps.Move(ToPoint(qx, qy));
-        ps.Line(ToPoint(px, py));
+        if (!spaceAtQ) {
+          flush();
+          ps.Move(ToPoint(qx, qy));
+        }
+        // A step that stays on the same pixel adds nothing to the picture;
+        // with many more samples than pixels most steps are such.
+        const POINTL p = ToPoint(px, py);
+        if (p != ToPoint(qx, qy)) run.push_back(p);
       } else {
+        flush();
         double x1 = qx, y1 = qy, x2 = px, y2 = py;
         if (ClipSegment(x1, y1, x2, y2, target.xLeft - kClipMargin, bottom - kClipMargin,
                         target.xRight + kClipMargin, top + kClipMargin)) {
@@ -104,6 +146,7 @@ void TGRAPHVIEW::DrawList(const curves::TVALUELIST& list, const RECTL& target, p
         if (fits) ps.Move(ToPoint(px, py));
       }
     } else if (fits) {
+      flush();
       ps.Move(ToPoint(px, py));
     }
     spaceAtQ = fits;
@@ -111,6 +154,7 @@ void TGRAPHVIEW::DrawList(const curves::TVALUELIST& list, const RECTL& target, p
     qy = py;
     penDown = true;
   }
+  flush();
 }
 
 }  // namespace vantrel::view

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "curves/curve.h"
 #include "curves/curve_owner.h"
@@ -83,6 +84,9 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   POINTL last_{};
   POINTL anchor_{};
   PAINTMEASURES measures_{};
+  // The points of one polyline of DRAWCURVE; kept so that its memory is
+  // reused from paint to paint.
+  std::vector<POINTL> run_;
 };
 
 }  // namespace vantrel::view

@@ -37,6 +37,10 @@ QVector<qreal> DashPattern(std::int32_t lineType) {
 // vector files never hold coordinates of billions.
 constexpr double kGuard = 4096.0;
 
+// The polyline buffer of the last space, handed on to the next one so that
+// a paint does not allocate it again.
+thread_local QVector<QPoint> spareBuffer;
+
 }  // namespace
 
 PainterPresentationSpace::PainterPresentationSpace(QPainter& painter)
@@ -44,6 +48,10 @@ PainterPresentationSpace::PainterPresentationSpace(QPainter& painter)
       width_(painter.device()->width()),
       height_(painter.device()->height()),
       xorSupported_(painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+  guardLeft_ = -static_cast<std::int64_t>(kGuard);
+  guardBottom_ = -static_cast<std::int64_t>(kGuard);
+  guardRight_ = width_ + static_cast<std::int64_t>(kGuard);
+  guardTop_ = height_ + static_cast<std::int64_t>(kGuard);
   const int dpi = painter.device()->logicalDpiY();
   // A hairline on screens and images; about one screen pixel on printers.
   penWidth_ = dpi > 120 ? std::round(dpi / 96.0) : 0.0;
@@ -51,9 +59,14 @@ PainterPresentationSpace::PainterPresentationSpace(QPainter& painter)
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setFont(QFont(DrawingFont(), painter.device()));
   painter_.setBrush(Qt::NoBrush);
+  pending_.swap(spareBuffer);
+  pending_.resize(0);
 }
 
-PainterPresentationSpace::~PainterPresentationSpace() { Flush(); }
+PainterPresentationSpace::~PainterPresentationSpace() {
+  Flush();
+  spareBuffer.swap(pending_);
+}
 
 QFont PainterPresentationSpace::DrawingFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -105,7 +118,7 @@ void PainterPresentationSpace::Flush() {
     Apply(pendingState_);
     painter_.drawPolyline(pending_.constData(), static_cast<int>(pending_.size()));
   }
-  pending_.clear();
+  pending_.resize(0);  // keeps the memory
 }
 
 // Liang-Barsky against the guard rectangle around the device.
@@ -138,10 +151,7 @@ bool PainterPresentationSpace::Clip(double& x1, double& y1, double& x2, double& 
 }
 
 void PainterPresentationSpace::DoLine(POINTL from, POINTL to, const State& state) {
-  const bool inside = std::max({std::abs(double(from.x) - width_ / 2.0), std::abs(double(to.x) - width_ / 2.0)}) <
-                          kGuard &&
-                      std::max({std::abs(double(from.y) - height_ / 2.0), std::abs(double(to.y) - height_ / 2.0)}) <
-                          kGuard;
+  const bool inside = NearDevice(from) && NearDevice(to);
   QPoint a = ToQt(from), b = ToQt(to);
   if (!inside) {
     double x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
@@ -166,6 +176,29 @@ void PainterPresentationSpace::DoLine(POINTL from, POINTL to, const State& state
   pending_.push_back(a);
   pending_.push_back(b);
   pendingState_ = state;
+}
+
+void PainterPresentationSpace::DoPolyLine(POINTL from, std::span<const POINTL> points, const State& state) {
+  if (state.mix == Mix::Xor || !NearDevice(from)) {
+    PresentationSpace::DoPolyLine(from, points, state);
+    return;
+  }
+  const QPoint start = ToQt(from);
+  const bool sameState = state.color == pendingState_.color && state.lineType == pendingState_.lineType &&
+                         state.mix == pendingState_.mix;
+  if (pending_.isEmpty() || pending_.back() != start || !sameState) {
+    Flush();
+    pending_.push_back(start);
+    pendingState_ = state;
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!NearDevice(points[i])) {
+      // The rest goes the careful way, cut at the guard.
+      PresentationSpace::DoPolyLine(i == 0 ? from : points[i - 1], points.subspan(i), state);
+      return;
+    }
+    pending_.push_back(ToQt(points[i]));
+  }
 }
 
 void PainterPresentationSpace::DoBox(BoxStyle style, POINTL a, POINTL b, std::int32_t roundWidth,

@@ -30,6 +30,7 @@ class PainterPresentationSpace : public PresentationSpace {
 
  protected:
   void DoLine(POINTL from, POINTL to, const State& state) override;
+  void DoPolyLine(POINTL from, std::span<const POINTL> points, const State& state) override;
   void DoBox(BoxStyle style, POINTL a, POINTL b, std::int32_t roundWidth, std::int32_t roundHeight,
              const State& state) override;
   void DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) override;
@@ -42,12 +43,16 @@ class PainterPresentationSpace : public PresentationSpace {
   void Apply(const State& state);
   void ApplyMix(Mix mix);
   bool Clip(double& x1, double& y1, double& x2, double& y2) const;
+  bool NearDevice(POINTL p) const {
+    return p.x > guardLeft_ && p.x < guardRight_ && p.y > guardBottom_ && p.y < guardTop_;
+  }
 
   QPainter& painter_;
   int width_;
   int height_;
   bool xorSupported_;
   qreal penWidth_;
+  std::int64_t guardLeft_, guardRight_, guardBottom_, guardTop_;
   // Connected lines of one state are held back and drawn as one polyline.
   QVector<QPoint> pending_;
   State pendingState_{};

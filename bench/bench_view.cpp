@@ -1,0 +1,147 @@
+// Painting speed of the graph view: a function with f, f', f'' and f''' at
+// 100,000 values each into a 1200 x 900 image, beside a bare QPainter
+// polyline of the same device points. The view's painting should stay within
+// 1.5 times the bare polyline.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QVector>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "curves/curve.h"
+#include "platform/qt/painter_presentation_space.h"
+#include "view/graph_view.h"
+#include "view/view_host.h"
+
+namespace {
+
+using namespace vantrel;
+
+constexpr std::uint32_t kValues = 100000;
+constexpr int kWidth = 1200;
+constexpr int kHeight = 900;
+
+// sin and its three derivatives, sampled as a function curve would be.
+class SampledSine : public curves::TCURVE {
+ public:
+  explicit SampledSine(const settings::TSETTINGS& settings) : TCURVE(nullptr, settings) {
+    const auto& r = settings.RANGES.XY;
+    const double step = (r.XMax - r.XMin) / (kValues - 1);
+    const char* names[] = {"f", "f'", "f''", "f'''"};
+    for (std::uint8_t k = 0; k < 4; ++k) {
+      auto list = std::make_unique<curves::TVALUELIST>(names[k], kValues);
+      list->SETCURVENUMBER(k + 1);
+      double x = r.XMin;
+      for (std::uint32_t i = 0; i < kValues; ++i, x += step) {
+        const double y = k == 0 ? std::sin(x) : k == 1 ? std::cos(x) : k == 2 ? -std::sin(x) : -std::cos(x);
+        list->Store(x, y, 0);
+      }
+      AppendList(std::move(list));
+    }
+  }
+  std::uint8_t MAKEFUNCTIONS() override { return 0; }
+  void FREEFUNCTIONS() override {}
+  void CALCULATE() override {}
+  std::uint16_t GETKIND() const override { return curves::kKindFunction; }
+  void SETCOMMANDS() override {}
+  bool EXPORT(std::uint16_t, const std::string&) override { return true; }
+  void SHOWERRORS() override {}
+};
+
+struct Scene {
+  settings::TSETTINGS settings;
+  view::FixedSizeHost host{kWidth, kHeight};
+  std::unique_ptr<view::TGRAPHVIEW> graph;
+  QImage image{kWidth, kHeight, QImage::Format_RGB32};
+  std::vector<QVector<QPoint>> polylines;  // the same samples in Qt's device points
+  std::vector<QColor> colors;
+
+  Scene() {
+    graph = std::make_unique<view::TGRAPHVIEW>(host, "Bench", settings, std::make_unique<SampledSine>(settings));
+    const platform::RECTL target = host.WindowRect();
+    for (const curves::TVALUELIST* list : graph->HeadCurve()->Lists()) {
+      QVector<QPoint> points;
+      points.reserve(static_cast<qsizetype>(list->GETCOUNT()));
+      for (std::uint32_t i = 0; i < list->GETCOUNT(); ++i) {
+        const platform::POINTL p = graph->WORLDTOWINDOW(list->XData()[i], list->YData()[i], target);
+        points.push_back(QPoint(p.x, kHeight - 1 - p.y));
+      }
+      polylines.push_back(std::move(points));
+      const std::uint32_t rgb = platform::ColorRgb(settings.COLORS.CURVES[list->GETCURVENUMBER() - 1]);
+      colors.push_back(QColor::fromRgb(rgb));
+    }
+  }
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void BM_ViewPaint(benchmark::State& state) {
+  Scene& scene = TheScene();
+  for (auto _ : state) {
+    QPainter painter(&scene.image);
+    platform::PainterPresentationSpace ps(painter);
+    scene.graph->PAINT(ps);
+    ps.Flush();
+    painter.end();
+    benchmark::DoNotOptimize(scene.image.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 4 * kValues);
+}
+
+// The curve part alone: background and DRAWCURVE, no axes or labels.
+void BM_ViewCurvesOnly(benchmark::State& state) {
+  Scene& scene = TheScene();
+  const platform::RECTL target = scene.host.WindowRect();
+  for (auto _ : state) {
+    QPainter painter(&scene.image);
+    platform::PainterPresentationSpace ps(painter);
+    ps.FillRect(target, platform::kColorBlack);
+    scene.graph->DRAWCURVE(*scene.graph->HeadCurve(), target, ps);
+    ps.Flush();
+    painter.end();
+    benchmark::DoNotOptimize(scene.image.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 4 * kValues);
+}
+
+void BM_BarePolyline(benchmark::State& state) {
+  Scene& scene = TheScene();
+  for (auto _ : state) {
+    QPainter painter(&scene.image);
+    painter.fillRect(scene.image.rect(), Qt::black);
+    for (std::size_t k = 0; k < scene.polylines.size(); ++k) {
+      QPen pen(scene.colors[k]);
+      pen.setWidth(0);
+      painter.setPen(pen);
+      painter.drawPolyline(scene.polylines[k].constData(), static_cast<int>(scene.polylines[k].size()));
+    }
+    painter.end();
+    benchmark::DoNotOptimize(scene.image.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 4 * kValues);
+}
+
+BENCHMARK(BM_ViewPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewCurvesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePolyline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
