@@ -90,11 +90,13 @@ const CliRow kRows[] = {
     {{"derive", "--lang", "de", "int(x)"}, 1, "", "Fehler 123 (Zeichen 5): Kann Funktion nicht ableiten: \"int()\""},
     {{"eval", "--lang", "de", "x+"}, 1, "", "Fehler 108 (Zeichen 3): Zahlenwert erwartet"},
     {{"eval", "--set", "a.b=2", "x"}, 1, "", "Error 102: Invalid variable name: \"a.b\""},
+    {{"eval", ""}, 1, "", "Error 108 (pos. 1): Value expected"},
     // Usage errors: exit 2, usage on stderr.
     {{"eval"}, 2, "", "usage: vantrel-cli eval"},
     {{"eval", "--bogus", "x"}, 2, "", "usage: vantrel-cli eval"},
     {{"eval", "--order", "4", "x"}, 2, "", "usage: vantrel-cli eval"},
     {{"eval", "--lang", "fr", "x"}, 2, "", "usage: vantrel-cli eval"},
+    {{"eval", "x", "--lang"}, 2, "", "usage: vantrel-cli eval"},
     {{"eval", "--set", "x", "x"}, 2, "", "usage: vantrel-cli eval"},
     {{"eval", "x", "y"}, 2, "", "usage: vantrel-cli eval"},
     {{"term", "--order", "1", "x"}, 2, "", "usage: vantrel-cli term"},
@@ -102,7 +104,7 @@ const CliRow kRows[] = {
     {{"nosuchcommand"}, 2, "", "unknown subcommand"},
 };
 
-TEST(Cli, EndToEnd) {
+TEST(EngineCli, EndToEnd) {
   for (const CliRow& r : kRows) {
     std::string line;
     for (const auto& a : r.args) line += " '" + a + "'";
@@ -118,7 +120,7 @@ TEST(Cli, EndToEnd) {
   }
 }
 
-TEST(Cli, HelpGoesToStdout) {
+TEST(EngineCli, HelpGoesToStdout) {
   const CliRun run = RunCli({"derive", "--help"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.out.find("usage: vantrel-cli derive"), std::string::npos);
