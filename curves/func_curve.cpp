@@ -92,6 +92,7 @@ void TFUNCCURVE::CALCULATE() {
     }
   } catch (const EALLOCCURVEMEM&) {
     CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    for (auto& list : made) list->MarkNotSampled();
     LinkLists(std::move(made));
     return;
   }
@@ -102,9 +103,10 @@ void TFUNCCURVE::CALCULATE() {
     if (ValueLists[order] != nullptr) ValueLists[order]->SETINDEX(0);
   }
   for (int order = 0; order <= 3; ++order) {
-    if (ValueLists[order] != nullptr && Handles[order] != 0) {
-      SampleFunctionList(*ValueLists[order], Handles[order], "x", xy.XMin, step);
-    }
+    if (ValueLists[order] == nullptr) continue;
+    // A derivative asked for after the curve was made has no function.
+    if (Handles[order] != 0) SampleFunctionList(*ValueLists[order], Handles[order], "x", xy.XMin, step);
+    else ValueLists[order]->MarkNotSampled();
   }
   LinkLists(std::move(made));
 }

@@ -54,13 +54,7 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
   if (touching && dh != 0) {
     try {
       TVALUELIST D("f'", L->GETCOUNT());
-      const double* xs = L->XData();
-      D.SETINDEX(0);
-      for (std::uint32_t i = 0; i < L->GETCOUNT(); ++i) {
-        engine::ParserSetVar("x", xs[i]);
-        const double d = engine::ParserRenderFunction(dh);
-        D.Store(xs[i], d, engine::ParserGetLastError());
-      }
+      SampleFunctionAt(D, *L, dh, "x");
       std::unique_ptr<TPOINTLIST> Z = FINDZEROS(0, &D, dh);
       if (Z != nullptr && Z->COUNT() > 0) {
         Z->FIRST();

@@ -22,4 +22,15 @@ void SampleFunctionList(TVALUELIST& list, engine::THandle h, const std::string& 
   }
 }
 
+void SampleFunctionAt(TVALUELIST& list, const TVALUELIST& positions, engine::THandle h, const std::string& variable) {
+  list.SETINDEX(0);
+  const double* xs = positions.XData();
+  const std::uint32_t n = list.GETCOUNT() < positions.GETCOUNT() ? list.GETCOUNT() : positions.GETCOUNT();
+  for (std::uint32_t i = 0; i < n; ++i) {
+    engine::ParserSetVar(variable, xs[i]);
+    const double y = engine::ParserRenderFunction(h);
+    list.Store(xs[i], y, engine::ParserGetLastError());
+  }
+}
+
 }  // namespace vantrel::curves

@@ -22,4 +22,8 @@ double PeriodStep(double minimum, double maximum, std::uint32_t n);
 // variable, evaluates, stores x, y and the parser's result code, advances.
 void SampleFunctionList(TVALUELIST& list, engine::THandle h, const std::string& variable, double start, double step);
 
+// Samples h into every sample of list at the x values of `positions` (a list
+// of the same count), from index 0.
+void SampleFunctionAt(TVALUELIST& list, const TVALUELIST& positions, engine::THandle h, const std::string& variable);
+
 }  // namespace vantrel::curves

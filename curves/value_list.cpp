@@ -1,7 +1,10 @@
 // Value lists: three flat arrays allocated once, a cursor, two links.
 #include "curves/value_list.h"
 
+#include <algorithm>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "curves/curve_errors.h"
 
@@ -12,13 +15,60 @@ void* DefaultAllocator(std::size_t bytes, const char*) { return ::operator new[]
 
 TArrayAllocator gAllocator = &DefaultAllocator;
 
-template <typename T>
-T* AllocateArray(std::uint32_t count, const char* arrayName) {
+// Arrays of destroyed lists, kept for the next lists of the same size. A
+// curve destroys its lists and makes new ones at every calculation; fresh
+// memory from the system costs a page fault per 4 KiB on first touch, which
+// at 100,000 values is as much as a tenth of the evaluation itself.
+class ArrayStore {
+ public:
+  void* Take(std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+      if (it->bytes == bytes) {
+        void* memory = it->memory;
+        kept_.erase(it);
+        return memory;
+      }
+    }
+    return nullptr;
+  }
+  void Give(void* memory, std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    if (bytes >= kMinBytes && kept_.size() < kMaxKept) {
+      kept_.push_back({memory, bytes});
+      return;
+    }
+    ::operator delete[](memory);
+  }
+ private:
+  // Small arrays come cheaply from the heap anyway; twelve arrays are the
+  // four lists of a function curve and one spare list.
+  static constexpr std::size_t kMinBytes = 64 * 1024;
+  static constexpr std::size_t kMaxKept = 15;
+  struct Kept {
+    void* memory;
+    std::size_t bytes;
+  };
+  std::mutex mutex_;
+  std::vector<Kept> kept_;
+};
+
+// Never destroyed: lists of static objects may be freed after every
+// function-local static is gone.
+ArrayStore& Recycled() {
+  static ArrayStore* store = new ArrayStore;
+  return *store;
+}
+
+template <typename T, typename Deleter>
+void AllocateArray(std::unique_ptr<T[], Deleter>& array, std::uint32_t count, const char* arrayName) {
   // At least one byte, so that an empty list still has valid pointers.
   const std::size_t bytes = count == 0 ? 1 : static_cast<std::size_t>(count) * sizeof(T);
-  void* memory = gAllocator(bytes, arrayName);
+  // A replaced allocator (tests) must see every request.
+  void* memory = gAllocator == &DefaultAllocator ? Recycled().Take(bytes) : nullptr;
+  if (memory == nullptr) memory = gAllocator(bytes, arrayName);
   if (memory == nullptr) throw EALLOCCURVEMEM(std::string("VANTREL: Could not allocate memory for ") + arrayName);
-  return static_cast<T*>(memory);
+  array = std::unique_ptr<T[], Deleter>(static_cast<T*>(memory), Deleter{bytes});
 }
 
 }  // namespace
@@ -27,16 +77,19 @@ void SetValueListAllocator(TArrayAllocator allocator) {
   gAllocator = allocator != nullptr ? allocator : &DefaultAllocator;
 }
 
+void TArrayDeleter::operator()(void* p) const { Recycled().Give(p, bytes); }
+
 TVALUELIST::TVALUELIST(const std::string& name, std::uint32_t count) : Name(name), Count(count) {
   // The unique_ptr members free what was allocated before a later array fails.
-  xList.reset(AllocateArray<double>(count, "xList"));
-  yList.reset(AllocateArray<double>(count, "yList"));
-  RCList.reset(AllocateArray<std::uint8_t>(count, "RCList"));
-  for (std::uint32_t i = 0; i < count; ++i) {
-    xList[i] = 0.0;
-    yList[i] = 0.0;
-    RCList[i] = kNotSampled;
-  }
+  AllocateArray(xList, count, "xList");
+  AllocateArray(yList, count, "yList");
+  AllocateArray(RCList, count, "RCList");
+}
+
+void TVALUELIST::MarkNotSampled() {
+  std::fill_n(xList.get(), Count, 0.0);
+  std::fill_n(yList.get(), Count, 0.0);
+  std::fill_n(RCList.get(), Count, kNotSampled);
 }
 
 TVALUELIST::~TVALUELIST() = default;

@@ -11,15 +11,24 @@
 namespace vantrel::curves {
 
 // Result code of a sample that was never evaluated ("Function not initialized
-// / bad function handle"): a list that is linked but not sampled holds x = 0,
-// y = 0 and this code everywhere, so nothing reads undefined memory and the
-// drawing skips those samples.
+// / bad function handle"). A list that stays linked without being sampled is
+// filled with x = 0, y = 0 and this code (MarkNotSampled), so nothing reads
+// undefined memory and the drawing skips those samples.
 inline constexpr std::uint8_t kNotSampled = 103;
+
+// Hands an array of a value list back to the recycling store of
+// value_list.cpp.
+struct TArrayDeleter {
+  std::size_t bytes = 0;
+  void operator()(void* p) const;
+};
 
 class TVALUELIST {
  public:
   // Allocates xList, yList and RCList in this order; throws EALLOCCURVEMEM
-  // naming the array that failed, after freeing the ones already made.
+  // naming the array that failed, after freeing the ones already made. The
+  // contents are not initialised: whoever creates a list either samples every
+  // sample or calls MarkNotSampled.
   TVALUELIST(const std::string& name, std::uint32_t count);
   ~TVALUELIST();
   TVALUELIST(const TVALUELIST&) = delete;
@@ -65,6 +74,9 @@ class TVALUELIST {
   const double* YData() const { return yList.get(); }
   const std::uint8_t* RCData() const { return RCList.get(); }
 
+  // Every sample becomes x = 0, y = 0, result code kNotSampled.
+  void MarkNotSampled();
+
   // Fast path of sampling: stores at the cursor and advances it.
   void Store(double x, double y, std::uint8_t rc) {
     xList[Index] = x;
@@ -80,12 +92,9 @@ class TVALUELIST {
   std::uint32_t Index = 0;
   TVALUELIST* NextList = nullptr;
   TVALUELIST* PrevList = nullptr;
-  struct FreeArray {
-    void operator()(void* p) const { ::operator delete[](p); }
-  };
-  std::unique_ptr<double[], FreeArray> xList;
-  std::unique_ptr<double[], FreeArray> yList;
-  std::unique_ptr<std::uint8_t[], FreeArray> RCList;
+  std::unique_ptr<double[], TArrayDeleter> xList;
+  std::unique_ptr<double[], TArrayDeleter> yList;
+  std::unique_ptr<std::uint8_t[], TArrayDeleter> RCList;
   double T = 0.0;
 };
 

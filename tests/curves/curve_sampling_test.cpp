@@ -71,6 +71,20 @@ TEST_F(Sampling, DerivationSetChoosesTheListsAndTheirNumbers) {
   EXPECT_DOUBLE_EQ(curve.List(3)->YData()[17], 6.0);
 }
 
+TEST_F(Sampling, DerivativeAskedForLaterIsLinkedButNotSampled) {
+  TFUNCCURVE curve("sin(x)", nullptr, settings);
+  appInfo.DERIVATIONSET = 1;
+  curve.CALCULATE();
+  ASSERT_EQ(Names(curve), (std::vector<std::string>{"f", "f'"}));
+  const TVALUELIST& derivative = *curve.List(1);
+  EXPECT_EQ(derivative.GETCURVENUMBER(), 2);
+  for (std::uint32_t i = 0; i < derivative.GETCOUNT(); ++i) {
+    ASSERT_EQ(derivative.RCData()[i], kNotSampled);
+    ASSERT_EQ(derivative.YData()[i], 0.0);
+  }
+  EXPECT_EQ(curve.GetListHead()->RCData()[0], 0);
+}
+
 TEST_F(Sampling, FailedSamplesCarryTheCodeAndZero) {
   TFUNCCURVE curve("sqrt(x)", nullptr, settings);
   const TVALUELIST& f = *curve.GetListHead();

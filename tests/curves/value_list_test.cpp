@@ -48,8 +48,9 @@ TEST(ValueList, PositionAccessRefusesIndexesPastTheEnd) {
   EXPECT_EQ(list.GETRC(), 112);
 }
 
-TEST(ValueList, NewSamplesAreMarkedAsNotEvaluated) {
+TEST(ValueList, MarkedAsNotEvaluated) {
   TVALUELIST list("f'", 4);
+  list.MarkNotSampled();
   for (std::uint32_t i = 0; i < 4; ++i) {
     EXPECT_EQ(list.XData()[i], 0.0);
     EXPECT_EQ(list.YData()[i], 0.0);
