@@ -121,7 +121,8 @@ class PdfPicture : public PictureSpace {
     writer_.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
     painter_.begin(&writer_);
-    space_ = std::make_unique<PainterPresentationSpace>(painter_);
+    // The page is a whole number of points; the picture keeps its pixels.
+    space_ = std::make_unique<PainterPresentationSpace>(painter_, width, height);
   }
   PresentationSpace& Space() override { return *space_; }
   bool Save(std::string& message) override {

@@ -44,9 +44,12 @@ thread_local QVector<QPoint> spareBuffer;
 }  // namespace
 
 PainterPresentationSpace::PainterPresentationSpace(QPainter& painter)
+    : PainterPresentationSpace(painter, painter.device()->width(), painter.device()->height()) {}
+
+PainterPresentationSpace::PainterPresentationSpace(QPainter& painter, int width, int height)
     : painter_(painter),
-      width_(painter.device()->width()),
-      height_(painter.device()->height()),
+      width_(width),
+      height_(height),
       xorSupported_(painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
   guardLeft_ = -static_cast<std::int64_t>(kGuard);
   guardBottom_ = -static_cast<std::int64_t>(kGuard);

@@ -19,6 +19,9 @@ class PainterPresentationSpace : public PresentationSpace {
   // painter's font is replaced by the program's drawing font, sized in points
   // for the device's resolution.
   explicit PainterPresentationSpace(QPainter& painter);
+  // For a device whose size in pixels is not whole (a PDF page is sized in
+  // points): the drawing surface is `width` x `height` from its top-left.
+  PainterPresentationSpace(QPainter& painter, int width, int height);
   ~PainterPresentationSpace() override;
 
   RECTL Bounds() const override;
