@@ -3,6 +3,7 @@
 // drawn into memory first and written with QSaveFile, so a failed write
 // leaves no half-written file behind.
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/presentation_space_picture.h"
@@ -33,7 +35,16 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "vantrel";
   static char* argv[] = {name, nullptr};
+  // Starting up offscreen, Qt complains about a missing runtime folder it
+  // never needs here; that remark would only confuse a command line user.
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) return;
+        std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+      });
   static QGuiApplication application(argc, argv);
+  QFontMetrics(PainterPresentationSpace::DrawingFont());  // loads the fonts while the filter is in place
+  qInstallMessageHandler(previous);
 }
 
 bool WriteFile(const std::string& path, const QByteArray& data, std::string& message) {

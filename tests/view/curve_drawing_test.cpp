@@ -149,6 +149,14 @@ TEST_F(CurveDrawing, NotANumberBreaksTheLine) {
   EXPECT_EQ(lines[0], (Segment{{30, 30}, {40, 40}}));
 }
 
+TEST_F(CurveDrawing, StepsOnTheSamePixelAddNothing) {
+  // Four samples on pixel (10, 10), then two on (20, 20): one line.
+  const auto lines = Draw({{X(10), Y(10), 0}, {X(10.2), Y(9.8), 0}, {X(10.4), Y(10.4), 0}, {X(9.6), Y(10), 0},
+                           {X(20), Y(20), 0}, {X(20.1), Y(20), 0}});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], (Segment{{10, 10}, {20, 20}}));
+}
+
 TEST_F(CurveDrawing, EmptyListsDrawNothing) {
   EXPECT_TRUE(Draw({}).empty());
   EXPECT_TRUE(Draw({{X(10), Y(10), 0}}).empty());

@@ -17,6 +17,7 @@ namespace vantrel::platform {
 namespace {
 
 QGuiApplication& App() {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char name[] = "view_tests";
   static char* argv[] = {name, nullptr};
