@@ -10,6 +10,7 @@
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
 #include "curves/polar_curve.h"
+#include "curves/sampling.h"
 
 namespace vantrel::curves {
 namespace {
@@ -85,10 +86,14 @@ void TPARAMCURVE::SHOWERRORS() {
   const std::uint32_t count = list->GETCOUNT();
   const std::uint8_t* rcs = list->RCData();
   std::uint32_t n = 0;
-  for (std::uint32_t i = 1; i <= count; ++i) {
-    if (rcs[i - 1] == 0) continue;
+  // t advances as in the sampling, so each failure is evaluated again at the
+  // very t that failed (start + k * step can differ from the running sum in
+  // the last bit, and would then explain a failure with "No error").
+  const double step = PeriodStep(range.TMIN, range.TMAX, count);
+  double t = range.TMIN;
+  for (std::uint32_t i = 0; i < count; ++i, t += step) {
+    if (rcs[i] == 0) continue;
     ++n;
-    const double t = range.TMIN + (range.TMAX - range.TMIN) * (i - 1) / count;
     engine::ParserSetVar("t", t);
     engine::ParserRenderFunction(XHandle);
     if (engine::ParserGetLastError() == 0) {
@@ -112,10 +117,12 @@ void TPOLARCURVE::SHOWERRORS() {
   const std::uint32_t count = list->GETCOUNT();
   const std::uint8_t* rcs = list->RCData();
   std::uint32_t n = 0;
-  for (std::uint32_t i = 1; i <= count; ++i) {
-    if (rcs[i - 1] == 0) continue;
+  // phi advances as in the sampling (see the parameter curve above).
+  const double step = PeriodStep(range.PHIMIN, range.PHIMAX, count);
+  double phi = range.PHIMIN;
+  for (std::uint32_t i = 0; i < count; ++i, phi += step) {
+    if (rcs[i] == 0) continue;
     ++n;
-    const double phi = range.PHIMIN + (range.PHIMAX - range.PHIMIN) * (i - 1) / count;
     dialog->InsertItem(kCtlListBox, Numbered(n) + "f(phi = " + FormatFixed(phi, 6) + ")");
     engine::ParserSetVar("phi", phi);
     engine::ParserRenderFunction(FunctionHandle);

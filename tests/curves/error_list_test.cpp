@@ -95,6 +95,27 @@ TEST_F(ErrorList, PolarCurveListsPhi) {
                                                          "No. 2: f(phi = 0.500000)", "  Error 120 (pos. 6): Negative truncate"}));
 }
 
+TEST_F(ErrorList, FailuresAreExplainedAtTheValueThatFailed) {
+  // phi runs -1, -0.8, ... as a running sum; the sixth value is -1.1e-16, not
+  // 0, and sqrt fails there. The list must give the reason, not "No error".
+  settings.RANGES.POLAR = {-1, 1};
+  settings.OPTIONS.VALUES = 10;
+  TPOLARCURVE polar("sqrt(phi)", nullptr, settings);
+  polar.SHOWERRORS();
+  std::vector<std::string> lines = ListLines(Dialogs().back());
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[10], "No. 6: f(phi = 0.000000)");
+  EXPECT_EQ(lines[11], "  Error 120 (pos. 6): Negative truncate");
+
+  settings.RANGES.PARAM = {-1, 1};
+  TPARAMCURVE param("t", "sqrt(t)", nullptr, settings);
+  param.SHOWERRORS();
+  lines = ListLines(Dialogs().back());
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[10], "No. 6: y(t = 0.000000)");
+  EXPECT_EQ(lines[11], "  Error 120 (pos. 6): Negative truncate");
+}
+
 TEST_F(ErrorList, GermanExplanations) {
   settings::SetLanguage(appInfo, settings::kLanguageGerman);
   settings.RANGES.POLAR = {0, 2};

@@ -1,0 +1,183 @@
+// vantrel-cli roots, turning, saddle, integral, errors and export: the output
+// of the program for the cases the design names, and the exit codes.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+Result RunCli(const std::vector<std::string>& args) {
+  const std::string errFile =
+      (std::filesystem::temp_directory_path() / ("vantrel-cli-err-" + std::to_string(::getpid()))).string();
+  std::string command = Quoted(VANTREL_CLI);
+  for (const std::string& a : args) command += " " + Quoted(a);
+  command += " 2>" + Quoted(errFile);
+  Result r;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return r;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errFile, std::ios::binary);
+  std::stringstream s;
+  s << err.rdbuf();
+  r.err = s.str();
+  std::filesystem::remove(errFile);
+  return r;
+}
+
+struct Case {
+  std::vector<std::string> args;
+  int exitCode;
+  std::string out;  // exact stdout
+};
+
+TEST(CliCurves, AnswersAsTheProgramShowsIt) {
+  const Case cases[] = {
+      {{"roots", "--x", "0", "10", "x"}, 0, "1 roots\nP_1(      0.0000000|      0.0000000)\n"},
+      {{"roots", "1/(x-1)"}, 0, "0 roots\n"},
+      {{"integral", "--x", "0", "10", "x"}, 0, "0.000000 10.000000 50.000000\n"},
+      {{"errors", "--param-t", "0", "4", "--values", "10", "--param", "t", "1/(t-2)"},
+       0,
+       "1 errors\nNo. 1: y(t = 2.000000)\n  Error 107 (pos. 4): Division by zero\n"},
+      {{"errors", "--function", "x"}, 0, "0 errors\n\n ** f(x) = x **\n\n"},
+      {{"errors", "--lang", "de", "--values", "10", "--phi", "-1", "1", "--polar", "sqrt(phi)"},
+       0,
+       // The sixth phi is -1 + 5 * 0.2 as a running sum, a hair below 0.
+       "6 Fehler\nNo. 1: f(phi = -1.000000)\n  Fehler 120 (Zeichen 6): Negative Wurzel\n"
+       "No. 2: f(phi = -0.800000)\n  Fehler 120 (Zeichen 6): Negative Wurzel\n"
+       "No. 3: f(phi = -0.600000)\n  Fehler 120 (Zeichen 6): Negative Wurzel\n"
+       "No. 4: f(phi = -0.400000)\n  Fehler 120 (Zeichen 6): Negative Wurzel\n"
+       "No. 5: f(phi = -0.200000)\n  Fehler 120 (Zeichen 6): Negative Wurzel\n"
+       "No. 6: f(phi = 0.000000)\n  Fehler 120 (Zeichen 6): Negative Wurzel\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << c.args.back() << "\n" << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args.back();
+  }
+}
+
+TEST(CliCurves, PointSearchesFindTheDesignedPoints) {
+  struct Search {
+    std::vector<std::string> args;
+    std::string title;
+    std::vector<std::string> xs;  // the X field of each line
+  };
+  const Search cases[] = {
+      {{"roots", "sin(x)"}, "3 roots", {"     -3.1415927", "", "      3.1415927"}},
+      {{"roots", "sqr(x)"}, "1 roots", {""}},
+      {{"roots", "tan(x)"}, "3 roots", {"     -3.1415927", "", "      3.1415927"}},
+      {{"turning", "sqr(x)"}, "1 turning points", {""}},
+      {{"saddle", "x*x*x"}, "1 seddle points", {""}},
+  };
+  for (const Search& c : cases) {
+    const Result r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, c.title);
+    for (std::size_t j = 0; j < c.xs.size(); ++j) {
+      ASSERT_TRUE(std::getline(lines, line)) << c.title;
+      EXPECT_EQ(line.rfind("P_" + std::to_string(j + 1) + "(", 0), 0u) << line;
+      // An empty expectation stands for a point at 0 within the tolerance.
+      const std::string x = line.substr(4, 15);
+      if (c.xs[j].empty()) {
+        EXPECT_TRUE(x == "      0.0000000" || x == "      0.0000001" || x == "     -0.0000001") << line;
+      } else {
+        EXPECT_EQ(x, c.xs[j]) << line;
+      }
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << line;
+  }
+}
+
+TEST(CliCurves, ExportOfSineMatchesTheDesignLineByLine) {
+  const Result r = RunCli({"export", "--function", "sin(x)"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < r.out.size()) {
+    const std::size_t end = r.out.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(r.out.substr(start, end - start));
+    start = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 314u);
+  const std::vector<std::string> expected{"--", "CREATOR: Vantrel v2.1 Beta 3"};
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), expected);
+  const std::vector<std::string> tail{"TYPE: 2DCURVE",       "// f: x |---> f(x)", "// f(x) = sin(x)",
+                                      "TERM: sin(x)",        "XRANGE: -6.00000;6.00000",
+                                      "YRANGE: -4.50000;4.50000", "VALUECOUNT: 300", "SEPARATOR: ;", "--",
+                                      "// x;f(x)",           "-6.00000;0.27942"};
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 15), tail);
+
+  const Result tab = RunCli({"export", "--separator", "tab", "--derivatives", "1", "--function", "sin(x)"});
+  EXPECT_NE(tab.out.find("SEPARATOR: \t\r\n--\r\n// x\tf(x)\tf'(x)\r\n-6.00000\t0.27942\t0.96017\r\n"),
+            std::string::npos);
+}
+
+TEST(CliCurves, ExportToAFileReplacesIt) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("vantrel-cli-out-" + std::to_string(::getpid()))).string();
+  std::ofstream(file) << "old contents that are longer than nothing\n";
+  const Result r = RunCli({"export", "--values", "10", "--polar", "1", "-o", file});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_EQ(s.str().rfind("--\r\nCREATOR: ", 0), 0u);
+  EXPECT_NE(s.str().find("// phi;r(phi);x;y\r\n0.00000;1.00000;1.00000;0.00000\r\n"), std::string::npos);
+  std::filesystem::remove(file);
+}
+
+TEST(CliCurves, ReportedErrorsAndUsage) {
+  const Result bad = RunCli({"roots", "sin(x"});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "Parsing error: Invalid function term\nError 106 (pos. 6): \")\" expected\n");
+
+  const Result param = RunCli({"export", "--param", "t", "x"});
+  EXPECT_EQ(param.exitCode, 1);
+  EXPECT_NE(param.err.find("Variable not found: \"x\""), std::string::npos);
+
+  const Result derive = RunCli({"turning", "abs(x)"});
+  EXPECT_EQ(derive.exitCode, 1);
+  EXPECT_EQ(derive.out, "");
+  EXPECT_NE(derive.err.find("The 1. derivation could not be created."), std::string::npos);
+
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"roots"}, {"roots", "a", "b"}, {"roots", "--bogus", "x"},
+                                             {"errors", "x"}, {"errors", "--function", "x", "--polar", "y"},
+                                             {"export", "--function", "x", "-o"}, {"integral", "--values", "5", "x"}}) {
+    const Result r = RunCli(args);
+    EXPECT_EQ(r.exitCode, 2) << args[0] << " " << args.back();
+    EXPECT_NE(r.err.find("usage: vantrel-cli " + args[0]), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
