@@ -1,0 +1,46 @@
+// The logo view painted into a real image: the picture lands centred and
+// upright.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+
+#include "platform/presentation_space_picture.h"
+#include "resources/artwork/artwork.h"
+#include "view/logo_view.h"
+#include "view_fixture.h"
+
+namespace vantrel::view {
+namespace {
+
+TEST(LogoPicture, CentredAndUpright) {
+  const platform::Bitmap logo = platform::DecodePng(artwork::ArtworkPng(artwork::kLogoBitmap));
+  ASSERT_EQ(logo.width, 488);
+  ASSERT_EQ(logo.height, 186);
+  const platform::Bitmap pointer = platform::DecodePng(artwork::ArtworkPng(artwork::kGraphPointer));
+  EXPECT_EQ(pointer.width, 32);
+  EXPECT_EQ(pointer.height, 32);
+  EXPECT_TRUE(artwork::ArtworkPng(12345).empty());
+
+  const auto path = std::filesystem::temp_directory_path() / ("vantrel_logo_" + std::to_string(::getpid()) + ".png");
+  settings::TSETTINGS settings;
+  testing::RecordingHost host(600, 450);
+  TLOGOVIEW view(host, "Vantrel", settings);
+  std::string message;
+  auto picture = platform::CreatePictureSpace(platform::PictureFormat::Png, path.string(), 600, 450, message);
+  ASSERT_TRUE(picture) << message;
+  view.PAINT(picture->Space());
+  ASSERT_TRUE(picture->Save(message)) << message;
+  const QImage image(QString::fromStdString(path.string()));
+  std::filesystem::remove(path);
+  ASSERT_EQ(image.size(), QSize(600, 450));
+  // Lower-left corner at device (56, 132): the bitmap's top row is image row 132.
+  EXPECT_EQ(image.pixel(56, 132) & 0xFFFFFF, logo.pixels.front() & 0xFFFFFF);
+  EXPECT_EQ(image.pixel(56 + 487, 132 + 185) & 0xFFFFFF, logo.pixels.back() & 0xFFFFFF);
+  EXPECT_EQ(image.pixel(300, 225) & 0xFFFFFF, logo.pixels[93 * 488 + 244] & 0xFFFFFF);
+  EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0x000000u);  // black around it
+  EXPECT_EQ(image.pixel(594, 444) & 0xFFFFFF, 0x000000u);
+}
+
+}  // namespace
+}  // namespace vantrel::view
