@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::int32_t kMaxSide = 16384;
 
-struct CurveSpec {
+struct CurveArgument {
   std::string kind;
   std::vector<std::string> terms;
 };
@@ -28,7 +28,7 @@ struct ViewStep {
 };
 
 struct PlotRequest {
-  std::vector<CurveSpec> curves;
+  std::vector<CurveArgument> curves;
   std::string output;
   std::int32_t width = 600;
   std::int32_t height = 450;
@@ -50,9 +50,9 @@ std::string ParsePlotArguments(const std::vector<std::string>& args, PlotRequest
     if (a == "--function" || a == "--family" || a == "--polar" || a == "--param") {
       const std::size_t n = a == "--param" ? 2 : 1;
       if (!need(n)) return a + (n == 2 ? " needs XTERM and YTERM" : " needs a TERM");
-      CurveSpec spec{a, {}};
-      for (std::size_t k = 1; k <= n; ++k) spec.terms.push_back(args[i + k]);
-      request.curves.push_back(std::move(spec));
+      CurveArgument argument{a, {}};
+      for (std::size_t k = 1; k <= n; ++k) argument.terms.push_back(args[i + k]);
+      request.curves.push_back(std::move(argument));
       i += n;
     } else if (a == "-o" || a == "--output") {
       if (!need(1)) return a + " needs a FILE";
@@ -101,8 +101,8 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
   settings::TSETTINGS& settings = run.Options().settings;
   view::FixedSizeHost host(request.width, request.height);
   std::unique_ptr<view::TGRAPHVIEW> graph;
-  for (const CurveSpec& spec : request.curves) {
-    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(spec.kind, spec.terms);
+  for (const CurveArgument& argument : request.curves) {
+    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument.kind, argument.terms);
     if (!curve) return kExitReported;  // the curve has shown why
     if (!graph)
       graph = std::make_unique<view::TGRAPHVIEW>(host, "Vantrel", settings, std::move(curve));
