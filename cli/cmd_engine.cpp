@@ -72,7 +72,7 @@ std::string ReadOptions(const std::vector<std::string>& args, const std::string&
 }
 
 int Reported(const EngineOptions& o) {
-  std::cout << ParserGetLastErrorStr(o.language) << "\n";
+  std::cerr << ParserGetLastErrorStr(o.language) << "\n";
   return kExitReported;
 }
 

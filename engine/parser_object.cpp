@@ -101,6 +101,7 @@ THandle TPARSER::DERIVATEFUNCTION(THandle handle, const std::string& varName) {
     return 0;
   }
   TTermPtr derived;
+  DeriveBudget = kDeriveBudget;
   try {
     derived = root->DERIVATE(*this, varName);
   } catch (const ERENDER&) {
@@ -201,7 +202,10 @@ void TPARSER::UNUSEVAR(const std::string& name) {
 
 std::uint8_t TPARSER::CREATEVAR(const std::string& name, double value) {
   SETLASTERRORID(0);
-  if (VARFROMNAME(name)) {
+  if (name.size() > kMaxText) {
+    // Longer names could not be told apart in their 255-byte slot.
+    SETLASTERROR(kErrVarNameTooLong, -1, name);
+  } else if (VARFROMNAME(name)) {
     SETLASTERROR(kErrVarExists, -1, name);
   } else if (!name.empty() && IsNameStart(name[0])) {
     for (char c : name)
@@ -209,7 +213,7 @@ std::uint8_t TPARSER::CREATEVAR(const std::string& name, double value) {
   }
   if (LASTERROR == 0) {
     auto* e = new TVARENTRY;
-    e->NAME = CutText(name);
+    e->NAME = name;
     e->VALUE = value;
     e->NEXT = PVARLIST;
     if (PVARLIST) PVARLIST->PREV = e;

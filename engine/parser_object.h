@@ -72,6 +72,9 @@ class TPARSER {
   std::int16_t LASTERRORPOS = -1;
   // The evaluation failure on its way up the tree, if any.
   TRaise Raised = TRaise::None;
+  // Nodes a derivative may still copy; see DERIVATEFUNCTION.
+  static constexpr std::int64_t kDeriveBudget = 1000000;
+  std::int64_t DeriveBudget = kDeriveBudget;
 
   TPARSER() = default;  // INIT
   ~TPARSER();           // DONE

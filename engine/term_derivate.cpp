@@ -8,6 +8,28 @@ namespace {
 
 TTermPtr Num(double v) { return TZAHL::QUICKINIT(-1, v); }
 
+std::int64_t NodeCount(const TTERMITEM& n) {
+  std::int64_t count = 1;
+  for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER) count += NodeCount(*c);
+  return count;
+}
+
+// Repeated product and power rules make derivatives grow fast (a product of
+// n factors yields n^3 terms by the third derivative), so every copy made for
+// a derivative is charged against a budget. When it runs out the derivative
+// fails instead of exhausting memory.
+bool Charge(TPARSER& p, std::int64_t nodes) {
+  if (p.DeriveBudget < nodes) {
+    if (p.DeriveBudget >= 0) p.SETLASTERROR(kErrCannotDerivate, -1, "> 1000000 nodes");
+    p.DeriveBudget = -1;
+    return false;
+  }
+  p.DeriveBudget -= nodes;
+  return true;
+}
+
+TTermPtr Copy(TPARSER& p, const TTERMITEM& n) { return Charge(p, NodeCount(n)) ? n.COPY() : Num(0); }
+
 template <typename Node, typename... Children>
 TTermPtr Make(std::uint8_t flag, Children&&... children) {
   TTermPtr node = Node::QUICKINIT(-1, nullptr, flag);
@@ -33,11 +55,12 @@ TTermPtr TVAR::DERIVATE(TPARSER&, const std::string& varName) const {
 
 // (f1*...*fn)' = sum over k of (all factors but fk, then fk')
 TTermPtr TPLUSMINUS::DERIVATE(TPARSER& p, const std::string& varName) const {
+  if (p.DeriveBudget < 0) return Num(0);
   TTermPtr result = Sum(kFuncNone);
   for (const TTERMITEM* k = FIRSTCHILD; k; k = k->NEXTSISTER) {
     TTermPtr term = Product(VORZEICHEN);
     for (const TTERMITEM* j = FIRSTCHILD; j; j = j->NEXTSISTER)
-      if (j != k) term->ADD(j->COPY());
+      if (j != k) term->ADD(Copy(p, *j));
     term->ADD(k->DERIVATE(p, varName));
     result->ADD(std::move(term));
   }
@@ -46,23 +69,23 @@ TTermPtr TPLUSMINUS::DERIVATE(TPARSER& p, const std::string& varName) const {
 
 // (B^E)' = B^E * (E' * ln B + E * (1/B) * B'), link by link along the chain.
 TTermPtr TMALGET::DERIVATE(TPARSER& p, const std::string& varName) const {
-  if (!FIRSTCHILD) return Num(0);
+  if (!FIRSTCHILD || p.DeriveBudget < 0) return Num(0);
   TTermPtr d = FIRSTCHILD->DERIVATE(p, varName);
   if (FIRSTCHILD->NEXTSISTER) {
-    TTermPtr base = Chain(0, FIRSTCHILD->COPY());
+    TTermPtr base = Chain(0, Copy(p, *FIRSTCHILD));
     for (const TTERMITEM* a = FIRSTCHILD->NEXTSISTER; a; a = a->NEXTSISTER) {
-      TTermPtr e = a->COPY();
+      TTermPtr e = Copy(p, *a);
       TTermPtr eDerived = a->DERIVATE(p, varName);
-      TTermPtr lnBase = Sum(kFuncLn, base->COPY());
+      TTermPtr lnBase = Sum(kFuncLn, Copy(p, *base));
       TTermPtr s = Sum(kFuncNone, Product(0, std::move(eDerived), std::move(lnBase)),
-                       Product(0, e->COPY(), Chain(1, base->COPY()), std::move(d)));
-      TTermPtr power = Chain(0, base->COPY(), e->COPY());
+                       Product(0, Copy(p, *e), Chain(1, Copy(p, *base)), std::move(d)));
+      TTermPtr power = Chain(0, Copy(p, *base), Copy(p, *e));
       d = Product(0, std::move(power), std::move(s));
       base->ADD(std::move(e));
     }
   }
   if (DIVISION == 1) {
-    TTermPtr f = COPY();
+    TTermPtr f = Copy(p, *this);
     static_cast<TMALGET&>(*f).DIVISION = 0;
     d = Product(1, std::move(d), Chain(1, Sum(kFuncSqr, std::move(f))));
   }
@@ -70,12 +93,14 @@ TTermPtr TMALGET::DERIVATE(TPARSER& p, const std::string& varName) const {
 }
 
 TTermPtr TBRACKET::DERIVATE(TPARSER& p, const std::string& varName) const {
+  if (p.DeriveBudget < 0) return Num(0);
   TTermPtr u = Sum(kFuncNone);
   for (const TTERMITEM* c = FIRSTCHILD; c; c = c->NEXTSISTER) u->ADD(c->DERIVATE(p, varName));
 
   // This bracket with another function applied to the same content.
-  auto withFunction = [this](std::uint8_t g) {
-    TTermPtr copy = COPY();
+  auto withFunction = [this, &p](std::uint8_t g) {
+    TTermPtr copy = Copy(p, *this);
+    if (copy->KIND != kBracket) return copy;  // the budget ran out
     static_cast<TBRACKET&>(*copy).FUNCID = g;
     return copy;
   };
