@@ -21,7 +21,15 @@ void TCURVE::Create() {
     FREEFUNCTIONS();
     throw ESCHAUBILDINITFAILED();
   }
-  CALCULATE();
+  try {
+    CALCULATE();
+  } catch (...) {
+    // A constructor that throws runs no destructor of its own kind: release
+    // the functions here, or they would stay in the parser for good.
+    DestroyLists();
+    FREEFUNCTIONS();
+    throw;
+  }
 }
 
 std::vector<const TVALUELIST*> TCURVE::Lists() const {
