@@ -38,10 +38,15 @@ void ScanSignChanges(std::uint16_t mode, TVALUELIST& L, engine::THandle h, TPOIN
   const std::uint32_t n = L.GETCOUNT();
   int previousSign = 0;
   for (std::uint32_t i = 0; i < n; ++i) {
+    // The common case in a tight loop: valid samples that keep the sign.
+    if (previousSign > 0) {
+      while (i < n && rcs[i] == 0 && ys[i] > 0) ++i;
+    } else if (previousSign < 0) {
+      while (i < n && rcs[i] == 0 && ys[i] < 0) ++i;
+    }
+    if (i == n) break;
     const double y = ys[i];
     const int s = (y > 0) - (y < 0);
-    // The common case first: a valid sample that keeps a non-zero sign.
-    if (s == previousSign && s != 0 && rcs[i] == 0) continue;
     // A NaN that the engine let through is no value either: treat it like a
     // failed sample instead of letting it pose as a zero.
     if (rcs[i] != 0 || (s == 0 && std::isnan(y))) {
