@@ -11,6 +11,12 @@
 #include "curves/sampling.h"
 
 namespace vantrel::curves {
+namespace {
+
+constexpr double kBytesPerSample = 17;  // x, y and the result code
+constexpr double kFamilyMemoryBudget = 512.0 * 1024 * 1024;
+
+}  // namespace
 
 TFAMILYCURVE::TFAMILYCURVE(const std::string& term, TCURVEOWNER* owner, const settings::TSETTINGS& settings)
     : TCURVE(owner, settings), TERM(CutText(term)) {
@@ -48,9 +54,15 @@ void TFAMILYCURVE::CALCULATE() {
 
   std::uint32_t k = 1;
   double t = family.TMIN;
+  double bytes = 0;
   for (;;) {
     std::unique_ptr<TVALUELIST> made;
     try {
+      // A t range of millions of steps would take all memory before any
+      // allocation failed (the system promises memory it does not have) and
+      // the program would be killed; past the budget it counts as failed.
+      bytes += kBytesPerSample * static_cast<double>(n);
+      if (bytes > kFamilyMemoryBudget) throw EALLOCCURVEMEM("VANTREL: Could not allocate memory for xList");
       made = std::make_unique<TVALUELIST>("f_" + FormatFixed(k, 0), n);
     } catch (const EALLOCCURVEMEM&) {
       CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);

@@ -135,6 +135,16 @@ TEST_F(MakeFunctions, OutOfMemoryWhileSamplingKeepsAUsableCurve) {
   EXPECT_EQ(Boxes().size(), 2u);
 }
 
+TEST_F(MakeFunctions, FamilyThatWouldTakeAllMemoryStopsAsIfItRanOut) {
+  settings.OPTIONS.VALUES = 100000;
+  settings.RANGES.FAMILY = {0, 1e6, 1};  // a million members of 1.7 MB each
+  TFAMILYCURVE family("x+t", nullptr, settings);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].box.text, "There is not enough memory left to safe data.");
+  EXPECT_EQ(family.Lists().size(), 315u);  // 512 MiB of samples
+  EXPECT_DOUBLE_EQ(family.Lists().back()->YData()[0], -6.0 + 314);
+}
+
 TEST_F(MakeFunctions, ConstantsAndVariablesAreThoseOfTheCurves) {
   settings.RANGES.XY = {0, -1, 1, 1};
   settings.OPTIONS.VALUES = 2;
