@@ -70,7 +70,7 @@ int Export(const Subcommand& c, const std::vector<std::string>& args) {
   run.Queue(platform::DialogScript(curves::kDlgExportOptions)
                 .Click(curves::kCtlSepAsciiCode)
                 .Spin(curves::kCtlSepCodeSpin, separator)
-                .Press(curves::kDidOk));
+                .Press(platform::kDidOk));
   if (!curve->EXPORT(curves::kExportPlainText, file)) {
     std::cerr << "vantrel-cli export: cannot write '" << file << "'\n";
     return kExitReported;

@@ -38,9 +38,6 @@ inline constexpr std::uint16_t kCtlSepCharacter = 16487;
 inline constexpr std::uint16_t kCtlSepCodeSpin = 16488;
 inline constexpr std::uint16_t kCtlSepCharField = 16489;
 
-inline constexpr std::uint16_t kDidOk = 12324;
-inline constexpr std::uint16_t kDidCancel = 12325;
-
 // Message-box styles used here.
 inline constexpr std::uint32_t kStyleError = 0x0040;          // OK, error icon
 inline constexpr std::uint32_t kStyleErrorOkCancel = 0x0041;  // OK and Cancel

@@ -15,7 +15,7 @@ bool ExportOptionsProcedure(platform::Dialog& dialog, const platform::DialogEven
     dialog.SetSpinValue(kCtlSepCodeSpin, 32);
     return true;
   }
-  if (event.kind == Kind::kCommand && event.id == kDidOk) {
+  if (event.kind == Kind::kCommand && event.id == platform::kDidOk) {
     char& separator = AppInfo().EXPORTSEPARATOR;
     if (dialog.Check(kCtlSepAsciiCode) != 0) {
       separator = static_cast<char>(static_cast<unsigned char>(dialog.SpinValue(kCtlSepCodeSpin)));
@@ -25,7 +25,7 @@ bool ExportOptionsProcedure(platform::Dialog& dialog, const platform::DialogEven
       const std::string text = dialog.Text(kCtlSepCharField);
       separator = text.empty() ? '\0' : text[0];
     }
-    dialog.Dismiss(kDidOk);
+    dialog.Dismiss(platform::kDidOk);
     return true;
   }
   return false;
@@ -38,7 +38,7 @@ bool RunExportOptionsDialog() {
   // A dialog that cannot be loaded did not end with Cancel: the export goes
   // on with the separator it has.
   if (dialog == nullptr) return true;
-  return RunCurveDialog(*dialog) != kDidCancel;
+  return RunCurveDialog(*dialog) != platform::kDidCancel;
 }
 
 }  // namespace vantrel::curves
