@@ -180,13 +180,17 @@ class TTapeBuilder {
     }
     if (first)
       for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER) {
-        if (zeroPending && !(ConstantValue(*c, value) && value != 0.0)) Add(TOp::AddZero);
+        if (zeroPending && !(ConstantValue(*c, value) && value != 0.0)) AddZero();
         zeroPending = false;
-        Combine(node, *c, TOp::AddConst, TOp::AddVar, TOp::AddTop);
+        if (!ConstantValue(*c, value) && c->KIND == kPlusMinus && static_cast<const TPLUSMINUS*>(c)->VORZEICHEN)
+          Subtract(node, static_cast<const TPLUSMINUS&>(*c));  // s + (-p) is s - p exactly
+        else
+          Combine(node, *c, TOp::AddConst, TOp::AddVar, TOp::AddTop);
       }
-    if (zeroPending) Add(TOp::AddZero);
+    if (zeroPending) AddZero();
     if (node.FUNCID == kFuncNone) return;
-    TInstruction& f = Add(TOp::Function);
+    const bool valid = node.FUNCID < kFuncCount;
+    TInstruction& f = Add(valid ? static_cast<TOp>(static_cast<int>(TOp::Sin) + node.FUNCID - 1) : TOp::BadFunction);
     f.funcId = node.FUNCID;
     f.fail = NewPlace();
     const char* info = node.FUNCID == kFuncTan      ? "Tan"
@@ -199,8 +203,30 @@ class TTapeBuilder {
     Outcome(f.fail, {TRaise::Render, kErrRendering, 0, ""}, nullptr);
   }
 
+  // 0 + v into the accumulator, folded into a variable load just made.
+  void AddZero() {
+    if (tape_.code_.back().op == TOp::LoadVar)
+      tape_.code_.back().op = TOp::LoadVarPlusZero;
+    else
+      Add(TOp::AddZero);
+  }
+
+  // s - (product without its sign) for a summand that is negated.
+  void Subtract(const TBRACKET& node, const TPLUSMINUS& summand) {
+    const TTERMITEM* only = summand.FIRSTCHILD;
+    if (only && !only->NEXTSISTER && only->KIND == kVar && static_cast<const TVAR*>(only)->THEVAR) {
+      Add(TOp::SubVar).var = static_cast<const TVAR*>(only)->THEVAR;
+      return;
+    }
+    path_.push_back({&node, &summand});
+    EmitProduct(summand, false);
+    path_.pop_back();
+    Add(TOp::SubTop);
+    --depth_;
+  }
+
   // p := 1; p := p * c for each child (1 * v is v exactly); then the sign.
-  void EmitProduct(const TPLUSMINUS& node) {
+  void EmitProduct(const TPLUSMINUS& node, bool withSign = true) {
     const TTERMITEM* first = node.FIRSTCHILD;
     if (!first) {
       Pushed();
@@ -210,7 +236,7 @@ class TTapeBuilder {
       for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER)
         Combine(node, *c, TOp::MulConst, TOp::MulVar, TOp::MulTop);
     }
-    if (node.VORZEICHEN) Add(TOp::Negate);
+    if (withSign && node.VORZEICHEN) Add(TOp::Negate);
   }
 
   // v := a1; v := CalcPower(v, ak) for each further operand; then 1 / v.
@@ -248,7 +274,9 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root) {
 
 double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
   const TFailOutcome& o = outcomes_[static_cast<std::size_t>(fail + KindSlot(kind))];
-  p.SETLASTERROR(o.code, o.position, o.info);
+  p.LASTERROR = o.code;
+  p.LASTERRORPOS = o.position;
+  p.LASTERRORINFO.assign(o.info);
   p.Raised = TRaise::None;
   return 0.0;
 }
@@ -259,8 +287,11 @@ double TFunctionTape::Run(TPARSER& p) const {
   // Threaded dispatch: one indirect jump per instruction, each predicted on
   // its own.
   static void* const kLabels[] = {
-      &&LoadConst, &&LoadVar, &&AddConst, &&AddVar, &&AddTop, &&AddZero, &&MulConst, &&MulVar,
-      &&MulTop,    &&Negate,  &&PowConst, &&PowVar, &&PowTop, &&Function, &&Reciprocal, &&End,
+      &&LoadConst, &&LoadVar, &&LoadVarPlusZero, &&AddConst, &&AddVar,     &&AddTop,
+      &&AddZero,   &&SubVar,  &&SubTop,          &&MulConst, &&MulVar,     &&MulTop,
+      &&Negate,    &&PowConst, &&PowVar,         &&PowTop,
+      &&Sin, &&Cos, &&Tan, &&ArcSin, &&ArcCos, &&ArcTan, &&Abs, &&Sqr, &&Sqrt, &&Ln, &&Exp, &&Int, &&Frac, &&BadFunction,
+      &&Reciprocal, &&End,
   };
   double stack[kMaxStack + 1];
   double* sp = stack;
@@ -277,6 +308,10 @@ LoadVar:
   *sp++ = acc;
   acc = ip->var->VALUE;
   NEXT;
+LoadVarPlusZero:
+  *sp++ = acc;
+  acc = 0.0 + ip->var->VALUE;
+  NEXT;
 AddConst:
   acc += ip->value;
   NEXT;
@@ -288,6 +323,12 @@ AddTop:
   NEXT;
 AddZero:
   acc = 0.0 + acc;
+  NEXT;
+SubVar:
+  acc -= ip->var->VALUE;
+  NEXT;
+SubTop:
+  acc = *--sp - acc;
   NEXT;
 MulConst:
   acc *= ip->value;
@@ -313,30 +354,53 @@ PowTop:
   acc = CalcPower(p, *--sp, acc);
   if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
   NEXT;
-Function:
-  switch (ip->funcId) {
-    case kFuncSin: acc = std::sin(acc); break;
-    case kFuncCos: acc = std::cos(acc); break;
-    case kFuncArcTan: acc = std::atan(acc); break;
-    case kFuncAbs: acc = std::fabs(acc); break;
-    case kFuncSqr: acc = acc * acc; break;
-    case kFuncExp: acc = std::exp(acc); break;
-    case kFuncInt: acc = std::trunc(acc); break;
-    case kFuncFrac: acc = acc - std::trunc(acc); break;
-    case kFuncSqrt:
-      if (VANTREL_UNLIKELY(acc < 0.0)) return Fail(p, ip->fail, TRaise::NegTrunc);
-      acc = std::sqrt(acc);
-      break;
-    case kFuncLn:
-      if (VANTREL_UNLIKELY(acc <= 0.0)) return Fail(p, ip->fail, TRaise::BadFunctionCall);
-      acc = std::log(acc);
-      break;
-    default:  // tan, arcsin, arccos and invalid ids
-      acc = ApplyFunction(p, ip->funcId, acc);
-      if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
-      break;
-  }
+Sin:
+  acc = std::sin(acc);
   NEXT;
+Cos:
+  acc = std::cos(acc);
+  NEXT;
+Tan:
+  acc = CalcTan(p, acc);
+  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  NEXT;
+ArcSin:
+  acc = CalcArcSin(p, acc);
+  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  NEXT;
+ArcCos:
+  acc = CalcArcCos(p, acc);
+  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  NEXT;
+ArcTan:
+  acc = std::atan(acc);
+  NEXT;
+Abs:
+  acc = std::fabs(acc);
+  NEXT;
+Sqr:
+  acc = acc * acc;
+  NEXT;
+Sqrt:
+  if (VANTREL_UNLIKELY(acc < 0.0)) return Fail(p, ip->fail, TRaise::NegTrunc);
+  acc = std::sqrt(acc);
+  NEXT;
+Ln:
+  if (VANTREL_UNLIKELY(acc <= 0.0)) return Fail(p, ip->fail, TRaise::BadFunctionCall);
+  acc = std::log(acc);
+  NEXT;
+Exp:
+  acc = std::exp(acc);
+  NEXT;
+Int:
+  acc = std::trunc(acc);
+  NEXT;
+Frac:
+  acc = acc - std::trunc(acc);
+  NEXT;
+BadFunction:
+  ApplyFunction(p, ip->funcId, acc);
+  return Fail(p, ip->fail, TRaise::Render);
 Reciprocal:
   if (VANTREL_UNLIKELY(acc == 0.0)) return Fail(p, ip->fail, TRaise::DivByZero);
   acc = 1.0 / acc;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render_errors.h"
@@ -20,7 +21,7 @@ struct TVARENTRY;
 struct TFailOutcome {
   std::uint8_t code = 0;
   std::int16_t position = -1;
-  const char* info = "";
+  std::string_view info;
 };
 
 class TFunctionTape {
@@ -38,16 +39,18 @@ class TFunctionTape {
   // An accumulator machine: the value being built is kept in a register, a
   // Load pushes the previous one, the *Top operations pop it again.
   enum class TOp : std::uint8_t {
-    LoadConst, LoadVar,
-    AddConst, AddVar, AddTop, AddZero,
+    LoadConst, LoadVar, LoadVarPlusZero,
+    AddConst, AddVar, AddTop, AddZero, SubVar, SubTop,
     MulConst, MulVar, MulTop, Negate,
     PowConst, PowVar, PowTop,
-    Function, Reciprocal, End,
+    // One operation per function, in FUNCID order, so that dispatch picks it.
+    Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, Abs, Sqr, Sqrt, Ln, Exp, Int, Frac, BadFunction,
+    Reciprocal, End,
   };
 
   struct TInstruction {
     TOp op = TOp::End;
-    std::uint8_t funcId = 0;  // Function
+    std::uint8_t funcId = 0;  // BadFunction: the invalid FUNCID
     std::int32_t fail = -1;   // index of the first of this place's outcomes
     union {
       double value = 0.0;
