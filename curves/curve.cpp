@@ -55,6 +55,20 @@ TVALUELIST* TCURVE::AppendList(std::unique_ptr<TVALUELIST> list) {
   return Chain.back().get();
 }
 
+TVALUELIST* TCURVE::AppendSingleList(std::uint32_t count) {
+  std::unique_ptr<TVALUELIST> made;
+  try {
+    made = std::make_unique<TVALUELIST>("f", count);
+  } catch (const EALLOCCURVEMEM&) {
+    CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    return nullptr;
+  }
+  TVALUELIST* list = AppendList(std::move(made));
+  list->SETINDEX(0);
+  list->SETCURVENUMBER(1);
+  return list;
+}
+
 bool TCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
   if (OwnerView == nullptr) return false;
   const settings::VIEWRANGE visible = OwnerView->GETRANGE();

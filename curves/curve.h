@@ -75,6 +75,9 @@ class TCURVE {
   void LinkLists(std::vector<std::unique_ptr<TVALUELIST>> lists);
   // Appends one list at the end of the chain.
   TVALUELIST* AppendList(std::unique_ptr<TVALUELIST> list);
+  // The one list "f" of a parameter or polar curve, curve number 1, cursor at
+  // 0; null after the out-of-memory message.
+  TVALUELIST* AppendSingleList(std::uint32_t count);
 
   // The common tail of creation: MAKEFUNCTIONS, and on failure FREEFUNCTIONS
   // and ESCHAUBILDINITFAILED; otherwise CALCULATE. Each kind's constructor

@@ -46,16 +46,8 @@ bool TPARAMCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
 void TPARAMCURVE::CALCULATE() {
   DestroyLists();
   const std::uint32_t n = ValueCount();
-  std::unique_ptr<TVALUELIST> made;
-  try {
-    made = std::make_unique<TVALUELIST>("f", n);
-  } catch (const EALLOCCURVEMEM&) {
-    CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
-    return;
-  }
-  TVALUELIST* list = AppendList(std::move(made));
-  list->SETINDEX(0);
-  list->SETCURVENUMBER(1);
+  TVALUELIST* list = AppendSingleList(n);
+  if (list == nullptr) return;
 
   const settings::TPARAMRANGE& range = Settings().RANGES.PARAM;
   const double step = PeriodStep(range.TMIN, range.TMAX, n);

@@ -42,16 +42,8 @@ bool TPOLARCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
 void TPOLARCURVE::CALCULATE() {
   DestroyLists();
   const std::uint32_t n = ValueCount();
-  std::unique_ptr<TVALUELIST> made;
-  try {
-    made = std::make_unique<TVALUELIST>("f", n);
-  } catch (const EALLOCCURVEMEM&) {
-    CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
-    return;
-  }
-  TVALUELIST* list = AppendList(std::move(made));
-  list->SETINDEX(0);
-  list->SETCURVENUMBER(1);
+  TVALUELIST* list = AppendSingleList(n);
+  if (list == nullptr) return;
 
   const settings::TPOLARRANGE& range = Settings().RANGES.POLAR;
   const double step = PeriodStep(range.PHIMIN, range.PHIMAX, n);

@@ -9,35 +9,35 @@
 #include <optional>
 #include <string>
 
+#include "platform/presentation_space.h"
+
 namespace vantrel::settings {
 
-// Line-type codes.
-inline constexpr std::int32_t kLineDot = 1;
-inline constexpr std::int32_t kLineShortDash = 2;
-inline constexpr std::int32_t kLineDashDot = 3;
-inline constexpr std::int32_t kLineDoubleDot = 4;
-inline constexpr std::int32_t kLineLongDash = 5;
-inline constexpr std::int32_t kLineDashDoubleDot = 6;
-inline constexpr std::int32_t kLineSolid = 7;
-inline constexpr std::int32_t kLineInvisible = 8;
-
-// Colour codes (the sixteen system colours have no 7).
-inline constexpr std::int32_t kColorWhite = -2;
-inline constexpr std::int32_t kColorBlack = -1;
-inline constexpr std::int32_t kColorBlue = 1;
-inline constexpr std::int32_t kColorRed = 2;
-inline constexpr std::int32_t kColorPink = 3;
-inline constexpr std::int32_t kColorGreen = 4;
-inline constexpr std::int32_t kColorCyan = 5;
-inline constexpr std::int32_t kColorYellow = 6;
-inline constexpr std::int32_t kColorDarkGray = 8;
-inline constexpr std::int32_t kColorDarkBlue = 9;
-inline constexpr std::int32_t kColorDarkRed = 10;
-inline constexpr std::int32_t kColorDarkPink = 11;
-inline constexpr std::int32_t kColorDarkGreen = 12;
-inline constexpr std::int32_t kColorDarkCyan = 13;
-inline constexpr std::int32_t kColorDarkBrown = 14;
-inline constexpr std::int32_t kColorLightGray = 15;
+// The line-type and colour codes are the presentation space's own.
+using platform::kLineDot;
+using platform::kLineShortDash;
+using platform::kLineDashDot;
+using platform::kLineDoubleDot;
+using platform::kLineLongDash;
+using platform::kLineDashDoubleDot;
+using platform::kLineSolid;
+using platform::kLineInvisible;
+using platform::kColorWhite;
+using platform::kColorBlack;
+using platform::kColorBlue;
+using platform::kColorRed;
+using platform::kColorPink;
+using platform::kColorGreen;
+using platform::kColorCyan;
+using platform::kColorYellow;
+using platform::kColorDarkGray;
+using platform::kColorDarkBlue;
+using platform::kColorDarkRed;
+using platform::kColorDarkPink;
+using platform::kColorDarkGreen;
+using platform::kColorDarkCyan;
+using platform::kColorDarkBrown;
+using platform::kColorLightGray;
 
 struct TSTYLEENTRY {
   std::string NAME;  // at most 255 bytes; empty until the names are loaded
