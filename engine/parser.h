@@ -9,18 +9,32 @@
 
 namespace vantrel::engine {
 
-// The program's parser object, created on first use and alive until exit.
-TPARSER& GlobalParser();
+// The program's parser object, alive for the whole run.
+extern TPARSER gGlobalParser;
+inline TPARSER& GlobalParser() { return gGlobalParser; }
+
+namespace detail {
+inline TPARSER& CleanGlobalParser() {
+  TPARSER& p = gGlobalParser;
+  p.LASTERROR = 0;
+  p.LASTERRORPOS = -1;
+  if (!p.LASTERRORINFO.empty()) p.LASTERRORINFO.clear();
+  return p;
+}
+}  // namespace detail
 
 std::uint8_t ParserCreateFunction(const std::string& term, THandle& handle);
 std::uint8_t ParserClearFunction(THandle& handle);  // zeroes handle in every case
 THandle ParserDerivateFunction(THandle handle, const std::string& varName);
-double ParserRenderFunction(THandle handle);
+// Set, evaluate and check run once per sample: inline.
+inline double ParserRenderFunction(THandle handle) { return detail::CleanGlobalParser().RENDERFUNCTION(handle); }
 std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals);
-std::uint8_t ParserGetLastError();
+inline std::uint8_t ParserGetLastError() { return gGlobalParser.GETLASTERROR(); }
 std::string ParserGetLastErrorStr(std::uint8_t language);
 std::uint8_t ParserCreateVar(const std::string& name, double value);
-std::uint8_t ParserSetVar(const std::string& name, double value);
+inline std::uint8_t ParserSetVar(const std::string& name, double value) {
+  return detail::CleanGlobalParser().SETVAR(name, value);
+}
 void ParserClearFreeVars();
 
 }  // namespace vantrel::engine

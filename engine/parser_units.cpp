@@ -2,22 +2,13 @@
 #include "engine/parser.h"
 
 namespace vantrel::engine {
-namespace {
 
 // Constant-initialized, so that reaching it needs no guard check.
 constinit TPARSER gGlobalParser;
 
-TPARSER& Clean() {
-  TPARSER& p = gGlobalParser;
-  p.LASTERROR = 0;
-  p.LASTERRORPOS = -1;
-  if (!p.LASTERRORINFO.empty()) p.LASTERRORINFO.clear();
-  return p;
-}
-
+namespace {
+TPARSER& Clean() { return detail::CleanGlobalParser(); }
 }  // namespace
-
-TPARSER& GlobalParser() { return gGlobalParser; }
 
 std::uint8_t ParserCreateFunction(const std::string& term, THandle& handle) {
   return Clean().CREATEFUNCTION(term, handle);
@@ -33,19 +24,16 @@ THandle ParserDerivateFunction(THandle handle, const std::string& varName) {
   return Clean().DERIVATEFUNCTION(handle, varName);
 }
 
-double ParserRenderFunction(THandle handle) { return Clean().RENDERFUNCTION(handle); }
 
 std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals) {
   return Clean().GETFUNCTIONTERM(handle, decimals);
 }
 
-std::uint8_t ParserGetLastError() { return gGlobalParser.GETLASTERROR(); }
 
 std::string ParserGetLastErrorStr(std::uint8_t language) { return gGlobalParser.GETLASTERRORSTR(language); }
 
 std::uint8_t ParserCreateVar(const std::string& name, double value) { return Clean().CREATEVAR(name, value); }
 
-std::uint8_t ParserSetVar(const std::string& name, double value) { return Clean().SETVAR(name, value); }
 
 void ParserClearFreeVars() { Clean().CLEARFREEVARS(); }
 
