@@ -26,12 +26,12 @@ inline TPARSER& CleanGlobalParser() {
 std::uint8_t ParserCreateFunction(const std::string& term, THandle& handle);
 std::uint8_t ParserClearFunction(THandle& handle);  // zeroes handle in every case
 THandle ParserDerivateFunction(THandle handle, const std::string& varName);
-// Set, evaluate and check run once per sample: inline.
-inline double ParserRenderFunction(THandle handle) { return detail::CleanGlobalParser().RENDERFUNCTION(handle); }
+double ParserRenderFunction(THandle handle);
 std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals);
 inline std::uint8_t ParserGetLastError() { return gGlobalParser.GETLASTERROR(); }
 std::string ParserGetLastErrorStr(std::uint8_t language);
 std::uint8_t ParserCreateVar(const std::string& name, double value);
+// Setting a variable and reading the error run once per sample: inline.
 inline std::uint8_t ParserSetVar(const std::string& name, double value) {
   return detail::CleanGlobalParser().SETVAR(name, value);
 }

@@ -25,6 +25,8 @@ THandle ParserDerivateFunction(THandle handle, const std::string& varName) {
 }
 
 
+double ParserRenderFunction(THandle handle) { return Clean().RENDERFUNCTION(handle); }
+
 std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals) {
   return Clean().GETFUNCTIONTERM(handle, decimals);
 }
