@@ -34,6 +34,22 @@ void AddFailedSamples(platform::Dialog& dialog, TVALUELIST& list, engine::THandl
   }
 }
 
+// Calls explain(n, v) for each failed sample of a parameter or polar list,
+// n counting from 1 and v the parameter as the sampling reached it: the same
+// running sum, because start + k * step can differ from it in the last bit
+// and would then explain a failure with "No error". Returns the count.
+template <typename Explain>
+std::uint32_t ForEachFailure(const TVALUELIST& list, double min, double max, Explain explain) {
+  const std::uint32_t count = list.GETCOUNT();
+  const std::uint8_t* rcs = list.RCData();
+  const double step = PeriodStep(min, max, count);
+  std::uint32_t n = 0;
+  double v = min;
+  for (std::uint32_t i = 0; i < count; ++i, v += step)
+    if (rcs[i] != 0) explain(++n, v);
+  return n;
+}
+
 void AddBlockHeader(platform::Dialog& dialog, const std::string& header) {
   dialog.InsertItem(kCtlListBox, "");
   dialog.InsertItem(kCtlListBox, header);
@@ -83,27 +99,17 @@ void TPARAMCURVE::SHOWERRORS() {
   dialog->SetText(kCtlTerm, TERMX);
   dialog->SetText(kCtlTermY, TERMY);
   const settings::TPARAMRANGE& range = Settings().RANGES.PARAM;
-  const std::uint32_t count = list->GETCOUNT();
-  const std::uint8_t* rcs = list->RCData();
-  std::uint32_t n = 0;
-  // t advances as in the sampling, so each failure is evaluated again at the
-  // very t that failed (start + k * step can differ from the running sum in
-  // the last bit, and would then explain a failure with "No error").
-  const double step = PeriodStep(range.TMIN, range.TMAX, count);
-  double t = range.TMIN;
-  for (std::uint32_t i = 0; i < count; ++i, t += step) {
-    if (rcs[i] == 0) continue;
-    ++n;
+  const std::uint32_t n = ForEachFailure(*list, range.TMIN, range.TMAX, [&](std::uint32_t k, double t) {
     engine::ParserSetVar("t", t);
     engine::ParserRenderFunction(XHandle);
     if (engine::ParserGetLastError() == 0) {
-      dialog->InsertItem(kCtlListBox, Numbered(n) + "y(t = " + FormatFixed(t, 6) + ")");
+      dialog->InsertItem(kCtlListBox, Numbered(k) + "y(t = " + FormatFixed(t, 6) + ")");
       engine::ParserRenderFunction(YHandle);
     } else {
-      dialog->InsertItem(kCtlListBox, Numbered(n) + "x(t = " + FormatFixed(t, 6) + ")");
+      dialog->InsertItem(kCtlListBox, Numbered(k) + "x(t = " + FormatFixed(t, 6) + ")");
     }
     AddExplanation(*dialog);
-  }
+  });
   FinishAndRun(*dialog, n);
 }
 
@@ -114,20 +120,12 @@ void TPOLARCURVE::SHOWERRORS() {
   if (dialog == nullptr) return;
   dialog->SetText(kCtlTerm, TERM);
   const settings::TPOLARRANGE& range = Settings().RANGES.POLAR;
-  const std::uint32_t count = list->GETCOUNT();
-  const std::uint8_t* rcs = list->RCData();
-  std::uint32_t n = 0;
-  // phi advances as in the sampling (see the parameter curve above).
-  const double step = PeriodStep(range.PHIMIN, range.PHIMAX, count);
-  double phi = range.PHIMIN;
-  for (std::uint32_t i = 0; i < count; ++i, phi += step) {
-    if (rcs[i] == 0) continue;
-    ++n;
-    dialog->InsertItem(kCtlListBox, Numbered(n) + "f(phi = " + FormatFixed(phi, 6) + ")");
+  const std::uint32_t n = ForEachFailure(*list, range.PHIMIN, range.PHIMAX, [&](std::uint32_t k, double phi) {
+    dialog->InsertItem(kCtlListBox, Numbered(k) + "f(phi = " + FormatFixed(phi, 6) + ")");
     engine::ParserSetVar("phi", phi);
     engine::ParserRenderFunction(FunctionHandle);
     AddExplanation(*dialog);
-  }
+  });
   FinishAndRun(*dialog, n);
 }
 
