@@ -298,6 +298,9 @@ double TFunctionTape::Run(TPARSER& p) const {
   double acc = 0.0;
   const TInstruction* ip = code_.data();
 #define NEXT goto* kLabels[static_cast<int>((++ip)->op)]
+// After a guarded step: a failure ends the run with this place's outcome.
+#define FAIL_IF_RAISED \
+  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised)
   goto* kLabels[static_cast<int>(ip->op)];
 
 LoadConst:
@@ -344,15 +347,15 @@ Negate:
   NEXT;
 PowConst:
   acc = CalcPower(p, acc, ip->value);
-  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  FAIL_IF_RAISED;
   NEXT;
 PowVar:
   acc = CalcPower(p, acc, ip->var->VALUE);
-  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  FAIL_IF_RAISED;
   NEXT;
 PowTop:
   acc = CalcPower(p, *--sp, acc);
-  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  FAIL_IF_RAISED;
   NEXT;
 Sin:
   acc = std::sin(acc);
@@ -362,15 +365,15 @@ Cos:
   NEXT;
 Tan:
   acc = CalcTan(p, acc);
-  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  FAIL_IF_RAISED;
   NEXT;
 ArcSin:
   acc = CalcArcSin(p, acc);
-  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  FAIL_IF_RAISED;
   NEXT;
 ArcCos:
   acc = CalcArcCos(p, acc);
-  if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised);
+  FAIL_IF_RAISED;
   NEXT;
 ArcTan:
   acc = std::atan(acc);
@@ -408,6 +411,7 @@ Reciprocal:
 End:
   return acc;
 #undef NEXT
+#undef FAIL_IF_RAISED
 }
 
 }  // namespace vantrel::engine
