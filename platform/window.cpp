@@ -1,21 +1,37 @@
-// Handles, the send path and the thread's message queue.
+// Handles, the send path and the thread's message queue. Windows live on the
+// thread that created the first of them (the window thread); other threads
+// (the setup worker) may post, and may send, which then waits until the
+// window thread has run the message.
 #include "platform/window.h"
 
+#include <condition_variable>
 #include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace vantrel::platform {
 
 namespace {
 
+struct CrossThreadReply {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool ready = false;
+  MRESULT result = 0;
+};
+
 struct QueuedMessage {
   HWND window;
   std::uint32_t msg;
   MPARAM mp1;
   MPARAM mp2;
+  std::shared_ptr<CrossThreadReply> reply;  // set for a send from another thread
 };
 
 struct WindowRegistry {
+  std::mutex mutex;
   std::unordered_map<HWND, WindowObject*> objects;
   // Handles are never reused, so a message queued for a destroyed window
   // cannot reach a new one. 0 and the desktop (1) are taken.
@@ -23,6 +39,7 @@ struct WindowRegistry {
   std::deque<QueuedMessage> queue;
   bool quit = false;
   std::function<void()> waker;
+  std::thread::id windowThread = std::this_thread::get_id();
 };
 
 WindowRegistry& Registry() {
@@ -30,21 +47,7 @@ WindowRegistry& Registry() {
   return registry;
 }
 
-}  // namespace
-
-WindowObject::WindowObject() : handle_(Registry().next++) { Registry().objects[handle_] = this; }
-
-WindowObject::~WindowObject() { Registry().objects.erase(handle_); }
-
-MRESULT WindowObject::DefaultProc(const WINMSG&) { return 0; }
-
-WindowObject* WindowFromHandle(HWND window) {
-  auto& objects = Registry().objects;
-  auto it = objects.find(window);
-  return it == objects.end() ? nullptr : it->second;
-}
-
-MRESULT SendMsg(HWND window, std::uint32_t msg, MPARAM mp1, MPARAM mp2) {
+MRESULT Deliver(HWND window, std::uint32_t msg, MPARAM mp1, MPARAM mp2) {
   WindowObject* object = WindowFromHandle(window);
   if (object == nullptr) return 0;
   WINMSG message{window, msg, mp1, mp2, false, 0};
@@ -53,31 +56,110 @@ MRESULT SendMsg(HWND window, std::uint32_t msg, MPARAM mp1, MPARAM mp2) {
   return message.result;
 }
 
-bool PostMsg(HWND window, std::uint32_t msg, MPARAM mp1, MPARAM mp2) {
+// Appends under the lock; wakes the window system outside it.
+bool Enqueue(QueuedMessage message) {
   WindowRegistry& registry = Registry();
-  if (registry.objects.find(window) == registry.objects.end()) return false;
-  const bool wasEmpty = registry.queue.empty();
-  registry.queue.push_back({window, msg, mp1, mp2});
-  if (wasEmpty && registry.waker) registry.waker();
+  std::function<void()> waker;
+  {
+    std::lock_guard lock(registry.mutex);
+    if (registry.objects.find(message.window) == registry.objects.end()) return false;
+    const bool wasEmpty = registry.queue.empty();
+    registry.queue.push_back(std::move(message));
+    if (wasEmpty) waker = registry.waker;
+  }
+  if (waker) waker();
   return true;
+}
+
+}  // namespace
+
+WindowObject::WindowObject() {
+  WindowRegistry& registry = Registry();
+  std::lock_guard lock(registry.mutex);
+  handle_ = registry.next++;
+  registry.objects[handle_] = this;
+}
+
+WindowObject::~WindowObject() {
+  WindowRegistry& registry = Registry();
+  std::lock_guard lock(registry.mutex);
+  registry.objects.erase(handle_);
+}
+
+MRESULT WindowObject::DefaultProc(const WINMSG&) { return 0; }
+
+WindowObject* WindowFromHandle(HWND window) {
+  WindowRegistry& registry = Registry();
+  std::lock_guard lock(registry.mutex);
+  auto it = registry.objects.find(window);
+  return it == registry.objects.end() ? nullptr : it->second;
+}
+
+MRESULT SendMsg(HWND window, std::uint32_t msg, MPARAM mp1, MPARAM mp2) {
+  if (std::this_thread::get_id() == Registry().windowThread) return Deliver(window, msg, mp1, mp2);
+  auto reply = std::make_shared<CrossThreadReply>();
+  if (!Enqueue({window, msg, mp1, mp2, reply})) return 0;
+  std::unique_lock lock(reply->mutex);
+  reply->done.wait(lock, [&] { return reply->ready; });
+  return reply->result;
+}
+
+bool PostMsg(HWND window, std::uint32_t msg, MPARAM mp1, MPARAM mp2) {
+  return Enqueue({window, msg, mp1, mp2, nullptr});
 }
 
 bool DispatchPostedMessages() {
   WindowRegistry& registry = Registry();
-  while (!registry.quit && !registry.queue.empty()) {
-    const QueuedMessage next = registry.queue.front();
-    registry.queue.pop_front();
-    SendMsg(next.window, next.msg, next.mp1, next.mp2);
+  for (;;) {
+    QueuedMessage next;
+    {
+      std::lock_guard lock(registry.mutex);
+      if (registry.quit || registry.queue.empty()) return !registry.quit;
+      next = std::move(registry.queue.front());
+      registry.queue.pop_front();
+    }
+    const MRESULT result = Deliver(next.window, next.msg, next.mp1, next.mp2);
+    if (next.reply) {
+      std::lock_guard lock(next.reply->mutex);
+      next.reply->result = result;
+      next.reply->ready = true;
+      next.reply->done.notify_all();
+    }
   }
-  return !registry.quit;
 }
 
-void ClearMessageQueue() { Registry().queue.clear(); }
+void ClearMessageQueue() {
+  WindowRegistry& registry = Registry();
+  std::deque<QueuedMessage> dropped;
+  {
+    std::lock_guard lock(registry.mutex);
+    dropped.swap(registry.queue);
+  }
+  // A sender waiting on a dropped message is released with 0.
+  for (QueuedMessage& message : dropped) {
+    if (!message.reply) continue;
+    std::lock_guard lock(message.reply->mutex);
+    message.reply->ready = true;
+    message.reply->done.notify_all();
+  }
+}
 
-void PostQuitMessage() { Registry().quit = true; }
-bool QuitPosted() { return Registry().quit; }
-void ResetQuit() { Registry().quit = false; }
+void PostQuitMessage() {
+  std::lock_guard lock(Registry().mutex);
+  Registry().quit = true;
+}
+bool QuitPosted() {
+  std::lock_guard lock(Registry().mutex);
+  return Registry().quit;
+}
+void ResetQuit() {
+  std::lock_guard lock(Registry().mutex);
+  Registry().quit = false;
+}
 
-void SetQueueWaker(std::function<void()> waker) { Registry().waker = std::move(waker); }
+void SetQueueWaker(std::function<void()> waker) {
+  std::lock_guard lock(Registry().mutex);
+  Registry().waker = std::move(waker);
+}
 
 }  // namespace vantrel::platform
