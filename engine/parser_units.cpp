@@ -3,8 +3,9 @@
 
 namespace vantrel::engine {
 
-// Constant-initialized, so that reaching it needs no guard check.
-constinit TPARSER gGlobalParser;
+// At namespace scope, so that reaching it needs no guard check. Not constinit:
+// clang (the fuzz build) cannot initialize its std::string as a constant.
+TPARSER gGlobalParser;
 
 namespace {
 TPARSER& Clean() { return detail::CleanGlobalParser(); }
