@@ -51,7 +51,7 @@ class SampledSine : public curves::TCURVE {
   void CALCULATE() override {}
   std::uint16_t GETKIND() const override { return curves::kKindFunction; }
   void SETCOMMANDS() override {}
-  bool EXPORT(std::uint16_t, const std::string&) override { return true; }
+  bool EXPORT(std::uint16_t, curves::TExportFile&) override { return true; }
   void SHOWERRORS() override {}
 };
 

@@ -2,37 +2,14 @@
 // writes it, to FILE (-o, replaced) or to stdout. --separator chooses the
 // character between the columns (default ";"), answered in the export
 // options dialog as its ASCII code.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 #include "cli/cmd_curves_shared.h"
 #include "curves/curve_strings.h"
+#include "curves/export_file.h"
 
 namespace vantrel::cli {
 namespace {
-
-// A file in the temporary folder, removed again at the end.
-class TemporaryFile {
- public:
-  TemporaryFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-export-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    if (fd >= 0) {
-      close(fd);
-      path_ = pattern;
-    }
-  }
-  ~TemporaryFile() {
-    if (!path_.empty()) std::remove(path_.c_str());
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 int Export(const Subcommand& c, const std::vector<std::string>& args) {
   CurveRun run;
@@ -55,30 +32,26 @@ int Export(const Subcommand& c, const std::vector<std::string>& args) {
   std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(kind, terms);
   if (curve == nullptr) return kExitReported;
 
-  TemporaryFile temporary;
-  const std::string file = output.empty() ? temporary.path() : output;
-  if (file.empty()) {
-    std::cerr << "vantrel-cli export: cannot create a temporary file\n";
-    return kExitReported;
-  }
-  // As the view's export does before the curves append: the file starts empty.
-  if (!std::ofstream(file, std::ios::binary | std::ios::trunc)) {
-    std::cerr << "vantrel-cli export: cannot write '" << file << "'\n";
-    return kExitReported;
-  }
   const unsigned char separator = static_cast<unsigned char>(run.Options().appInfo.EXPORTSEPARATOR);
   run.Queue(platform::DialogScript(curves::kDlgExportOptions)
                 .Click(curves::kCtlSepAsciiCode)
                 .Spin(curves::kCtlSepCodeSpin, separator)
                 .Press(platform::kDidOk));
-  if (!curve->EXPORT(curves::kExportPlainText, file)) {
-    std::cerr << "vantrel-cli export: cannot write '" << file << "'\n";
-    return kExitReported;
-  }
-  if (output.empty()) {
-    std::ifstream in(file, std::ios::binary);
-    std::cout << in.rdbuf();
-    std::cout.flush();
+  if (!output.empty()) {
+    // The file is replaced as a whole once the block is complete; until then,
+    // and after any failure, it stays as it was.
+    std::string error;
+    if (curves::ExportCurvesToFile(curve.get(), curves::kExportPlainText, output, &error) ==
+        curves::TExportOutcome::Failed) {
+      std::cerr << "vantrel-cli export: cannot write " << error << "\n";
+      return kExitReported;
+    }
+  } else {
+    curves::TExportFile out(std::cout);
+    if (!curve->EXPORT(curves::kExportPlainText, out) || !out.Commit()) {
+      std::cerr << "vantrel-cli export: cannot write to standard output\n";
+      return kExitReported;
+    }
   }
   return run.ExitCode();
 }

@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "settings/key_file.h"
+#include "settings/range_width.h"
 #include "settings/resources_loading.h"
 
 namespace vantrel::cli {
@@ -66,15 +67,19 @@ struct Parser {
       problem = option + ": MIN must be smaller than MAX";
       return false;
     }
+    if (!settings::RangeWidthIsFinite(out[0], out[1])) tooWide.emplace_back(out[0], out[1]);
     return true;
   }
+
+  // Ranges whose width is not finite; refused once the language is known.
+  std::vector<std::pair<double, double>> tooWide;
 };
 
 }  // namespace
 
 int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>& args,
                        CommonOptions& options, std::vector<std::string>& rest) {
-  Parser p{command, args, 0, {}};
+  Parser p{command, args, 0, {}, {}};
   std::vector<std::function<void(CommonOptions&)>> overrides;
   std::int32_t language = settings::kLanguageEnglish;
   std::string settingsFile;
@@ -156,6 +161,10 @@ int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>
   options.settings = TSETTINGS();
   options.appInfo = settings::APPINFO();
   settings::SetLanguage(options.appInfo, language);
+  if (!p.tooWide.empty()) {
+    const auto& [minimum, maximum] = p.tooWide.front();
+    return UsageError(command, settings::RangeWidthMessage(options.appInfo, minimum, maximum));
+  }
   options.appInfo.HELPFILENAME =
       language == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
   options.appInfo.WORKINGPATH = ".";

@@ -16,6 +16,8 @@
 
 namespace vantrel::curves {
 
+class TExportFile;
+
 // Curve kinds (GETKIND).
 inline constexpr std::uint16_t kKindFunction = 1;
 inline constexpr std::uint16_t kKindFamily = 2;
@@ -44,9 +46,10 @@ class TCURVE {
   virtual void SETCOMMANDS() = 0;
   // Adds the names of the export formats (string 160).
   virtual void GETEXPORTFORMATS(std::vector<std::string>& formats);
-  // Appends the curve's block to the file. Returns false only when the file
-  // could not be opened or written (nothing else is reported to the caller).
-  virtual bool EXPORT(std::uint16_t format, const std::string& fileName) = 0;
+  // Appends the curve's block to the export file (curves/export_file.h),
+  // after the export options dialog; a cancelled dialog or another format
+  // appends nothing. Returns false only when the file could not be written.
+  virtual bool EXPORT(std::uint16_t format, TExportFile& file) = 0;
   virtual void SHOWERRORS() = 0;
   virtual settings::VIEWRANGE GETEXTENT();
 

@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "curves/curve_environment.h"
 #include "curves/curve_strings.h"
+#include "curves/export_file.h"
 #include "curves/export_options_dialog.h"
 #include "curves/export_text.h"
 #include "curves/family_curve.h"
@@ -24,11 +25,11 @@ struct TKindBlock {
   std::function<void(TExportText&)> table;      // column line and data lines
 };
 
-bool WriteBlock(const settings::TSETTINGS& settings, std::uint16_t format, const std::string& fileName,
+bool WriteBlock(const settings::TSETTINGS& settings, std::uint16_t format, TExportFile& file,
                 const TKindBlock& kind) {
   if (format != kExportPlainText) return true;
   if (!RunExportOptionsDialog()) return true;
-  TExportText out(AppInfo().EXPORTSEPARATOR);
+  TExportText out(AppInfo().EXPORTSEPARATOR, &file);
   out.Marker();
   out.Key("CREATOR", CurveString(kStrCreator));
   out.DateAndTime(ReadExportClock());
@@ -42,7 +43,9 @@ bool WriteBlock(const settings::TSETTINGS& settings, std::uint16_t format, const
   out.Key("SEPARATOR", std::string(1, out.GetSeparator()));
   out.Marker();
   kind.table(out);
-  return AppendToFile(fileName, out.Text());
+  if (!out.Flush()) return false;
+  file.EndBlock();
+  return true;
 }
 
 // Columns and data of the function and family curves: x of the head list,
@@ -71,7 +74,7 @@ void ListTable(TExportText& out, TVALUELIST* head, const std::function<std::stri
 
 }  // namespace
 
-bool TFUNCCURVE::EXPORT(std::uint16_t format, const std::string& fileName) {
+bool TFUNCCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   TKindBlock kind;
   kind.termLines = [&](TExportText& out) {
     out.Comment(" f: x |---> f(x)");
@@ -81,10 +84,10 @@ bool TFUNCCURVE::EXPORT(std::uint16_t format, const std::string& fileName) {
   kind.table = [&](TExportText& out) {
     ListTable(out, GetListHead(), [](const TVALUELIST& l) { return l.GETNAME() + "(x)"; });
   };
-  return WriteBlock(Settings(), format, fileName, kind);
+  return WriteBlock(Settings(), format, file, kind);
 }
 
-bool TFAMILYCURVE::EXPORT(std::uint16_t format, const std::string& fileName) {
+bool TFAMILYCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   const settings::TFAMILYRANGE& family = Settings().RANGES.FAMILY;
   TKindBlock kind;
   kind.termLines = [&](TExportText& out) {
@@ -100,10 +103,10 @@ bool TFAMILYCURVE::EXPORT(std::uint16_t format, const std::string& fileName) {
     ListTable(out, GetListHead(),
               [](const TVALUELIST& l) { return l.GETNAME() + "(x,t = " + TExportText::Real(l.GETT()) + ")"; });
   };
-  return WriteBlock(Settings(), format, fileName, kind);
+  return WriteBlock(Settings(), format, file, kind);
 }
 
-bool TPARAMCURVE::EXPORT(std::uint16_t format, const std::string& fileName) {
+bool TPARAMCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   const settings::TPARAMRANGE& range = Settings().RANGES.PARAM;
   TKindBlock kind;
   kind.termLines = [&](TExportText& out) {
@@ -127,10 +130,10 @@ bool TPARAMCURVE::EXPORT(std::uint16_t format, const std::string& fileName) {
       list->NEXT();
     }
   };
-  return WriteBlock(Settings(), format, fileName, kind);
+  return WriteBlock(Settings(), format, file, kind);
 }
 
-bool TPOLARCURVE::EXPORT(std::uint16_t format, const std::string& fileName) {
+bool TPOLARCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   const settings::TPOLARRANGE& range = Settings().RANGES.POLAR;
   TKindBlock kind;
   kind.termLines = [&](TExportText& out) {
@@ -154,7 +157,7 @@ bool TPOLARCURVE::EXPORT(std::uint16_t format, const std::string& fileName) {
       list->NEXT();
     }
   };
-  return WriteBlock(Settings(), format, fileName, kind);
+  return WriteBlock(Settings(), format, file, kind);
 }
 
 }  // namespace vantrel::curves

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include "common/number_format.h"
+#include "curves/export_file.h"
 
 namespace vantrel::curves {
 namespace {
@@ -32,9 +32,25 @@ TExportClock ReadExportClock() {
   return clock;
 }
 
+namespace {
+constexpr std::size_t kFlushSize = 64 * 1024;
+}
+
 void TExportText::Line(const std::string& text) {
   Buffer += text;
   Buffer += "\r\n";
+  Ended();
+}
+
+void TExportText::Ended() {
+  if (File != nullptr && Buffer.size() >= kFlushSize) Flush();
+}
+
+bool TExportText::Flush() {
+  if (File == nullptr) return true;
+  const bool ok = File->Append(Buffer);
+  Buffer.clear();
+  return ok;
 }
 
 void TExportText::Marker() { Line("--"); }
@@ -63,18 +79,11 @@ void TExportText::DataLine(const double* values, std::size_t count) {
     Buffer += Real(values[i]);
   }
   Buffer += "\r\n";
+  Ended();
 }
 
 std::string TExportText::Real(double value) { return FormatFixed(value, 5); }
 
 std::string TExportText::Range(double minimum, double maximum) { return Real(minimum) + ";" + Real(maximum); }
-
-bool AppendToFile(const std::string& fileName, const std::string& text) {
-  std::ofstream out(fileName, std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
-}
 
 }  // namespace vantrel::curves

@@ -14,9 +14,16 @@ struct TExportClock {
 };
 TExportClock ReadExportClock();
 
+class TExportFile;
+
+// Builds the lines in memory; with a file given, hands them on to it in
+// pieces of about 64 KiB, so a long block never has to fit into memory.
 class TExportText {
  public:
-  explicit TExportText(char separator) : Separator(separator) {}
+  explicit TExportText(char separator, TExportFile* file = nullptr) : Separator(separator), File(file) {}
+
+  // Hands what is buffered on to the file; false when the file failed.
+  bool Flush();
 
   void Marker();                                                // "--"
   void Key(const std::string& key, const std::string& value);  // "KEY: value"
@@ -35,11 +42,10 @@ class TExportText {
 
  private:
   void Line(const std::string& text);
+  void Ended();
   char Separator;
+  TExportFile* File;
   std::string Buffer;
 };
-
-// Appends text to the file; false when it cannot be opened or written.
-bool AppendToFile(const std::string& fileName, const std::string& text);
 
 }  // namespace vantrel::curves

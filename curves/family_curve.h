@@ -19,7 +19,7 @@ class TFAMILYCURVE : public TCURVE {
   void CALCULATE() override;
   std::uint16_t GETKIND() const override { return kKindFamily; }
   void SETCOMMANDS() override;
-  bool EXPORT(std::uint16_t format, const std::string& fileName) override;
+  bool EXPORT(std::uint16_t format, TExportFile& file) override;
   void SHOWERRORS() override;
 
   const std::string& Term() const { return TERM; }

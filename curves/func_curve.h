@@ -24,7 +24,7 @@ class TFUNCCURVE : public TCURVE {
   void CALCULATE() override;
   std::uint16_t GETKIND() const override { return kKindFunction; }
   void SETCOMMANDS() override;
-  bool EXPORT(std::uint16_t format, const std::string& fileName) override;
+  bool EXPORT(std::uint16_t format, TExportFile& file) override;
   void SHOWERRORS() override;
 
   // Sign changes of L (samples of h), bisected; with TOUCHINGZEROS also the

@@ -20,7 +20,7 @@ class TPARAMCURVE : public TCURVE {
   void CALCULATE() override;
   std::uint16_t GETKIND() const override { return kKindParameter; }
   void SETCOMMANDS() override;
-  bool EXPORT(std::uint16_t format, const std::string& fileName) override;
+  bool EXPORT(std::uint16_t format, TExportFile& file) override;
   void SHOWERRORS() override;
 
   const std::string& TermX() const { return TERMX; }

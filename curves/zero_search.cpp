@@ -1,6 +1,7 @@
 #include "curves/zero_search.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace vantrel::curves {
 namespace {
@@ -14,7 +15,12 @@ bool BisectBracket(engine::THandle h, double a, double fa, double b, double fb, 
   c = a;
   engine::ParserSetVar("x", 0.0);  // also starts with a clean error state
   while (b - a >= ZEROTOLERANCE && engine::ParserGetLastError() == 0 && ok) {
-    c = (a + b) / 2;
+    // (a + b) / 2 without overflowing near the largest numbers.
+    const double mid = std::midpoint(a, b);
+    // Where neighbouring numbers lie further apart than the tolerance the
+    // bracket cannot shrink any more: its ends are the closest answer.
+    if (mid == a || mid == b) break;
+    c = mid;
     engine::ParserSetVar("x", c);
     const double fc = engine::ParserRenderFunction(h);
     if (Sign(fc) == Sign(fa)) {

@@ -18,7 +18,9 @@ inline constexpr std::uint16_t TOUCHINGZEROS = 8;
 
 // Narrows [a, b] with end values fa, fb of h. Returns false when |h| grew
 // while the bracket shrank (a pole); an evaluation error ends the bisection
-// and its last midpoint counts. c receives the result.
+// and its last midpoint counts, and so does a bracket that no double lies
+// inside any more (wider than the tolerance far from zero). c receives the
+// result.
 bool BisectBracket(engine::THandle h, double a, double fa, double b, double fb, double& c);
 
 // Scans L for sign changes and inserts the bisected roots into P; with

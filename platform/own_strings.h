@@ -1,5 +1,5 @@
 // The program's own resources: the strings needed before or without the
-// language library, English at ids 1 to 7 and German at the English id + 64.
+// language library, English at ids 1 to 8 and German at the English id + 64.
 #pragma once
 #include "platform/resource_module_table.h"
 
@@ -16,6 +16,7 @@ inline constexpr std::uint32_t kOwnErrorClosingProfile = 4;
 inline constexpr std::uint32_t kOwnErrorOpeningLibrary = 5;
 inline constexpr std::uint32_t kOwnErrorClosingLibrary = 6;
 inline constexpr std::uint32_t kOwnErrorCode = 7;
+inline constexpr std::uint32_t kOwnRangeTooWide = 8;
 
 // The table behind the handle kOwnResources.
 const VantrelResourceTable* OwnResourceTable();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -15,16 +16,21 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/atomic_file.h"
 #include "platform/profile_text.h"
 
 namespace vantrel::platform {
 
 namespace fs = std::filesystem;
 
+// Copies of damaged files are numbered up to this before giving up.
+constexpr int kMaxDamagedCopies = 1000000;
+
 struct Profile::Impl {
   std::string path;
   ProfileOpenMode mode = ProfileOpenMode::CreateOrOpen;
   ProfileContents contents;
+  std::optional<ProfileContents> batchStart;  // contents at BeginBatch while a batch runs
   bool closed = false;
 };
 
@@ -38,44 +44,32 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return text;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes text to a temporary file beside path and renames it over path, so
-// that readers see either the old or the new file, never a part.
 bool ReplaceFile(const std::string& path, const std::string& text) {
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / (target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(pattern.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(pattern.c_str());
-  return ok;
+  return WriteFileAtomically(path, text);
 }
 
-// NAME.damaged, or NAME.damaged.2, .3 ... when older copies are there.
-std::string FreeDamagedName(const std::string& path) {
-  std::string name = path + ".damaged";
-  std::error_code ec;
-  for (int n = 2; fs::exists(name, ec) && n < 1000; ++n) name = path + ".damaged." + std::to_string(n);
-  return name;
+// The names a damaged file's copy may take: NAME.damaged, NAME.damaged.2 ...
+std::string DamagedName(const std::string& path, int n) {
+  return n == 1 ? path + ".damaged" : path + ".damaged." + std::to_string(n);
+}
+
+// Gives the file at `from` the first free damaged name of `path`, never
+// replacing an existing copy. Empty when it could not be moved.
+std::string MoveAsideDamaged(const std::string& from, const std::string& path) {
+  for (int n = 1; n < kMaxDamagedCopies; ++n) {
+    const std::string name = DamagedName(path, n);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return std::string();
+    // A file system without RENAME_NOREPLACE: a hard link fails on an
+    // existing name just the same.
+    if (::link(from.c_str(), name.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return name;
+    }
+    if (errno != EEXIST) return std::string();
+  }
+  return std::string();
 }
 
 ProfileApplication* FindApplication(ProfileContents& contents, std::string_view name) {
@@ -119,9 +113,13 @@ std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode 
   auto contents = ParseProfileText(*text);
   if (!contents) {
     if (mode == ProfileOpenMode::CreateOrOpen) {
-      // Keep what the user had before anything can overwrite it.
-      const std::string aside = FreeDamagedName(path);
-      if (::rename(path.c_str(), aside.c_str()) != 0) return fail(ProfileStatus::IoError);
+      // Keep what the user had before anything can overwrite it. Through a
+      // link the file it names is moved, and the link is kept.
+      std::string target = path;
+      if (fs::is_symlink(path, ec)) target = fs::canonical(path, ec).string();
+      if (ec) return fail(ProfileStatus::IoError);
+      const std::string aside = MoveAsideDamaged(target, target);
+      if (aside.empty()) return fail(ProfileStatus::IoError);
       if (damagedCopy) *damagedCopy = aside;
     }
     return fail(ProfileStatus::Damaged);
@@ -191,6 +189,7 @@ namespace {
 template <typename Change>
 bool Commit(Profile::Impl& impl, Change change) {
   if (impl.closed || impl.mode == ProfileOpenMode::ReadOnly) return false;
+  if (impl.batchStart) return change(impl.contents);
   ProfileContents next = impl.contents;
   if (!change(next)) return false;
   if (!ReplaceFile(impl.path, RenderProfileText(next))) return false;
@@ -246,17 +245,43 @@ bool Profile::DeleteApplication(std::string_view application) {
   });
 }
 
+void Profile::BeginBatch() {
+  if (!impl_->batchStart) impl_->batchStart = impl_->contents;
+}
+
+bool Profile::CommitBatch() {
+  if (!impl_->batchStart) return false;
+  ProfileContents start = std::move(*impl_->batchStart);
+  impl_->batchStart.reset();
+  if (impl_->closed || impl_->mode == ProfileOpenMode::ReadOnly ||
+      !ReplaceFile(impl_->path, RenderProfileText(impl_->contents))) {
+    impl_->contents = std::move(start);
+    return false;
+  }
+  return true;
+}
+
+void Profile::AbandonBatch() {
+  if (!impl_->batchStart) return;
+  impl_->contents = std::move(*impl_->batchStart);
+  impl_->batchStart.reset();
+}
+
 bool Profile::Close() {
   if (impl_->closed) return false;
+  AbandonBatch();
   impl_->closed = true;
   return true;
 }
 
 std::string KeepDamagedCopy(const std::string& path) {
-  const std::string copy = FreeDamagedName(path);
-  std::error_code ec;
-  if (!fs::copy_file(path, copy, fs::copy_options::none, ec)) return std::string();
-  return copy;
+  for (int n = 1; n < kMaxDamagedCopies; ++n) {
+    const std::string copy = DamagedName(path, n);
+    std::error_code ec;
+    if (fs::copy_file(path, copy, fs::copy_options::none, ec)) return copy;
+    if (!fs::exists(copy, ec)) return std::string();  // not a name clash: cannot copy at all
+  }
+  return std::string();
 }
 
 std::string UserProfilePath() {

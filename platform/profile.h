@@ -8,8 +8,9 @@
 // case-sensitive. Strings are stored without a terminating zero, integers as
 // decimal text.
 //
-// Every write replaces the file atomically (temporary file in the same
-// folder, then rename), so a crash never leaves half a profile behind.
+// Every write replaces the file atomically (platform/atomic_file.h), so a
+// crash never leaves half a profile behind; through a symbolic link the file
+// it names is replaced.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +74,16 @@ class Profile {
   bool DeleteKey(std::string_view application, std::string_view key);
   bool DeleteApplication(std::string_view application);
 
-  // Nothing is pending after a write; Close only ends the use of the profile.
+  // Between BeginBatch and CommitBatch writes change only the profile in
+  // memory; CommitBatch replaces the file once, so that either all of them
+  // reach it or none. A failed commit, AbandonBatch and Close without a
+  // commit restore the contents as they were at BeginBatch.
+  void BeginBatch();
+  bool CommitBatch();
+  void AbandonBatch();
+
+  // Outside a batch nothing is pending after a write; Close only ends the
+  // use of the profile.
   bool Close();
 
   struct Impl;  // opaque
@@ -88,8 +98,9 @@ class Profile {
 // none of these can be made (no HOME).
 std::string UserProfilePath();
 
-// Copies the file at path to PATH.damaged (or PATH.damaged.2, .3 ... when
-// that exists) and returns the copy's name; empty when it could not be copied.
+// Copies the file at path to PATH.damaged (or the first of PATH.damaged.2,
+// .3 ... that does not exist; an existing copy is never replaced) and returns
+// the copy's name; empty when it could not be copied.
 std::string KeepDamagedCopy(const std::string& path);
 
 // Opens the user profile, creating its folder and the file when missing.

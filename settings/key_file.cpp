@@ -67,11 +67,12 @@ KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::str
     return KeyFileLoad::Loaded;
   }
   // The save at exit would replace what could not be read; keep it.
+  bool kept = true;
   if (mode == platform::ProfileOpenMode::CreateOrOpen && !profile->Keys(kSettingsApplication).empty())
-    platform::KeepDamagedCopy(path);
+    kept = !platform::KeepDamagedCopy(path).empty();
   profile->Close();
   ShowOwnMessage(info, platform::kOwnCannotReadProfile, kStyleOkCriticalInfo, path);
-  return KeyFileLoad::LoadFailed;
+  return kept ? KeyFileLoad::LoadFailed : KeyFileLoad::LoadFailedNotKept;
 }
 
 bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::string& path) {
@@ -80,7 +81,9 @@ bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::stri
     ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
     return false;
   }
-  const bool saved = settings.SAVE(*profile);
+  // All five records reach the file in one replacement, or none does.
+  profile->BeginBatch();
+  const bool saved = settings.SAVE(*profile) && profile->CommitBatch();
   profile->Close();
   if (!saved) ShowOwnMessage(info, platform::kOwnErrorClosingProfile, kStyleOkCritical, path);
   return saved;
@@ -88,7 +91,9 @@ bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::stri
 
 void LoadSettings(TSETTINGS& settings, APPINFO& info) {
   info.KEYFILEPATH = BuildKeyFilePath(info.WORKINGPATH);
-  LoadKeyFile(settings, info, info.KEYFILEPATH);
+  // Saving at exit would overwrite settings that could neither be read nor
+  // kept aside: leave the file alone then.
+  if (LoadKeyFile(settings, info, info.KEYFILEPATH) == KeyFileLoad::LoadFailedNotKept) info.KEYFILEPATH.clear();
 }
 
 bool SaveSettings(const TSETTINGS& settings, const APPINFO& info) {

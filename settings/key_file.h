@@ -24,13 +24,14 @@ bool ReadUserProfile(APPINFO& info);
 // trailing "/" of the working path.
 std::string BuildKeyFilePath(std::string_view workingPath);
 
-enum class KeyFileLoad { Loaded, NotFound, OpenFailed, LoadFailed };
+enum class KeyFileLoad { Loaded, NotFound, OpenFailed, LoadFailed, LoadFailedNotKept };
 
 // Opens the key file at path and loads the settings from it. OpenFailed: the
 // file could not be opened (message 2); LoadFailed: a record could not be
 // loaded (message 3), the records before it keep their loaded values and a
 // copy of a file that held settings is kept as PATH.damaged before anything
-// overwrites it. NotFound only in ReadOnly mode, without a message.
+// overwrites it; LoadFailedNotKept: the same, but the copy could not be made.
+// NotFound only in ReadOnly mode, without a message.
 KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::string& path,
                         platform::ProfileOpenMode mode = platform::ProfileOpenMode::CreateOrOpen);
 
@@ -39,7 +40,9 @@ KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::str
 bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::string& path);
 
 // Start-up steps 4 to 6: builds info.KEYFILEPATH from the working path and
-// loads the settings from it (creating the file on first start).
+// loads the settings from it (creating the file on first start). When the
+// settings in it could neither be read nor kept aside, KEYFILEPATH is left
+// empty, so that the save at exit does not overwrite them.
 void LoadSettings(TSETTINGS& settings, APPINFO& info);
 
 // At exit: saves the settings into info.KEYFILEPATH. Does nothing when

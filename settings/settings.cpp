@@ -6,6 +6,7 @@
 
 #include "common/bounded_text.h"
 #include "platform/profile.h"
+#include "settings/range_width.h"
 #include "settings/record_bytes.h"
 
 namespace vantrel::settings {
@@ -73,14 +74,16 @@ bool TRANGES::FROMBYTES(const std::vector<std::uint8_t>& b) {
   const TFAMILYRANGE family{GetF64(b, 36), GetF64(b, 44), GetF64(b, 52)};
   const TPARAMRANGE param{GetF64(b, 60), GetF64(b, 68)};
   const TPOLARRANGE polar{GetF64(b, 76), GetF64(b, 84)};
-  // The same rules as the range dialogs: finite, minimum below maximum,
-  // a positive step.
-  if (!Finite({xy.XMin, xy.YMin, xy.XMax, xy.YMax, family.TMIN, family.TMAX, family.TSTEP,
-               param.TMIN, param.TMAX, polar.PHIMIN, polar.PHIMAX}))
+  // Only what drawing or sampling cannot take is refused: bounds or widths
+  // that are not finite, an x/y range without extent, a family step that is
+  // not positive. A family whose t minimum lies above its maximum has one
+  // member; reversed parameter and phi ranges are sampled backwards.
+  if (!Finite({family.TSTEP})) return false;
+  if (!RangeWidthIsFinite(xy.XMin, xy.XMax) || !RangeWidthIsFinite(xy.YMin, xy.YMax) ||
+      !RangeWidthIsFinite(family.TMIN, family.TMAX) || !RangeWidthIsFinite(param.TMIN, param.TMAX) ||
+      !RangeWidthIsFinite(polar.PHIMIN, polar.PHIMAX))
     return false;
-  if (!(xy.XMin < xy.XMax && xy.YMin < xy.YMax && family.TMIN < family.TMAX &&
-        family.TSTEP > 0.0 && param.TMIN < param.TMAX && polar.PHIMIN < polar.PHIMAX))
-    return false;
+  if (!(xy.XMin < xy.XMax && xy.YMin < xy.YMax && family.TSTEP > 0.0)) return false;
   XY = xy;
   FAMILY = family;
   PARAM = param;
@@ -118,13 +121,13 @@ bool TOPTIONS::FROMBYTES(const std::vector<std::uint8_t>& b) {
                             GetF64(b, 34)};
   const TCAPTIONOPTIONS caption{b[42] != 0, b[43]};
   const TGRIDOPTIONS grid{b[44] != 0, GetI32(b, 45)};
-  // The notebook's rules: 10 to 100000 values, quantities above 2, positive
-  // step widths; and a line type the drawing knows.
-  if (values < kMinValues || values > kMaxValues) return false;
+  // Value counts outside the notebook's range are sampled all the same, up
+  // to what the memory of the lists allows. Scale steps and quantities that
+  // give no usable scale draw none, and colour and line-type codes without a
+  // STYLETABLE entry are drawn in the default colour and line type; only
+  // what is not a number is refused.
+  if (values < kMinStoredValues || values > kMaxStoredValues) return false;
   if (!Finite({scale.STEPX, scale.STEPY, scale.QUANTITYX, scale.QUANTITYY})) return false;
-  if (!(scale.STEPX > 0.0 && scale.STEPY > 0.0 && scale.QUANTITYX > 2.0 && scale.QUANTITYY > 2.0))
-    return false;
-  if (!LineTypeIndex(grid.LINETYPE)) return false;
   VALUES = values;
   SCALE = scale;
   CAPTION = caption;
@@ -159,11 +162,6 @@ bool TCOLORS::FROMBYTES(const std::vector<std::uint8_t>& b) {
   loaded.SCALE = GetI32(b, 12);
   loaded.BACKGROUND = GetI32(b, 16);
   for (std::size_t i = 0; i < kCurveColors; ++i) loaded.CURVES[i] = GetI32(b, 20 + 4 * i);
-  if (!ColorIndex(loaded.AXIS) || !ColorIndex(loaded.SCALETEXT) || !ColorIndex(loaded.SCALE) ||
-      !ColorIndex(loaded.BACKGROUND))
-    return false;
-  for (std::int32_t c : loaded.CURVES)
-    if (!ColorIndex(c)) return false;
   *this = loaded;
   return true;
 }

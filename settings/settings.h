@@ -129,6 +129,10 @@ class TOPTIONS : public TSETTINGSRECORD {
   static constexpr std::size_t kStoredSize = 49;
   static constexpr std::uint32_t kMinValues = 10;
   static constexpr std::uint32_t kMaxValues = 100000;
+  // What a stored value may hold: sampling copes with these, the notebook
+  // offers only kMinValues to kMaxValues.
+  static constexpr std::uint32_t kMinStoredValues = 1;
+  static constexpr std::uint32_t kMaxStoredValues = 1000000;
 
   TOPTIONS() { INIT(); }
   void INIT();

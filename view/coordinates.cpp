@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/number_format.h"
+#include "settings/range_width.h"
 
 namespace vantrel::view {
 
@@ -45,7 +46,7 @@ WORLDPOINT WindowToWorld(const VIEWRANGE& range, POINTL point, const RECTL& targ
 }
 
 bool IsValidRange(const VIEWRANGE& r) {
-  return std::isfinite(r.XMin) && std::isfinite(r.XMax) && std::isfinite(r.YMin) && std::isfinite(r.YMax) &&
+  return settings::RangeWidthIsFinite(r.XMin, r.XMax) && settings::RangeWidthIsFinite(r.YMin, r.YMax) &&
          r.XMin < r.XMax && r.YMin < r.YMax;
 }
 

@@ -35,7 +35,7 @@ POINTL WorldToWindow(const VIEWRANGE& range, double x, double y, const RECTL& ta
 // WINDOWTOWORLD; no rounding.
 WORLDPOINT WindowToWorld(const VIEWRANGE& range, POINTL point, const RECTL& target);
 
-// A range SETRANGE accepts: finite bounds with XMin < XMax and YMin < YMax.
+// A range SETRANGE accepts: finite bounds and widths, XMin < XMax and YMin < YMax.
 bool IsValidRange(const VIEWRANGE& range);
 
 // "x:[-6.000;6.000] y:[-4.500;4.500]", the text of status field 4.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "resources/artwork/artwork.h"
+#include "settings/range_width.h"
 #include "view/graph_view.h"
 
 namespace vantrel::view {
@@ -14,6 +15,14 @@ constexpr std::int32_t kMinDragSize = 5;  // a box this small or smaller is reje
 constexpr std::int32_t kBoxRounding = 5;
 
 bool HasExtent(const RECTL& r) { return r.xRight > r.xLeft && r.yTop > r.yBottom; }
+
+// Zooming out and centring can push a range past the largest number; that is
+// said in words, while a range that collapsed only sounds the alarm.
+bool WidthsFinite(const VIEWRANGE& r) {
+  const settings::APPINFO fallback;
+  const settings::APPINFO& info = settings::GAppInfo ? *settings::GAppInfo : fallback;
+  return settings::CheckRangeWidth(info, r.XMin, r.XMax) && settings::CheckRangeWidth(info, r.YMin, r.YMax);
+}
 
 void DrawDragBox(platform::PresentationSpace& ps, POINTL a, POINTL b) {
   ps.Move({std::min(a.x, b.x), std::min(a.y, b.y)});
@@ -33,6 +42,7 @@ void TGRAPHVIEW::Zoom(double sign) {
   r.YMax = v.YMax - sign * dy;
   // A range that collapsed or overflowed would be saved with the settings
   // and sampled over; refuse it instead.
+  if (!WidthsFinite(r)) return;
   if (!IsValidRange(r)) {
     Host().Alarm();
     return;
@@ -119,6 +129,7 @@ bool TGRAPHVIEW::CENTERAT(const WORLDPOINT& w) {
   r.XMax += dx;
   r.YMin += dy;
   r.YMax += dy;
+  if (!WidthsFinite(r)) return false;
   if (!IsValidRange(r)) {
     Host().Alarm();
     return false;

@@ -123,7 +123,9 @@ void TGRAPHVIEW::DRAWSCALE(platform::PresentationSpace& ps, AXIS axis, const SCA
         start.x = RoundToInt(q - RoundHalfAway(len * m.font.averageCharWidth / 2.0));
         start.y = RoundToInt(m.origin.y - 1.2 * m.font.maxAscender - m.markLength);
       } else {
-        start.x = RoundToInt(m.origin.x - m.markLength - (len + 0.5) * (m.font.averageCharWidth + 1));
+        // In reals: an origin far off the window sits at the end of the
+        // 32-bit range, where taking the mark length off would overflow.
+        start.x = RoundToInt(static_cast<double>(m.origin.x) - m.markLength - (len + 0.5) * (m.font.averageCharWidth + 1));
         start.y = RoundToInt(q - RoundHalfAway(m.font.xHeight / 2.0));
       }
       ps.Text(start, text);

@@ -7,10 +7,14 @@
 #include <regex>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "common/number_format.h"
 #include "curve_fixture.h"
+#include "curves/export_file.h"
 #include "curves/family_curve.h"
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
@@ -58,6 +62,10 @@ class Export : public CurveTest {
     EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << "a bare LF";
     return lines;
   }
+  // One export of the curve into file_, as the view's command runs it.
+  bool Write(TCURVE& curve, std::uint16_t format = 0) {
+    return ExportCurvesToFile(&curve, format, file_) != TExportOutcome::Failed;
+  }
   std::filesystem::path dir_;
   std::string file_;
 };
@@ -65,7 +73,7 @@ class Export : public CurveTest {
 TEST_F(Export, SineWithTheDefaultSettings) {
   TFUNCCURVE curve("sin(x)", nullptr, settings);
   Separator(';');
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  ASSERT_TRUE(Write(curve));
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 14u + 300u);
   EXPECT_EQ(lines[0], "--");
@@ -87,7 +95,7 @@ TEST_F(Export, SineWithTheDefaultSettings) {
 
 TEST_F(Export, DateAndTimeAreWrittenWithoutLeadingZeros) {
   TFUNCCURVE curve("x", nullptr, settings);
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  ASSERT_TRUE(Write(curve));
   const std::vector<std::string> lines = Lines();
   // d.m.yyyy and h:m:s, hh: numbers without a zero in front of a digit.
   EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(DATE: [1-9]\d?\.[1-9]\d?\.[1-9]\d{3})"))) << lines[2];
@@ -98,7 +106,7 @@ TEST_F(Export, DateAndTimeAreWrittenWithoutLeadingZeros) {
 TEST_F(Export, TabIsTheDefaultAnswerAndRangesKeepTheSemicolon) {
   appInfo.DERIVATIONSET = 1;
   TFUNCCURVE curve("sin(x)", nullptr, settings);
-  ASSERT_TRUE(curve.EXPORT(0, file_));  // no script: OK with TAB preselected
+  ASSERT_TRUE(Write(curve));  // no script: OK with TAB preselected
   const std::vector<std::string> lines = Lines();
   EXPECT_EQ(lines[8], "XRANGE: -6.00000;6.00000");
   EXPECT_EQ(lines[11], "SEPARATOR: \t");
@@ -111,12 +119,12 @@ TEST_F(Export, CharacterFieldAndItsEmptyCase) {
   TFUNCCURVE curve("x", nullptr, settings);
   settings.OPTIONS.VALUES = 2;
   dialogs_->Queue(platform::DialogScript(223).Click(16487).Type(16489, "|").Press(12324));
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  ASSERT_TRUE(Write(curve));
   EXPECT_NE(Contents().find("SEPARATOR: |\r\n"), std::string::npos);
 
   std::filesystem::remove(file_);
   dialogs_->Queue(platform::DialogScript(223).Click(16487).Type(16489, "").Press(12324));
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  ASSERT_TRUE(Write(curve));
   EXPECT_NE(Contents().find(std::string("SEPARATOR: \0\r\n", 14)), std::string::npos);
   EXPECT_NE(Contents().find(std::string("-6.00000\0-6.00000\r\n", 19)), std::string::npos);
 }
@@ -125,31 +133,72 @@ TEST_F(Export, CancelOrAnotherFormatWritesNothing) {
   TFUNCCURVE curve("x", nullptr, settings);
   dialogs_->Queue(platform::DialogScript(223).Press(12325));
   appInfo.EXPORTSEPARATOR = '#';
-  EXPECT_TRUE(curve.EXPORT(0, file_));
+  EXPECT_TRUE(Write(curve));
   EXPECT_FALSE(std::filesystem::exists(file_));
   EXPECT_EQ(appInfo.EXPORTSEPARATOR, '#');
-  EXPECT_TRUE(curve.EXPORT(1, file_));
+  EXPECT_TRUE(Write(curve, 1));
   EXPECT_FALSE(std::filesystem::exists(file_));
   EXPECT_TRUE(Dialogs().size() == 1u);
 }
 
-TEST_F(Export, BlocksAreAppended) {
+TEST_F(Export, CancelLeavesAnExistingFileAsItWas) {
+  std::ofstream(file_, std::ios::binary) << "old contents";
   TFUNCCURVE curve("x", nullptr, settings);
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  dialogs_->Queue(platform::DialogScript(223).Press(12325));
+  EXPECT_EQ(ExportCurvesToFile(&curve, 0, file_), TExportOutcome::NothingWritten);
+  EXPECT_EQ(Contents(), "old contents");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+// A disk that fills up half-way (a file size limit stands in for it): the
+// export reports the failure and the old file stays whole.
+TEST_F(Export, AFullDiskLeavesTheOldFileAndNoFragment) {
+  std::ofstream(file_, std::ios::binary) << "old contents";
+  settings.OPTIONS.VALUES = 2000;
+  TFAMILYCURVE curve("x+t", nullptr, settings);  // about 110 KB
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 16 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const TExportOutcome outcome = ExportCurvesToFile(&curve, 0, file_, &error);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(outcome, TExportOutcome::Failed);
+  EXPECT_EQ(error, file_ + ": File too large");
+  EXPECT_EQ(Contents(), "old contents");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(Export, BlocksAreAppendedAndTheFileIsReplacedAtTheCommit) {
+  TFUNCCURVE curve("x", nullptr, settings);
+  ASSERT_TRUE(Write(curve));
   const std::size_t once = Contents().size();
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  {
+    TExportFile file(file_);
+    ASSERT_TRUE(curve.EXPORT(0, file));
+    ASSERT_TRUE(curve.EXPORT(0, file));
+    EXPECT_EQ(Contents().size(), once) << "nothing changes before the commit";
+    ASSERT_TRUE(file.Commit());
+  }
   EXPECT_EQ(Contents().size(), 2 * once);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(Export, AFileThatCannotBeWrittenIsReported) {
   TFUNCCURVE curve("x", nullptr, settings);
-  EXPECT_FALSE(curve.EXPORT(0, (dir_ / "missing" / "out.dat").string()));
+  std::string error;
+  const std::string missing = (dir_ / "missing" / "out.dat").string();
+  EXPECT_EQ(ExportCurvesToFile(&curve, 0, missing, &error), TExportOutcome::Failed);
+  EXPECT_EQ(error, missing + ": No such file or directory");
 }
 
 TEST_F(Export, FamilyColumnsNameEveryMember) {
   TFAMILYCURVE curve("x+t", nullptr, settings);
   Separator(';');
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  ASSERT_TRUE(Write(curve));
   const std::vector<std::string> lines = Lines();
   EXPECT_EQ(lines[5], "// f: x |---> f(x,t)");
   EXPECT_EQ(lines[6], "// f(x,t) = x+t");
@@ -166,7 +215,7 @@ TEST_F(Export, FamilyColumnsNameEveryMember) {
 TEST_F(Export, ParameterTColumnStopsOneStepShortOfTwoPi) {
   TPARAMCURVE curve("sin(t)", "cos(t)", nullptr, settings);
   Separator(';');
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  ASSERT_TRUE(Write(curve));
   const std::vector<std::string> lines = Lines();
   const std::vector<std::string> head(lines.begin() + 5, lines.begin() + 18);
   const std::vector<std::string> expected{
@@ -183,7 +232,7 @@ TEST_F(Export, ParameterTColumnStopsOneStepShortOfTwoPi) {
 TEST_F(Export, PolarColumnsShowArctanOfThePoint) {
   TPOLARCURVE curve("1", nullptr, settings);
   Separator(';');
-  ASSERT_TRUE(curve.EXPORT(0, file_));
+  ASSERT_TRUE(Write(curve));
   const std::vector<std::string> lines = Lines();
   EXPECT_EQ(lines[5], "// r: phi |---> r(phi)");
   EXPECT_EQ(lines[6], "// r(phi) = 1");

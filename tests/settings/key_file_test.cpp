@@ -171,10 +171,12 @@ TEST_F(KeyFile, UnopenableKeyFileAtExitShowsMessage2) {
 
 // The file opens but the records cannot all be written: the file-size limit
 // stops the large "Terms" record (and works for root, unlike permissions).
-TEST_F(KeyFile, UnwritableKeyFileShowsMessage4AndStopsAtTheFailingRecord) {
+TEST_F(KeyFile, UnwritableKeyFileShowsMessage4AndKeepsTheOldFile) {
   const std::string path = folder_.File("Vantrel.INI");
   APPINFO info;
   info.KEYFILEPATH = path;
+  ASSERT_TRUE(SaveSettings(TSETTINGS(), info));
+  const std::string before = ReadFile(path);
   TSETTINGS settings;
   settings.RANGES.XY = {-2, -2, 2, 2};
 
@@ -193,9 +195,8 @@ TEST_F(KeyFile, UnwritableKeyFileShowsMessage4AndStopsAtTheFailingRecord) {
   EXPECT_EQ(Shown()[0].box.title, "Error");
   EXPECT_EQ(Shown()[0].box.text, "Error on closing profile: " + path);
   EXPECT_EQ(Shown()[0].box.style, 0x0040u);
-  auto p = platform::Profile::Open(path, platform::ProfileOpenMode::ReadOnly);
-  ASSERT_TRUE(p);
-  EXPECT_EQ(p->Keys(kSettingsApplication), (std::vector<std::string>{"Ranges", "Options", "Colors"}));
+  // The five records reach the file together or not at all.
+  EXPECT_EQ(ReadFile(path), before);
   int files = 0;
   for (const auto& entry : fs::directory_iterator(folder_.Path())) {
     (void)entry;

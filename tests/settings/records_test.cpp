@@ -260,14 +260,13 @@ TEST_F(RecordLoading, UnusableValuesFailTheRecord) {
       {"x min not below x max", [](TSETTINGS& s) { s.RANGES.XY.XMin = s.RANGES.XY.XMax; }},
       {"y range NaN", [](TSETTINGS& s) { s.RANGES.XY.YMax = std::nan(""); }},
       {"infinite phi", [](TSETTINGS& s) { s.RANGES.POLAR.PHIMAX = INFINITY; }},
+      {"x width not finite", [](TSETTINGS& s) { s.RANGES.XY = {-1e308, -1.0, 1e308, 1.0}; }},
+      {"parameter t width not finite", [](TSETTINGS& s) { s.RANGES.PARAM = {-1e308, 1e308}; }},
+      {"family t width not finite", [](TSETTINGS& s) { s.RANGES.FAMILY = {1e308, -1e308, 1.0}; }},
       {"family step 0", [](TSETTINGS& s) { s.RANGES.FAMILY.TSTEP = 0.0; }},
-      {"9 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 9; }},
-      {"100001 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 100001; }},
-      {"quantity 2", [](TSETTINGS& s) { s.OPTIONS.SCALE.QUANTITYY = 2.0; }},
-      {"negative step width", [](TSETTINGS& s) { s.OPTIONS.SCALE.STEPX = -1.0; }},
-      {"grid line type 0", [](TSETTINGS& s) { s.OPTIONS.GRID.LINETYPE = 0; }},
-      {"colour 7", [](TSETTINGS& s) { s.COLORS.AXIS = 7; }},
-      {"curve colour 16", [](TSETTINGS& s) { s.COLORS.CURVES[4] = 16; }},
+      {"0 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 0; }},
+      {"1000001 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 1000001; }},
+      {"step width NaN", [](TSETTINGS& s) { s.OPTIONS.SCALE.STEPX = std::nan(""); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -279,6 +278,37 @@ TEST_F(RecordLoading, UnusableValuesFailTheRecord) {
     const TSETTINGS before = s;
     EXPECT_FALSE(s.LOAD(*profile_));
     EXPECT_EQ(s, before);  // the failing record is the first that differs from the defaults
+  }
+}
+
+// Values the design gives a meaning, or that drawing and sampling handle,
+// load as they are.
+TEST_F(RecordLoading, ValuesWithAMeaningAreKept) {
+  struct Case {
+    const char* what;
+    std::function<void(TSETTINGS&)> change;
+  } cases[] = {
+      {"grid line type 0, the default", [](TSETTINGS& s) { s.OPTIONS.GRID.LINETYPE = 0; }},
+      {"line type without a table entry", [](TSETTINGS& s) { s.OPTIONS.GRID.LINETYPE = 99; }},
+      {"colour 7", [](TSETTINGS& s) { s.COLORS.AXIS = 7; }},
+      {"curve colour 16", [](TSETTINGS& s) { s.COLORS.CURVES[4] = 16; }},
+      {"family t minimum above its maximum", [](TSETTINGS& s) { s.RANGES.FAMILY = {1.0, -1.0, 0.5}; }},
+      {"reversed parameter range", [](TSETTINGS& s) { s.RANGES.PARAM = {1.0, 0.0}; }},
+      {"1 value", [](TSETTINGS& s) { s.OPTIONS.VALUES = 1; }},
+      {"9 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 9; }},
+      {"1000000 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 1000000; }},
+      {"quantity 2", [](TSETTINGS& s) { s.OPTIONS.SCALE.QUANTITYY = 2.0; }},
+      {"negative step width", [](TSETTINGS& s) { s.OPTIONS.SCALE.STEPX = -1.0; }},
+      {"widest finite x range", [](TSETTINGS& s) { s.RANGES.XY = {-8e307, -1.0, 8e307, 1.0}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSETTINGS stored;
+    c.change(stored);
+    ASSERT_TRUE(stored.SAVE(*profile_));
+    TSETTINGS s;
+    EXPECT_TRUE(s.LOAD(*profile_));
+    EXPECT_EQ(s, stored);
   }
 }
 

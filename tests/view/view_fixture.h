@@ -62,7 +62,7 @@ class HandCurve : public curves::TCURVE {
   void CALCULATE() override { ++calculations; }
   std::uint16_t GETKIND() const override { return kind_; }
   void SETCOMMANDS() override;
-  bool EXPORT(std::uint16_t, const std::string&) override { return true; }
+  bool EXPORT(std::uint16_t, curves::TExportFile&) override { return true; }
   void SHOWERRORS() override {}
   settings::VIEWRANGE GETEXTENT() override { return extent_; }
   ~HandCurve() override;

@@ -2,7 +2,9 @@
 // double-click centring and the coordinates sent while the mouse moves.
 #include <gtest/gtest.h>
 
+#include "platform/message_box_service.h"
 #include "resources/artwork/artwork.h"
+#include "settings/app_info.h"
 #include "view/graph_view.h"
 #include "view_fixture.h"
 
@@ -42,14 +44,42 @@ TEST_F(ZoomMouse, ZoomInAndOutOnTheDefaultRange) {
   EXPECT_EQ(host.invalidations, 2);
 }
 
-TEST_F(ZoomMouse, ZoomThatWouldOverflowIsRefused) {
-  settings.RANGES.XY = {-1e308, -1, 1e308, 1};
+// Zooming out and centring past the largest number are refused in words; a
+// range that is already that wide is refused before it becomes the view's.
+TEST_F(ZoomMouse, RangesTooWideAreRefusedWithAMessage) {
+  auto boxes = std::make_unique<platform::ScriptMessageBoxService>();
+  platform::ScriptMessageBoxService* shown = boxes.get();
+  auto previous = platform::SetMessageBoxService(std::move(boxes));
+  settings::APPINFO german;
+  settings::SetLanguage(german, settings::kLanguageGerman);
+  settings::APPINFO* const previousInfo = settings::GAppInfo;
+
+  settings.RANGES.XY = {-8e307, -1, 8e307, 1};
   view.RESCALE();
   const VIEWRANGE before = settings.RANGES.XY;
   view.ZOOMOUT();  // the width would exceed the largest double
   EXPECT_EQ(settings.RANGES.XY, before);
   EXPECT_EQ(view.GETRANGE(), before);
-  EXPECT_EQ(host.alarms, 1);
+  settings::GAppInfo = &german;
+  EXPECT_FALSE(view.CENTERAT({1.5e308, 0.0}));
+  settings::GAppInfo = previousInfo;
+  EXPECT_EQ(settings.RANGES.XY, before);
+
+  settings.RANGES.XY = {-1e308, -1, 1e308, 1};
+  view.RESCALE();
+  EXPECT_EQ(view.GETRANGE(), before) << "SETRANGE keeps the last usable range";
+  const auto ours = platform::SetMessageBoxService(std::move(previous));
+
+  ASSERT_EQ(shown->shown().size(), 2u);
+  EXPECT_EQ(shown->shown()[0].box.title, "Error");
+  EXPECT_EQ(shown->shown()[0].box.text,
+            "The range from -9.6000000000000007e+307 to 9.6000000000000007e+307 cannot be used: its width "
+            "exceeds the largest number.");
+  EXPECT_EQ(shown->shown()[1].box.title, "Fehler");
+  EXPECT_EQ(shown->shown()[1].box.text,
+            "Der Bereich von 7.0000000000000003e+307 bis inf ist unbrauchbar: seine Breite übersteigt die "
+            "größte darstellbare Zahl.");
+  EXPECT_EQ(host.alarms, 0);
 }
 
 TEST_F(ZoomMouse, MovementWithoutDragShowsThePointer) {

@@ -1,0 +1,42 @@
+#include "settings/range_width.h"
+
+#include <cmath>
+
+#include "common/number_format.h"
+#include "platform/own_strings.h"
+
+namespace vantrel::settings {
+namespace {
+
+void PushBounds(platform::TSTRINGLIST& args, double minimum, double maximum) {
+  // The stack gives the string added last first: the maximum goes in first.
+  args.ADDSTRING(FormatG17(maximum));
+  args.ADDSTRING(FormatG17(minimum));
+}
+
+}  // namespace
+
+bool RangeWidthIsFinite(double minimum, double maximum) {
+  return std::isfinite(minimum) && std::isfinite(maximum) && std::isfinite(maximum - minimum);
+}
+
+std::string RangeWidthMessage(const APPINFO& info, double minimum, double maximum) {
+  platform::TMSGSTRING text;
+  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, platform::kOwnRangeTooWide + info.STRINGOFFSET);
+  platform::TSTRINGLIST args;
+  PushBounds(args, minimum, maximum);
+  text.REPLACE(&args);
+  return text.GETSTRING();
+}
+
+bool CheckRangeWidth(const APPINFO& info, double minimum, double maximum, platform::HWND owner) {
+  if (RangeWidthIsFinite(minimum, maximum)) return true;
+  platform::TSTRINGLIST args;
+  PushBounds(args, minimum, maximum);
+  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, platform::kOwnError + info.STRINGOFFSET,
+                           platform::kOwnRangeTooWide + info.STRINGOFFSET, nullptr, &args, 0,
+                           platform::kMbOk | platform::kMbIconCritical);
+  return false;
+}
+
+}  // namespace vantrel::settings
