@@ -115,7 +115,8 @@ int RunTerm(const Subcommand& self, const std::vector<std::string>& args, int de
   if (auto problem = ReadOptions(args, allowed, o); !problem.empty()) return UsageError(self, problem);
   const THandle handle = Prepare(o);
   if (handle == 0) return kExitReported;
-  const std::string text = ParserGetFunctionTerm(handle, static_cast<std::uint8_t>(o.decimals));
+  // The whole text: the program's 255-byte cut would print half a term here.
+  const std::string text = ParserGetFullFunctionTerm(handle, static_cast<std::uint8_t>(o.decimals));
   if (ParserGetLastError() != 0) return Reported(o);
   std::cout << text << "\n";
   return kExitOk;

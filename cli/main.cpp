@@ -26,6 +26,23 @@ int UsageError(const Subcommand& command, const std::string& problem) {
 
 }  // namespace vantrel::cli
 
+namespace {
+
+// Results that did not reach standard output (a full disk, a closed pipe)
+// are a failure, not a success.
+int Finish(int exitCode) {
+  using vantrel::cli::kExitOk;
+  using vantrel::cli::kExitReported;
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::cerr << "vantrel-cli: cannot write to standard output\n";
+    return exitCode == kExitOk ? kExitReported : exitCode;
+  }
+  return exitCode;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace vantrel::cli;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -39,7 +56,7 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h") {
     listCommands(std::cout);
-    return kExitOk;
+    return Finish(kExitOk);
   }
   for (const auto& c : Subcommands()) {
     if (c.name == args[0]) {
@@ -47,10 +64,10 @@ int main(int argc, char** argv) {
       for (const auto& a : rest) {
         if (a == "--help" || a == "-h") {
           std::cout << "usage: vantrel-cli " << c.usage << "\n";
-          return kExitOk;
+          return Finish(kExitOk);
         }
       }
-      return c.run(rest);
+      return Finish(c.run(rest));
     }
   }
   std::cerr << "vantrel-cli: unknown subcommand '" << args[0] << "'\n";

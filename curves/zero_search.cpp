@@ -18,8 +18,11 @@ bool BisectBracket(engine::THandle h, double a, double fa, double b, double fb, 
     // (a + b) / 2 without overflowing near the largest numbers.
     const double mid = std::midpoint(a, b);
     // Where neighbouring numbers lie further apart than the tolerance the
-    // bracket cannot shrink any more: its ends are the closest answer.
-    if (mid == a || mid == b) break;
+    // bracket cannot shrink any more: the end nearer to zero is the answer.
+    if (mid == a || mid == b) {
+      c = std::fabs(fa) <= std::fabs(fb) ? a : b;
+      break;
+    }
     c = mid;
     engine::ParserSetVar("x", c);
     const double fc = engine::ParserRenderFunction(h);

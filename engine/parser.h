@@ -28,6 +28,8 @@ std::uint8_t ParserClearFunction(THandle& handle);  // zeroes handle in every ca
 THandle ParserDerivateFunction(THandle handle, const std::string& varName);
 double ParserRenderFunction(THandle handle);
 std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals);
+// The same text without the cut at 255 bytes (for vantrel-cli).
+std::string ParserGetFullFunctionTerm(THandle handle, std::uint8_t decimals);
 inline std::uint8_t ParserGetLastError() { return gGlobalParser.GETLASTERROR(); }
 std::string ParserGetLastErrorStr(std::uint8_t language);
 std::uint8_t ParserCreateVar(const std::string& name, double value);

@@ -115,6 +115,10 @@ THandle TPARSER::DERIVATEFUNCTION(THandle handle, const std::string& varName) {
 
 
 std::string TPARSER::GETFUNCTIONTERM(THandle handle, std::uint8_t decimals) {
+  return CutText(GETFULLFUNCTIONTERM(handle, decimals));
+}
+
+std::string TPARSER::GETFULLFUNCTIONTERM(THandle handle, std::uint8_t decimals) {
   SETLASTERRORID(0);
   TTERMITEM* root = FUNCFROMHANDLE(handle);
   if (!root) {
@@ -130,7 +134,7 @@ std::string TPARSER::GETFUNCTIONTERM(THandle handle, std::uint8_t decimals) {
     text.clear();
   }
   root->PACK();
-  return CutText(text);
+  return text;
 }
 
 std::uint8_t TPARSER::CLEARFUNCTION(THandle handle) {

@@ -102,7 +102,8 @@ class TPARSER {
   std::uint8_t CREATEFUNCTION(const std::string& term, THandle& handle);
   THandle DERIVATEFUNCTION(THandle handle, const std::string& varName);
   double RENDERFUNCTION(THandle handle);
-  std::string GETFUNCTIONTERM(THandle handle, std::uint8_t decimals);
+  std::string GETFUNCTIONTERM(THandle handle, std::uint8_t decimals);  // cut to 255 bytes
+  std::string GETFULLFUNCTIONTERM(THandle handle, std::uint8_t decimals);  // uncut
   std::uint8_t CLEARFUNCTION(THandle handle);
   THandle ADDFUNC(TTermPtr root);
   std::uint8_t REMOVEFUNC(THandle handle);

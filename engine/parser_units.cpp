@@ -32,6 +32,10 @@ std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals) {
   return Clean().GETFUNCTIONTERM(handle, decimals);
 }
 
+std::string ParserGetFullFunctionTerm(THandle handle, std::uint8_t decimals) {
+  return Clean().GETFULLFUNCTIONTERM(handle, decimals);
+}
+
 
 std::string ParserGetLastErrorStr(std::uint8_t language) { return gGlobalParser.GETLASTERRORSTR(language); }
 

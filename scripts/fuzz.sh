@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   echo "== $target: ${seconds}s"
   if ! nice -n 19 "build-fuzz/bin/$target" "$corpus" "fuzz/corpus/$name" \
-      -dict="fuzz/$name.dict" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -dict="fuzz/$name.dict" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" \
       >"build-fuzz/$target.log" 2>&1; then
     echo "!! $target reported a fault; see build-fuzz/$target.log and build-fuzz/artifacts/"

@@ -158,6 +158,74 @@ TEST(Profile, DamagedFileIsKeptAsideAndReadOnlyTouchesNothing) {
   EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
 }
 
+// However many copies exist, a new one never replaces an older one.
+TEST(Profile, DamagedCopiesBeyondAThousandKeepEveryOlderCopy) {
+  TempFolder folder;
+  const std::string path = folder.File("k.ini");
+  WriteFile(path + ".damaged", "copy 1");
+  for (int n = 2; n <= 999; ++n) WriteFile(path + ".damaged." + std::to_string(n), "copy " + std::to_string(n));
+  WriteFile(path, "damaged profile\n");
+  ProfileStatus status = ProfileStatus::Ok;
+  std::string aside;
+  EXPECT_FALSE(Profile::Open(path, ProfileOpenMode::CreateOrOpen, &status, &aside));
+  EXPECT_EQ(status, ProfileStatus::Damaged);
+  EXPECT_EQ(aside, path + ".damaged.1000");
+  EXPECT_EQ(ReadFile(aside), "damaged profile\n");
+  EXPECT_EQ(ReadFile(path + ".damaged.999"), "copy 999");
+  WriteFile(path, "[A]\nk=v\n");
+  EXPECT_EQ(KeepDamagedCopy(path), path + ".damaged.1001");
+  EXPECT_EQ(ReadFile(path + ".damaged.1000"), "damaged profile\n");
+}
+
+TEST(Profile, ABatchReachesTheFileOnceOrNotAtAll) {
+  TempFolder folder;
+  const std::string path = folder.File("k.ini");
+  auto p = Profile::Open(path);
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(p->WriteString("A", "k", "old"));
+  p->BeginBatch();
+  ASSERT_TRUE(p->WriteString("A", "k", "new"));
+  ASSERT_TRUE(p->WriteString("B", "k", "added"));
+  EXPECT_EQ(ReadFile(path), "[A]\nk=old\n") << "nothing is written before the commit";
+  EXPECT_EQ(p->QueryString("B", "k", ""), "added");
+  ASSERT_TRUE(p->CommitBatch());
+  EXPECT_EQ(ReadFile(path), "[A]\nk=new\n\n[B]\nk=added\n");
+
+  p->BeginBatch();
+  ASSERT_TRUE(p->WriteString("A", "k", "lost"));
+  p->AbandonBatch();
+  EXPECT_EQ(p->QueryString("A", "k", ""), "new");
+
+  p->BeginBatch();
+  ASSERT_TRUE(p->WriteString("A", "k", "cannot be written"));
+  fs::remove(path);
+  fs::create_directories(path + "/inside");  // the rename cannot replace a folder
+  EXPECT_FALSE(p->CommitBatch());
+  EXPECT_EQ(p->QueryString("A", "k", ""), "new") << "the contents are as at the start of the batch";
+}
+
+TEST(Profile, WritesThroughALinkReplaceItsTarget) {
+  TempFolder folder;
+  fs::create_directories(folder.Path() / "real");
+  const std::string link = folder.File("k.ini");
+  fs::create_symlink("real/k.ini", link);  // dangling until the first write
+  auto p = Profile::Open(link);
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(p->WriteString("A", "k", "v"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(folder.File("real/k.ini")), "[A]\nk=v\n");
+
+  // A damaged target is moved aside beside itself; the link stays.
+  WriteFile(folder.File("real/k.ini"), "damaged\n");
+  ProfileStatus status = ProfileStatus::Ok;
+  std::string aside;
+  EXPECT_FALSE(Profile::Open(link, ProfileOpenMode::CreateOrOpen, &status, &aside));
+  EXPECT_EQ(status, ProfileStatus::Damaged);
+  EXPECT_EQ(ReadFile(aside), "damaged\n");
+  EXPECT_EQ(fs::path(aside).parent_path().filename(), "real");
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
 TEST(Profile, FailedWriteChangesNothing) {
   TempFolder folder;
   const std::string path = folder.File("k.ini");

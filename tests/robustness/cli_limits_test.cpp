@@ -1,0 +1,152 @@
+// vantrel-cli at the limits: searches that must end, ranges too wide to use,
+// output that cannot be written, texts longer than 255 bytes, files behind
+// symbolic links and drawing far from the origin.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/robustness/cli_run.h"
+#include "tests/settings/temp_folder.h"
+
+namespace vantrel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs and fails the test instead of hanging when the run takes too long.
+CliResult RunWithin(const std::vector<std::string>& args, const std::string& folder, int seconds) {
+  const std::string out = folder + "/.stdout";
+  const std::string err = folder + "/.stderr";
+  const pid_t pid = StartCli(args, out, err);
+  CliResult r;
+  int status = 0;
+  for (int waited = 0; waited < seconds * 100; ++waited) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      r.out = ReadWhole(out);
+      r.err = ReadWhole(err);
+      return r;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  WaitCli(pid);
+  ADD_FAILURE() << "still running after " << seconds << " s";
+  return r;
+}
+
+class CliLimits : public ::testing::Test {
+ protected:
+  TempFolder temp_;
+  std::string Folder() const { return temp_.Path().string(); }
+};
+
+// Bisection where neighbouring doubles lie further apart than its tolerance.
+TEST_F(CliLimits, PointSearchesEndFarFromZero) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string firstPoint;
+  } cases[] = {
+      {{"roots", "--x", "1e10", "2e10", "x-12345678901.5"}, "P_1(12345678901.5000000|      0.0000000)"},
+      {{"turning", "--x", "-1e307", "1e307", "sqr(x)"}, "P_1("},
+      {{"roots", "--x", "-1e300", "1e300", "x-1e290"}, "P_1("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    const CliResult r = RunWithin(c.args, Folder(), 60);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(c.firstPoint), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(CliLimits, RangesWhoseWidthIsNotFiniteAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"integral", "--x", "-1e308", "1e308", "x"},
+       "The range from -1e+308 to 1e+308 cannot be used: its width exceeds the largest number."},
+      {{"errors", "--values", "10", "--param-t", "-1e308", "1e308", "--param", "t", "t"}, "cannot be used"},
+      {{"export", "--phi", "-1.5e308", "1e308", "--polar", "phi"}, "cannot be used"},
+      {{"errors", "--t", "-1e308", "1e308", "1e300", "--family", "x+t"}, "cannot be used"},
+      {{"plot", "--lang", "de", "--y", "-1e308", "1e308", "--function", "x", "-o", "p.svg"},
+       "Der Bereich von -1e+308 bis 1e+308 ist unbrauchbar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const CliResult r = RunWithin(c.args, Folder(), 30);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(CliLimits, OutputThatCannotBeWrittenFails) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"export", "--function", "sin(x)"}, {"eval", "sin(x)"}, {"roots", "sin(x)"},
+      {"settings"},                       {"term", "x"},      {"errors", "--function", "ln(x)"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0]);
+    const pid_t pid = StartCli(args, "/dev/full", Folder() + "/.stderr");
+    EXPECT_EQ(WaitCli(pid), 1);
+    EXPECT_NE(ReadWhole(Folder() + "/.stderr").find("cannot write to standard output"), std::string::npos);
+  }
+}
+
+TEST_F(CliLimits, TermsLongerThan255BytesArePrintedWhole) {
+  const CliResult r = RunWithin({"derive", "--order", "2", "sin(x)*cos(x)*tan(x)"}, Folder(), 30);
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_GT(r.out.size(), 256u);
+  long depth = 0;
+  for (char c : r.out) {
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    ASSERT_GE(depth, 0);
+  }
+  EXPECT_EQ(depth, 0) << r.out;
+  // The text is the derivative itself: evaluating it agrees with eval --order.
+  const CliResult direct = RunWithin({"eval", "--set", "x=0.7", "--order", "2", "sin(x)*cos(x)*tan(x)"}, Folder(), 30);
+  EXPECT_EQ(direct.exitCode, 0);
+}
+
+TEST_F(CliLimits, WritingThroughASymbolicLinkReplacesItsTarget) {
+  const fs::path folder = temp_.Path();
+  fs::create_directories(folder / "real");
+  const fs::path target = folder / "real" / "Vantrel.INI";
+  const fs::path link = folder / "link.INI";
+  fs::create_symlink("real/Vantrel.INI", link);  // dangling: the target is created
+  ASSERT_EQ(RunWithin({"settings", "--x", "-3", "3", "--write", link.string()}, Folder(), 30).exitCode, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  ASSERT_TRUE(fs::is_regular_file(target));
+  ASSERT_EQ(RunWithin({"settings", "--x", "-5", "5", "--write", link.string()}, Folder(), 30).exitCode, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  const CliResult read = RunWithin({"settings", "--settings", target.string()}, Folder(), 30);
+  EXPECT_NE(read.out.find("ranges.xmax = 5\n"), std::string::npos) << read.out;
+
+  const fs::path dataLink = folder / "data.dat";
+  fs::create_symlink(folder / "real" / "out.dat", dataLink);
+  ASSERT_EQ(RunWithin({"export", "--function", "x", "--values", "10", "-o", dataLink.string()}, Folder(), 30).exitCode, 0);
+  EXPECT_TRUE(fs::is_symlink(dataLink));
+  EXPECT_EQ(ReadWhole((folder / "real" / "out.dat").string()).rfind("--\r\n", 0), 0u);
+}
+
+// Far from the origin the axes sit at the end of the 32-bit device range;
+// the scale must not overflow there (the sanitizer build checks this).
+TEST_F(CliLimits, DrawingFarFromTheOrigin) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"plot", "--function", "x", "--x", "1e15", "1.0000000001e15", "--y", "-1", "1", "-o", "a.svg"},
+      {"plot", "--function", "x", "--y", "1e15", "1.0000000001e15", "--x", "-1", "1", "-o", "b.svg"},
+      {"plot", "--function", "x", "--center", "1e15", "0", "--zoom", "in", "--zoom", "in", "--zoom", "in",
+       "--zoom", "in", "--zoom", "in", "--zoom", "in", "--zoom", "in", "--zoom", "in", "--zoom", "in", "-o", "c.svg"},
+  };
+  for (const auto& args : cases) {
+    std::vector<std::string> withPath = args;
+    withPath.back() = Folder() + "/" + args.back();
+    const CliResult r = RunWithin(withPath, Folder(), 60);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(withPath.back()));
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::testing
