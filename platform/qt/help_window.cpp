@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,8 +193,13 @@ void HelpWindow::FillIndex(const QString& filter) {
       for (const std::string& term : panel.indexTerms) entries.push_back({Text(term), panel.number});
     }
   }
+  // Sorted as a reader of the file's language expects, whatever the
+  // process locale: case and umlauts do not split the alphabet.
+  QCollator collator(QLocale(German() ? QLocale::German : QLocale::English));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  collator.setNumericMode(true);
   std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return QString::localeAwareCompare(a.text, b.text) < 0; });
+                   [&collator](const Entry& a, const Entry& b) { return collator.compare(a.text, b.text) < 0; });
   index_->clear();
   for (const Entry& entry : entries) {
     if (!filter.isEmpty() && !entry.text.contains(filter, Qt::CaseInsensitive)) continue;
