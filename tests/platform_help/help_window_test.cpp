@@ -32,10 +32,10 @@ std::vector<HelpWindow*> HelpWindows() {
 }
 
 constexpr const char* kLinkedFile = R"(<html lang="en"><body>
-<section id="panel-1" data-index="keyboard; Ärger; zoom 10; zoom 9"><h1>Start</h1><p>Go to <a href="#panel-2">Second</a>.</p></section>
+<section id="panel-1" data-index="keyboard; Ärger; zoom 10; zoom 9; links"><h1>Start</h1><p>Go to <a href="#panel-2">Second</a>.</p></section>
 <section id="panel-2"><h2>Second</h2><p>Zoom with the mouse. Back to <a href="#panel-1">Start</a>,
  on to <a href="#panel-3">Third</a> or <a href="#panel-99">nowhere</a>.</p></section>
-<section id="panel-3"><h2>Third</h2><p>The grid and the zoom.</p></section>
+<section id="panel-3" data-index="Third; links"><h2>Third</h2><p>The grid and the zoom.</p></section>
 </body></html>)";
 
 class HelpWindowTest : public ::testing::Test {
@@ -121,7 +121,9 @@ TEST_F(HelpWindowTest, ContentsInFileOrderNestedByHeadingAndIndexSorted) {
   auto* index = window.findChild<QListWidget*>("helpIndex");
   QStringList entries;
   for (int row = 0; row < index->count(); ++row) entries << index->item(row)->text();
-  EXPECT_EQ(entries, (QStringList{"Ärger", "keyboard", "Second", "Start", "Third", "zoom 9", "zoom 10"}));
+  // "Third" repeats its title: one entry; "links" leads to two panels.
+  EXPECT_EQ(entries, (QStringList{"Ärger", "keyboard", "links – Start", "links – Third", "Second", "Start", "Third",
+                                  "zoom 9", "zoom 10"}));
   emit index->itemClicked(index->item(1));
   EXPECT_EQ(window.CurrentPanel(), 1);
 }
@@ -134,6 +136,7 @@ TEST_F(HelpWindowTest, SearchFindsPanelsWithEveryWordAndMarksIt) {
   auto* browser = window.findChild<QTextBrowser*>("helpBrowser");
   EXPECT_EQ(browser->textCursor().selectedText(), "Zoom");
   EXPECT_EQ(window.Search("GRID  zoom"), (std::vector<std::uint16_t>{3}));
+  EXPECT_EQ(window.Search("third"), (std::vector<std::uint16_t>{3, 2}));  // its title first
   EXPECT_TRUE(window.Search("spline").empty());
   auto* results = window.findChild<QListWidget*>("helpSearchResults");
   ASSERT_EQ(results->count(), 1);
