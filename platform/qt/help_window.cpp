@@ -224,7 +224,10 @@ void HelpWindow::Show(const HelpViewRequest& request) {
   switch (request.page) {
     case HelpPage::kContents: ShowContentsPage(); break;
     case HelpPage::kIndex: ShowIndexPage(); break;
-    case HelpPage::kPanel: ShowPanel(request.panel); break;
+    case HelpPage::kPanel:
+      tabs_->setCurrentIndex(0);  // the program asks: show where the panel stands
+      ShowPanel(request.panel);
+      break;
   }
   show();
   raise();
