@@ -145,7 +145,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 bool HelpWindow::German() const { return document_ && document_->language() == "de"; }
 
 void HelpWindow::Load(std::shared_ptr<const HelpDocument> document) {
-  document_ = std::move(document);
+  // A request without a file shows an empty help rather than failing.
+  document_ = document ? std::move(document) : std::make_shared<const HelpDocument>();
   history_.clear();
   position_ = 0;
   shown_ = 0;
@@ -219,7 +220,7 @@ void HelpWindow::FillIndex(const QString& filter) {
 }
 
 void HelpWindow::Show(const HelpViewRequest& request) {
-  if (request.document != document_) Load(request.document);
+  if (!document_ || request.document != document_) Load(request.document);
   setWindowTitle(Text(request.title));
   switch (request.page) {
     case HelpPage::kContents: ShowContentsPage(); break;

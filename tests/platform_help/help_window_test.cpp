@@ -102,6 +102,18 @@ TEST_F(HelpWindowTest, MissingPanelShowsNotFoundAndTheWindowGoesOn) {
   EXPECT_EQ(window.CurrentPanel(), 2);
 }
 
+TEST_F(HelpWindowTest, RequestWithoutAFileShowsAnEmptyHelp) {
+  HelpWindow window;
+  HelpViewRequest request = Request(HelpPage::kPanel, 2);
+  request.document.reset();
+  window.Show(request);
+  EXPECT_EQ(window.CurrentPanel(), 0);
+  EXPECT_TRUE(window.CurrentText().contains("Panel not found"));
+  window.Show(Request(HelpPage::kIndex));
+  window.Show(Request(HelpPage::kPanel, 2));  // a file again
+  EXPECT_EQ(window.CurrentPanel(), 2);
+}
+
 TEST_F(HelpWindowTest, ContentsInFileOrderNestedByHeadingAndIndexSorted) {
   HelpWindow window;
   window.Show(Request(HelpPage::kContents));
