@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,6 +124,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->document()->setDefaultStyleSheet(QString::fromLatin1(kPanelStyle));
   browser_->document()->setDocumentMargin(14);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
+  // The browser keeps a history of its own and would take Alt+Left and
+  // Alt+Right for it; ours is the one that knows the panels.
+  browser_->installEventFilter(this);
 
   auto* right = new QWidget;
   auto* rightLayout = new QVBoxLayout(right);
@@ -140,6 +144,20 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(splitter);
   UpdateButtons();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == browser_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool back = key->matches(QKeySequence::Back);
+    const bool forward = key->matches(QKeySequence::Forward);
+    if (back || forward) {
+      if (event->type() == QEvent::KeyPress) back ? Back() : Forward();
+      event->accept();
+      return event->type() == QEvent::KeyPress;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool HelpWindow::German() const { return document_ && document_->language() == "de"; }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -79,6 +80,12 @@ TEST_F(HelpWindowTest, OpensThePanelAskedForAndFollowsLinksBackAndForward) {
   forward->click();
   EXPECT_EQ(window.CurrentPanel(), 3);
   EXPECT_FALSE(forward->isEnabled());
+
+  // Alt+Left and Alt+Right in the panel text go through our history.
+  QTest::keyClick(window.findChild<QTextBrowser*>("helpBrowser"), Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(window.CurrentPanel(), 2);
+  QTest::keyClick(window.findChild<QTextBrowser*>("helpBrowser"), Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(window.CurrentPanel(), 3);
 
   // A new page after going back drops the pages ahead.
   window.Back();
