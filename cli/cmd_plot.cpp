@@ -1,10 +1,10 @@
 // vantrel-cli plot: paints a graph view of the given size holding the curves
 // into a PNG, SVG or PDF file, as the window would show it.
-#include <charconv>
 #include <iostream>
 #include <optional>
 
 #include "cli/cmd_curves_shared.h"
+#include "cli/drawing_subcommands.h"
 #include "common/number_format.h"
 #include "platform/presentation_space_picture.h"
 #include "view/graph_view.h"
@@ -12,8 +12,6 @@
 
 namespace vantrel::cli {
 namespace {
-
-constexpr std::int32_t kMaxSide = 16384;
 
 struct CurveArgument {
   std::string kind;
@@ -35,13 +33,6 @@ struct PlotRequest {
   std::vector<ViewStep> steps;
 };
 
-std::optional<std::int32_t> ParseSide(std::string_view text) {
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxSide) return std::nullopt;
-  return value;
-}
-
 // Returns "" or the usage problem.
 std::string ParsePlotArguments(const std::vector<std::string>& args, PlotRequest& request) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -59,14 +50,10 @@ std::string ParsePlotArguments(const std::vector<std::string>& args, PlotRequest
       request.output = args[++i];
     } else if (a == "--size") {
       if (!need(1)) return "--size needs WxH";
-      const std::string& size = args[++i];
-      const auto x = size.find('x');
-      const auto w = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(size).substr(0, x));
-      const auto h = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(size).substr(x + 1));
-      if (!w || !h)
-        return "--size wants WxH with whole numbers from 1 to " + std::to_string(kMaxSide) + ", not '" + size + "'";
-      request.width = *w;
-      request.height = *h;
+      ViewSize size;
+      if (std::string problem = ParseViewSize(args[++i], size); !problem.empty()) return problem;
+      request.width = size.width;
+      request.height = size.height;
     } else if (a == "--zoom") {
       if (!need(1)) return "--zoom needs in or out";
       const std::string& how = args[++i];
@@ -136,12 +123,7 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
 Subcommand MakePlot() {
   Subcommand c;
   c.name = "plot";
-  c.usage = std::string("plot ") + kCommonOptionsUsage +
-            " CURVE... -o FILE [--size WxH] [--zoom in|out]... [--center X Y]\n"
-            "  CURVE is " + kCurveUsage +
-            "; the first curve is set, the others are added.\n"
-            "  Paints the graph view (default 600x450) into FILE: .png, .svg or .pdf.\n"
-            "  --zoom and --center (the double-click rule at world point X Y) apply in the order given.";
+  c.usage = PlotUsage();
   c.run = [c](const std::vector<std::string>& args) { return RunPlot(c, args); };
   return c;
 }
