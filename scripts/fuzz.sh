@@ -28,13 +28,15 @@ for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   echo "== $target: ${seconds}s"
-  if ! nice -n 19 "build-fuzz/bin/$target" "$corpus" "fuzz/corpus/$name" \
+  # The CPU time it really got (the machine may be shared) goes to the log.
+  if ! /usr/bin/env TIMEFORMAT="cpu: %U s user, %S s system" bash -c 'time "$@"' fuzz \
+      nice -n 19 "build-fuzz/bin/$target" "$corpus" "fuzz/corpus/$name" \
       -dict="fuzz/$name.dict" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" \
       >"build-fuzz/$target.log" 2>&1; then
     echo "!! $target reported a fault; see build-fuzz/$target.log and build-fuzz/artifacts/"
     status=1
   fi
-  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' "build-fuzz/$target.log" || true
+  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE|cpu:)' "build-fuzz/$target.log" || true
 done
 exit $status

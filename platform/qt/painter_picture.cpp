@@ -1,7 +1,7 @@
 // Picture files drawn through the QPainter presentation space: PNG through
 // QImage, SVG through QSvgGenerator, PDF through QPdfWriter. Everything is
-// drawn into memory first and written with QSaveFile, so a failed write
-// leaves no half-written file behind. PNGs of at most 256 colours are written
+// drawn into memory first and written atomically (platform/atomic_file.h),
+// so a failed write leaves no half-written file behind. PNGs of at most 256 colours are written
 // with a palette.
 #include <QBuffer>
 #include <QFontMetrics>
@@ -10,11 +10,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cctype>
 
 #include "platform/presentation_space_picture.h"
+
+#include "platform/atomic_file.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/painter_presentation_space.h"
 
@@ -26,18 +27,13 @@ constexpr std::int32_t kMaxSide = 16384;
 constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
 constexpr int kDpi = 96;
 
+// The program's one atomic writer: a link keeps pointing at the picture.
 bool WriteFile(const std::string& path, const QByteArray& data, std::string& message) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    message = path + ": " + file.errorString().toStdString();
-    return false;
-  }
-  if (file.write(data) != data.size() || !file.commit()) {
-    message = path + ": " + file.errorString().toStdString();
-    file.cancelWriting();
-    return false;
-  }
-  return true;
+  AtomicFile file(path);
+  if (file.Write(std::string_view(data.constData(), static_cast<std::size_t>(data.size()))) && file.Commit())
+    return true;
+  message = file.ErrorText();
+  return false;
 }
 
 // The picture as an 8-bit palette image when it has at most 256 colours, as

@@ -128,6 +128,12 @@ TEST_F(CliLimits, WritingThroughASymbolicLinkReplacesItsTarget) {
   ASSERT_EQ(RunWithin({"export", "--function", "x", "--values", "10", "-o", dataLink.string()}, Folder(), 30).exitCode, 0);
   EXPECT_TRUE(fs::is_symlink(dataLink));
   EXPECT_EQ(ReadWhole((folder / "real" / "out.dat").string()).rfind("--\r\n", 0), 0u);
+
+  const fs::path pictureLink = folder / "graph.svg";
+  fs::create_symlink(folder / "real" / "graph.svg", pictureLink);
+  ASSERT_EQ(RunWithin({"plot", "--function", "x", "-o", pictureLink.string()}, Folder(), 60).exitCode, 0);
+  EXPECT_TRUE(fs::is_symlink(pictureLink));
+  EXPECT_NE(ReadWhole((folder / "real" / "graph.svg").string()).find("<svg"), std::string::npos);
 }
 
 // Far from the origin the axes sit at the end of the 32-bit device range;
