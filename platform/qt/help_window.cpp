@@ -1,7 +1,9 @@
 #include "platform/qt/help_window.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +124,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->document()->setDefaultStyleSheet(QString::fromLatin1(kPanelStyle));
   browser_->document()->setDocumentMargin(14);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
+  // The browser keeps a history of its own and would take Alt+Left and
+  // Alt+Right for it; ours is the one that knows the panels.
+  browser_->installEventFilter(this);
 
   auto* right = new QWidget;
   auto* rightLayout = new QVBoxLayout(right);
@@ -141,10 +146,25 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   UpdateButtons();
 }
 
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == browser_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool back = key->matches(QKeySequence::Back);
+    const bool forward = key->matches(QKeySequence::Forward);
+    if (back || forward) {
+      if (event->type() == QEvent::KeyPress) back ? Back() : Forward();
+      event->accept();
+      return event->type() == QEvent::KeyPress;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 bool HelpWindow::German() const { return document_ && document_->language() == "de"; }
 
 void HelpWindow::Load(std::shared_ptr<const HelpDocument> document) {
-  document_ = std::move(document);
+  // A request without a file shows an empty help rather than failing.
+  document_ = document ? std::move(document) : std::make_shared<const HelpDocument>();
   history_.clear();
   position_ = 0;
   shown_ = 0;
@@ -192,23 +212,41 @@ void HelpWindow::FillIndex(const QString& filter) {
       for (const std::string& term : panel.indexTerms) entries.push_back({Text(term), panel.number});
     }
   }
+  // Sorted as a reader of the file's language expects, whatever the
+  // process locale: case and umlauts do not split the alphabet.
+  QCollator collator(QLocale(German() ? QLocale::German : QLocale::English));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  collator.setNumericMode(true);
   std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return QString::localeAwareCompare(a.text, b.text) < 0; });
+                   [&collator](const Entry& a, const Entry& b) { return collator.compare(a.text, b.text) < 0; });
+  // A keyword that repeats its panel's title is one entry; one that leads to
+  // several panels names the panel beside it.
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const Entry& a, const Entry& b) { return a.panel == b.panel && a.text == b.text; }),
+                entries.end());
   index_->clear();
-  for (const Entry& entry : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
     if (!filter.isEmpty() && !entry.text.contains(filter, Qt::CaseInsensitive)) continue;
-    auto* item = new QListWidgetItem(entry.text, index_);
+    const bool shared = (i > 0 && entries[i - 1].text == entry.text) ||
+                        (i + 1 < entries.size() && entries[i + 1].text == entry.text);
+    const QString title = Text(document_->Find(entry.panel)->title);
+    const QString text = shared && title != entry.text ? entry.text + QStringLiteral(" – ") + title : entry.text;
+    auto* item = new QListWidgetItem(text, index_);
     item->setData(kPanelRole, entry.panel);
   }
 }
 
 void HelpWindow::Show(const HelpViewRequest& request) {
-  if (request.document != document_) Load(request.document);
+  if (!document_ || request.document != document_) Load(request.document);
   setWindowTitle(Text(request.title));
   switch (request.page) {
     case HelpPage::kContents: ShowContentsPage(); break;
     case HelpPage::kIndex: ShowIndexPage(); break;
-    case HelpPage::kPanel: ShowPanel(request.panel); break;
+    case HelpPage::kPanel:
+      tabs_->setCurrentIndex(0);  // the program asks: show where the panel stands
+      ShowPanel(request.panel);
+      break;
   }
   show();
   raise();
@@ -330,11 +368,20 @@ std::vector<std::uint16_t> HelpWindow::Search(const QString& words) {
   std::vector<std::uint16_t> found;
   const QStringList wanted = lastSearch_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (!document_ || wanted.isEmpty()) return found;
+  // Panels whose title holds more of the words come first, else file order.
   const auto& panels = document_->panels();
+  std::vector<std::pair<int, std::size_t>> hits;
   for (std::size_t i = 0; i < panels.size(); ++i) {
     const bool all = std::all_of(wanted.begin(), wanted.end(),
                                  [&](const QString& word) { return plainTexts_[i].contains(word, Qt::CaseInsensitive); });
     if (!all) continue;
+    const QString title = Text(panels[i].title);
+    const auto inTitle = std::count_if(wanted.begin(), wanted.end(),
+                                       [&](const QString& word) { return title.contains(word, Qt::CaseInsensitive); });
+    hits.emplace_back(-static_cast<int>(inTitle), i);
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [rank, i] : hits) {
     auto* item = new QListWidgetItem(Text(panels[i].title), searchResults_);
     item->setData(kPanelRole, panels[i].number);
     found.push_back(panels[i].number);
