@@ -1,8 +1,10 @@
 #include "shell/settings_notebook.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/help.h"
 #include "platform/window.h"
 #include "shell/color_pages.h"
 #include "shell/dialog_context.h"
@@ -56,15 +58,9 @@ const NotebookSpec* SpecOf(std::uint16_t command) {
   return nullptr;
 }
 
-// The help shows the panel of the page on top.
-void MakeActiveHelpWindow(std::uint16_t windowId) {
-  (void)windowId;  // the help manager's "active window" call goes here
-}
-
 class Notebook {
  public:
   explicit Notebook(const NotebookSpec& spec) : spec_(spec) {}
-  ~Notebook() { MakeActiveHelpWindow(0); }
 
   bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEvent::Kind;
@@ -103,9 +99,13 @@ class Notebook {
     for (int i = 0; i < dialog.PageCount(kCtlNotebook); ++i) action(*dialog.Page(kCtlNotebook, i));
   }
 
+  // The help shows the panel of the page on top; the main window's again
+  // when the notebook is gone.
   void TopPageChanged(const platform::Dialog& dialog) {
     const platform::Dialog* top = dialog.Page(kCtlNotebook, dialog.TopPage(kCtlNotebook));
-    if (top != nullptr) MakeActiveHelpWindow(top->id());
+    if (top == nullptr) return;
+    helpWindow_.reset();
+    helpWindow_.emplace(top->id());
   }
 
   // The index of the first page that refuses its fields, or -1.
@@ -138,6 +138,7 @@ class Notebook {
   }
 
   const NotebookSpec& spec_;
+  std::optional<platform::ScopedHelpActiveWindow> helpWindow_;
 };
 
 }  // namespace
