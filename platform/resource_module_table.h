@@ -79,6 +79,9 @@ enum VantrelMenuItemStyle : std::uint16_t {
   kMisText = 0x0000,
   kMisSubmenu = 0x0001,
   kMisSeparator = 0x0002,
+  kMisStatic = 0x0004,    // a framed label that cannot be chosen
+  kMisChecked = 0x0008,   // starts with a check mark
+  kMisDisabled = 0x0010,  // starts disabled
 };
 struct VantrelMenuItem {
   std::uint16_t id;

@@ -145,8 +145,13 @@ void ClearMessageQueue() {
 }
 
 void PostQuitMessage() {
-  std::lock_guard lock(Registry().mutex);
-  Registry().quit = true;
+  std::function<void()> waker;
+  {
+    std::lock_guard lock(Registry().mutex);
+    Registry().quit = true;
+    waker = Registry().waker;
+  }
+  if (waker) waker();
 }
 bool QuitPosted() {
   std::lock_guard lock(Registry().mutex);
