@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/msgbox.h"
 
@@ -131,6 +132,14 @@ inline bool PostCommand(HWND window, std::uint16_t command, MPARAM mp2 = CMDSRC_
 // queue is empty or the quit message was posted (PostQuitMessage). Returns
 // false once quit was posted.
 bool DispatchPostedMessages();
+// The queued messages, oldest first, without running them (tests).
+struct POSTEDMSG {
+  HWND window;
+  std::uint32_t msg;
+  MPARAM mp1;
+  MPARAM mp2;
+};
+std::vector<POSTEDMSG> PeekPostedMessages();
 // Drops every queued message (tests between cases).
 void ClearMessageQueue();
 // Posts the quit message: the message loop (RunMessageLoop) ends.

@@ -20,6 +20,16 @@ namespace vantrel::shell {
 namespace {
 constexpr std::uint32_t kStartErrorTitle = 2;
 constexpr std::uint32_t kStartErrorText = 3;
+
+// Qt message boxes whose buttons speak the language of the profile, once
+// it has been read.
+class LanguageMessageBoxService : public platform::MessageBoxService {
+ public:
+  std::uint32_t Show(const platform::MessageBoxRequest& box) override {
+    const std::int32_t language = settings::GAppInfo ? settings::GAppInfo->LANGUAGE : settings::kLanguageEnglish;
+    return platform::MakeQtMessageBoxService(language)->Show(box);
+  }
+};
 }  // namespace
 
 TGRAPHAPP::TGRAPHAPP(std::string name) : name_(std::move(name)) {
@@ -31,8 +41,6 @@ TGRAPHAPP::TGRAPHAPP(std::string name) : name_(std::move(name)) {
   appInfo_.DERIVATIONSET = 0;
   settings_.INIT();
   if (!READUSERPROFILE()) return;
-  // Message boxes speak the language of the profile from now on.
-  platform::SetMessageBoxService(platform::MakeQtMessageBoxService(appInfo_.LANGUAGE));
   if (!LOADRESOURCES()) return;
   LOADSETTINGS();
   appInfo_.HELPFILENAME = appInfo_.LANGUAGE == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
@@ -103,7 +111,7 @@ void TGRAPHAPP::RUN() {
 
 int RunProgram(int argc, char** argv) {
   platform::InitializeWindowSystem(argc, argv);
-  platform::SetMessageBoxService(platform::MakeQtMessageBoxService());
+  platform::SetMessageBoxService(std::make_unique<LanguageMessageBoxService>());
   platform::SetDialogService(platform::MakeQtDialogService());
   platform::SetFileDialogService(platform::MakeQtFileDialogService());
   platform::SetHelpViewerService(platform::MakeQtHelpViewerService());
