@@ -43,9 +43,9 @@ void TVIEWWINDOW::WindowProc(WINMSG& message) {
     case platform::WM_MOUSEMOVE: message.handled = view_->MOUSEMOVE(at); return;
     case platform::WM_BUTTON1DOWN:
       if (window_) window_->SetFocus();
-      message.handled = view_->BEGINDRAG(at);
       return;
-    case platform::WM_BUTTON1UP: message.handled = view_->ENDDRAG(at); return;
+    case platform::WM_BEGINDRAG: message.handled = view_->BEGINDRAG(at); return;
+    case platform::WM_ENDDRAG: message.handled = view_->ENDDRAG(at); return;
     case platform::WM_BUTTON1DBLCLK: message.handled = view_->BUTTON1DBLCLK(at); return;
     case platform::WM_CONTEXTMENU:
       if (popup_ && window_) popup_->Popup(*window_, at.x, at.y, kCmdCreateGraphMenu);

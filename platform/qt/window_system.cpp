@@ -131,12 +131,29 @@ class HostWidget : public QWidget, public Window {
     dirty_ = true;
     SendMsg(owner_, WM_SIZE, 0, MakeLong(width(), height()));
   }
-  void mouseMoveEvent(QMouseEvent* event) override { Mouse(WM_MOUSEMOVE, event); }
+  // A drag starts when the pointer moves far enough with button 1 held.
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (pressed_ && !dragging_ && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+      dragging_ = true;
+      SendMsg(owner_, WM_BEGINDRAG, MakeLong(pressAt_.x(), height() - 1 - pressAt_.y()));
+    }
+    Mouse(WM_MOUSEMOVE, event);
+  }
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) Mouse(WM_BUTTON1DOWN, event);
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    pressAt_ = event->position().toPoint();
+    Mouse(WM_BUTTON1DOWN, event);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) Mouse(WM_BUTTON1UP, event);
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = false;
+    Mouse(WM_BUTTON1UP, event);
+    if (dragging_) {
+      dragging_ = false;
+      Mouse(WM_ENDDRAG, event);
+    }
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) Mouse(WM_BUTTON1DBLCLK, event);
@@ -182,6 +199,9 @@ class HostWidget : public QWidget, public Window {
   HWND owner_;
   QImage image_;
   bool dirty_ = true;
+  bool pressed_ = false;
+  bool dragging_ = false;
+  QPoint pressAt_;
 };
 
 // Menus: the menu bar of a frame and popup menus share the building and the
