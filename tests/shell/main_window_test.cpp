@@ -33,7 +33,7 @@ using platform::kDidCancel;
 using platform::kDidOk;
 
 constexpr int kKeyF5 = 0x01000034, kKeyF6 = 0x01000035, kKeyF8 = 0x01000037;
-constexpr std::uint16_t kShift = platform::kAfShift, kCtrl = platform::kAfCtrl;
+constexpr std::uint16_t kShift = kAfShift, kCtrl = kAfCtrl;
 
 // A working folder and user profile of its own, and scripted services.
 class MainWindowTest : public ::testing::Test {
@@ -384,12 +384,14 @@ TEST_F(MainWindowTest, MouseOverTheGraphShowsCoordinatesAndADraggedBoxZooms) {
   QTest::mouseMove(view, QPoint(view->width() / 2, view->height() / 2));
   Process();
   EXPECT_NE(main.StatusField(2)->text, before);
-  const settings::VIEWRANGE range = main.View()->GETRANGE();
+  auto* graph = dynamic_cast<view::TGRAPHVIEW*>(main.View());
+  ASSERT_NE(graph, nullptr);
+  const settings::VIEWRANGE range = graph->GETRANGE();
   QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 40));
   QTest::mouseMove(view, QPoint(140, 120));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(140, 120));
   Process();
-  const settings::VIEWRANGE zoomed = main.View()->GETRANGE();
+  const settings::VIEWRANGE zoomed = graph->GETRANGE();
   EXPECT_LT(zoomed.XMax - zoomed.XMin, range.XMax - range.XMin);
   EXPECT_LT(zoomed.YMax - zoomed.YMin, range.YMax - range.YMin);
 }
