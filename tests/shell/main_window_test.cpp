@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/dialog.h"
@@ -69,7 +70,11 @@ class MainWindowTest : public ::testing::Test {
   }
   static void Process() { platform::ProcessEvents(); }
   TMAINWINDOW& Main() { return *app_->MainWindow(); }
-  platform::Menu& MenuBar() { return *Main().Frame()->MenuBar(); }
+  platform::Menu& MenuBar() {
+    platform::Menu* menu = Main().Frame()->MenuBar();
+    if (menu == nullptr) throw std::runtime_error("the main window has no menu bar");
+    return *menu;
+  }
 
   bool Key(int key, std::uint16_t modifiers = 0) {
     const bool taken = Main().Frame()->TranslateAccel(key, modifiers);
