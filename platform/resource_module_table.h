@@ -95,7 +95,12 @@ struct VantrelMenu {
   std::uint32_t itemCount;
 };
 
-// Accelerators: a key with modifier bits, giving a command id.
+// Accelerators: a key with modifier bits, giving a command id. A virtual-key
+// entry holds a Qt key code without its 0x01000000 bit (Qt::Key_F5 is
+// stored as 0x0034; VantrelAccelQtKey puts the bit back). A character entry
+// holds the character as typed ('m' for Ctrl+m); it matches the key that
+// carries that letter whatever the case, so compare it with Qt's key code of
+// the letter (Qt::Key_M == 'M'), which VantrelAccelQtKey gives as well.
 enum VantrelAccelFlags : std::uint16_t {
   kAfVirtualKey = 0x0001,
   kAfChar = 0x0002,
@@ -105,7 +110,7 @@ enum VantrelAccelFlags : std::uint16_t {
 };
 struct VantrelAccelEntry {
   std::uint16_t flags;  // VantrelAccelFlags bits
-  std::uint16_t key;    // Qt key code for virtual keys, else the character
+  std::uint16_t key;    // Qt key code less 0x01000000 for virtual keys, else the character
   std::uint16_t command;
 };
 struct VantrelAccelTable {
@@ -168,3 +173,10 @@ struct VantrelResourceTable {
 using VantrelResourcesFunction = const VantrelResourceTable* (*)();
 
 }  // extern "C"
+
+// The Qt key code an accelerator entry stands for (modifiers not included).
+inline constexpr int VantrelAccelQtKey(const VantrelAccelEntry& entry) {
+  if ((entry.flags & kAfVirtualKey) != 0) return 0x01000000 | entry.key;
+  const int key = entry.key;
+  return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}

@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,12 +193,27 @@ void HelpWindow::FillIndex(const QString& filter) {
       for (const std::string& term : panel.indexTerms) entries.push_back({Text(term), panel.number});
     }
   }
+  // Sorted as a reader of the file's language expects, whatever the
+  // process locale: case and umlauts do not split the alphabet.
+  QCollator collator(QLocale(German() ? QLocale::German : QLocale::English));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  collator.setNumericMode(true);
   std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return QString::localeAwareCompare(a.text, b.text) < 0; });
+                   [&collator](const Entry& a, const Entry& b) { return collator.compare(a.text, b.text) < 0; });
+  // A keyword that repeats its panel's title is one entry; one that leads to
+  // several panels names the panel beside it.
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const Entry& a, const Entry& b) { return a.panel == b.panel && a.text == b.text; }),
+                entries.end());
   index_->clear();
-  for (const Entry& entry : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
     if (!filter.isEmpty() && !entry.text.contains(filter, Qt::CaseInsensitive)) continue;
-    auto* item = new QListWidgetItem(entry.text, index_);
+    const bool shared = (i > 0 && entries[i - 1].text == entry.text) ||
+                        (i + 1 < entries.size() && entries[i + 1].text == entry.text);
+    const QString title = Text(document_->Find(entry.panel)->title);
+    const QString text = shared && title != entry.text ? entry.text + QStringLiteral(" – ") + title : entry.text;
+    auto* item = new QListWidgetItem(text, index_);
     item->setData(kPanelRole, entry.panel);
   }
 }
@@ -330,11 +346,20 @@ std::vector<std::uint16_t> HelpWindow::Search(const QString& words) {
   std::vector<std::uint16_t> found;
   const QStringList wanted = lastSearch_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (!document_ || wanted.isEmpty()) return found;
+  // Panels whose title holds more of the words come first, else file order.
   const auto& panels = document_->panels();
+  std::vector<std::pair<int, std::size_t>> hits;
   for (std::size_t i = 0; i < panels.size(); ++i) {
     const bool all = std::all_of(wanted.begin(), wanted.end(),
                                  [&](const QString& word) { return plainTexts_[i].contains(word, Qt::CaseInsensitive); });
     if (!all) continue;
+    const QString title = Text(panels[i].title);
+    const auto inTitle = std::count_if(wanted.begin(), wanted.end(),
+                                       [&](const QString& word) { return title.contains(word, Qt::CaseInsensitive); });
+    hits.emplace_back(-static_cast<int>(inTitle), i);
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [rank, i] : hits) {
     auto* item = new QListWidgetItem(Text(panels[i].title), searchResults_);
     item->setData(kPanelRole, panels[i].number);
     found.push_back(panels[i].number);
