@@ -15,6 +15,7 @@
 #include "shell/commands.h"
 #include "shell/function_commands.h"
 #include "shell/graph_export.h"
+#include "shell/settings_notebook.h"
 #include "view/graph_view.h"
 #include "view/view_commands.h"
 
@@ -381,6 +382,11 @@ void TMAINWINDOW::Zoom(WINMSG& message) {
     graph->ZOOMOUT();
 }
 
+void TMAINWINDOW::Notebook(WINMSG& message) {
+  message.handled = true;
+  RunSettingsNotebook(message.Command());
+}
+
 void TMAINWINDOW::Export(WINMSG& message) {
   message.handled = true;
   if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) ExportGraph(*graph, Handle());
@@ -463,6 +469,9 @@ const platform::DispatchTable<TMAINWINDOW>& Table() {
       {kCmdRedraw, &TMAINWINDOW::Redraw},
       {kCmdZoomIn, &TMAINWINDOW::Zoom},
       {kCmdZoomOut, &TMAINWINDOW::Zoom},
+      {kCmdRanges, &TMAINWINDOW::Notebook},
+      {kCmdColors, &TMAINWINDOW::Notebook},
+      {kCmdOptions, &TMAINWINDOW::Notebook},
       {kCmdExport, &TMAINWINDOW::Export},
       {kCmdCreateFunction, &TMAINWINDOW::FunctionCommand},
       {kCmdCreateFamily, &TMAINWINDOW::FunctionCommand},

@@ -60,6 +60,7 @@ class TMAINWINDOW : public TWINOBJECT {
   void FullScreen(WINMSG& message);
   void Redraw(WINMSG& message);
   void Zoom(WINMSG& message);
+  void Notebook(WINMSG& message);
   void Export(WINMSG& message);
   void FunctionCommand(WINMSG& message);
   void Analysis(WINMSG& message);

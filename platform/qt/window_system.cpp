@@ -67,6 +67,16 @@ QPixmap PixmapFromPng(std::span<const unsigned char> png, int logicalSize = 0) {
 
 void EnsureQueueWaker();
 
+// The Qt key of an accelerator entry: virtual keys are stored without Qt's
+// 0x01000000 bit; character entries hold the letter, which Qt names by its
+// capital.
+int QtKeyOf(const VantrelAccelEntry& entry) {
+  int key = entry.key;
+  if (entry.flags & kAfVirtualKey) return key | 0x01000000;
+  if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+  return key;
+}
+
 // A presentation space over the backing image of a window, drawing outside
 // of painting; the window shows the result when the space is released.
 struct PainterHolder {
@@ -468,10 +478,7 @@ class QtFrame : public QWidget, public FrameWindow {
     shortcuts_.clear();
     accels_.assign(table->entries, table->entries + table->entryCount);
     for (const VantrelAccelEntry& entry : accels_) {
-      // Character entries hold the letter; Qt names the key by its capital.
-      int key = entry.key;
-      if ((entry.flags & kAfChar) && key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-      int combined = key;
+      int combined = QtKeyOf(entry);
       if (entry.flags & kAfShift) combined |= Qt::SHIFT;
       if (entry.flags & kAfCtrl) combined |= Qt::CTRL;
       if (entry.flags & kAfAlt) combined |= Qt::ALT;
@@ -488,9 +495,7 @@ class QtFrame : public QWidget, public FrameWindow {
     if (qtKey >= 'a' && qtKey <= 'z') qtKey = qtKey - 'a' + 'A';
     const std::uint16_t wanted = modifiers & (kAfShift | kAfCtrl | kAfAlt);
     for (const VantrelAccelEntry& entry : accels_) {
-      int key = entry.key;
-      if ((entry.flags & kAfChar) && key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-      if (key == qtKey && (entry.flags & (kAfShift | kAfCtrl | kAfAlt)) == wanted) {
+      if (QtKeyOf(entry) == qtKey && (entry.flags & (kAfShift | kAfCtrl | kAfAlt)) == wanted) {
         Deliver(entry.command);
         return true;
       }
