@@ -17,6 +17,7 @@
 #include "shell/graph_export.h"
 #include "shell/settings_notebook.h"
 #include "view/graph_view.h"
+#include "view/printing.h"
 #include "view/view_commands.h"
 
 namespace vantrel::shell {
@@ -387,6 +388,11 @@ void TMAINWINDOW::Notebook(WINMSG& message) {
   RunSettingsNotebook(message.Command());
 }
 
+void TMAINWINDOW::Print(WINMSG& message) {
+  message.handled = true;
+  view::PRINTGRAPH(View(), Handle());
+}
+
 void TMAINWINDOW::Export(WINMSG& message) {
   message.handled = true;
   if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) ExportGraph(*graph, Handle());
@@ -472,6 +478,7 @@ const platform::DispatchTable<TMAINWINDOW>& Table() {
       {kCmdRanges, &TMAINWINDOW::Notebook},
       {kCmdColors, &TMAINWINDOW::Notebook},
       {kCmdOptions, &TMAINWINDOW::Notebook},
+      {kCmdPrint, &TMAINWINDOW::Print},
       {kCmdExport, &TMAINWINDOW::Export},
       {kCmdCreateFunction, &TMAINWINDOW::FunctionCommand},
       {kCmdCreateFamily, &TMAINWINDOW::FunctionCommand},

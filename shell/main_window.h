@@ -61,6 +61,7 @@ class TMAINWINDOW : public TWINOBJECT {
   void Redraw(WINMSG& message);
   void Zoom(WINMSG& message);
   void Notebook(WINMSG& message);
+  void Print(WINMSG& message);
   void Export(WINMSG& message);
   void FunctionCommand(WINMSG& message);
   void Analysis(WINMSG& message);

@@ -435,7 +435,7 @@ class QtFrame : public QWidget, public FrameWindow {
     }
     if (create.menu) CreateMenuBar(create.module, create.resourceId);
     if (create.accelerators) LoadAccelerators(create.module, create.resourceId);
-    resize(800, 600);
+    resize(1024, 720);
   }
 
   Window& Client() override { return *client_; }
