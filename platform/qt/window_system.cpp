@@ -67,15 +67,7 @@ QPixmap PixmapFromPng(std::span<const unsigned char> png, int logicalSize = 0) {
 
 void EnsureQueueWaker();
 
-// The Qt key of an accelerator entry: virtual keys are stored without Qt's
-// 0x01000000 bit; character entries hold the letter, which Qt names by its
-// capital.
-int QtKeyOf(const VantrelAccelEntry& entry) {
-  int key = entry.key;
-  if (entry.flags & kAfVirtualKey) return key | 0x01000000;
-  if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-  return key;
-}
+int QtKeyOf(const VantrelAccelEntry& entry) { return VantrelAccelQtKey(entry); }
 
 // A presentation space over the backing image of a window, drawing outside
 // of painting; the window shows the result when the space is released.
@@ -562,10 +554,14 @@ class QtFrame : public QWidget, public FrameWindow {
 
 class QtButton : public QToolButton, public ButtonWindow {
  public:
-  QtButton(QWidget* parent, HWND owner, std::uint16_t id, std::span<const unsigned char> png)
+  QtButton(QWidget* parent, HWND owner, std::uint16_t id, std::span<const unsigned char> png,
+           std::span<const unsigned char> png2x)
       : QToolButton(parent), owner_(owner), id_(id) {
-    const QPixmap pixmap = PixmapFromPng(png, 20);
-    setIcon(QIcon(pixmap));
+    // Both sizes, so that a screen with two pixels a point gets a sharp picture.
+    QIcon icon;
+    icon.addPixmap(PixmapFromPng(png, 20));
+    if (!png2x.empty()) icon.addPixmap(PixmapFromPng(png2x, 20));
+    setIcon(icon);
     setIconSize(QSize(20, 20));
     setAutoRaise(false);
     // A button clicked with the pointer leaves the focus where it was.
@@ -635,9 +631,10 @@ std::unique_ptr<Window> CreateChildWindow(Window& parent, HWND owner) {
   return std::make_unique<HostWidget>(parentWidget, owner);
 }
 
-std::unique_ptr<ButtonWindow> CreateBitmapButton(Window& parent, std::uint16_t id, std::span<const unsigned char> png) {
+std::unique_ptr<ButtonWindow> CreateBitmapButton(Window& parent, std::uint16_t id, std::span<const unsigned char> png,
+                                                 std::span<const unsigned char> png2x) {
   auto* parentWidget = dynamic_cast<QWidget*>(&parent);
-  return std::make_unique<QtButton>(parentWidget, parent.Owner(), id, png);
+  return std::make_unique<QtButton>(parentWidget, parent.Owner(), id, png, png2x);
 }
 
 std::unique_ptr<PopupMenu> LoadPopupMenu(HMODULE module, std::uint16_t id, HWND owner) {
