@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -399,6 +400,45 @@ TEST_F(MainWindowTest, MouseOverTheGraphShowsCoordinatesAndADraggedBoxZooms) {
   const settings::VIEWRANGE zoomed = graph->GETRANGE();
   EXPECT_LT(zoomed.XMax - zoomed.XMin, range.XMax - range.XMin);
   EXPECT_LT(zoomed.YMax - zoomed.YMin, range.YMax - range.YMin);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(MainWindowTest, ExportAsksForTheFileThenWritesTheCurve) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  const std::filesystem::path file = folder_ / "sine.DAT";
+  files_->QueueSave(file.string(), "Plain Text (ASCII)");
+  dialogs_->Queue(DialogScript(223).Click(16487).Press(kDidOk));  // "Character:" with ";"
+  EXPECT_TRUE(Key(0x01000039, kCtrl));  // Ctrl+F10
+  ASSERT_EQ(files_->shown().size(), 1u);
+  EXPECT_EQ(files_->shown()[0].title, "Data output");
+  EXPECT_EQ(files_->shown()[0].initialName, "*.DAT");
+  EXPECT_EQ(files_->shown()[0].initialFolder, folder_.string());
+  EXPECT_EQ(files_->shown()[0].types, (std::vector<std::string>{"Plain Text (ASCII)"}));
+  const std::string written = ReadAll(file);
+  EXPECT_EQ(written.rfind("--\r\nCREATOR: Vantrel v2.1 Beta 3\r\n", 0), 0u) << written.substr(0, 80);
+  EXPECT_NE(written.find("-6.00000;0.27942\r\n"), std::string::npos);
+  (void)main;
+}
+
+TEST_F(MainWindowTest, ExportOverAnExistingFileAnsweredNoKeepsIt) {
+  Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  const std::filesystem::path file = folder_ / "keep.DAT";
+  std::ofstream(file) << "old contents";
+  files_->QueueSave(file.string(), "Plain Text (ASCII)");
+  boxes_->Clear();
+  boxes_->QueueAnswer(platform::kMbidNo);
+  Key(0x01000039, kCtrl);
+  ASSERT_FALSE(boxes_->shown().empty());
+  EXPECT_EQ(boxes_->shown().back().box.title, "Security query");
+  EXPECT_EQ(boxes_->shown().back().box.text,
+            "The file '" + file.string() + "' already exists. Shall it be overwritten?");
+  EXPECT_EQ(ReadAll(file), "old contents");
 }
 
 TEST_F(MainWindowTest, HelpKeysAndMenuItemHelpReachTheHelpManager) {
