@@ -14,7 +14,8 @@ const VantrelStringEntry kOwnStrings[] = {
     {5, "Error opening DLL: %s"},
     {6, "Error closing DLL: %s"},
     {7, "Error %s"},
-    {8, "The range from %s to %s cannot be used: its width exceeds the largest number."},
+    {8, "Could not write the file '%s'."},
+    {9, "The range from %s to %s cannot be used: its width exceeds the largest number."},
     {65, "Fehler"},
     {66, "%s: Konnte Benutzerprofildatei OS2.INI nicht öffnen. Programm beendet."},
     {67, "%s: Konnte Einstellungen nicht laden. Standardeinstellungen erzeugt."},
@@ -22,7 +23,8 @@ const VantrelStringEntry kOwnStrings[] = {
     {69, "Fehler beim öffnen der DLL: %s"},
     {70, "Fehler beim Schließen der DLL: %s"},
     {71, "Fehler %s"},
-    {72, "Der Bereich von %s bis %s ist unbrauchbar: seine Breite übersteigt die größte darstellbare Zahl."},
+    {72, "Die Datei '%s' konnte nicht geschrieben werden."},
+    {73, "Der Bereich von %s bis %s ist unbrauchbar: seine Breite übersteigt die größte darstellbare Zahl."},
 };
 
 const VantrelResourceTable kOwnTable = {

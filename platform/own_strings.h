@@ -1,5 +1,5 @@
 // The program's own resources: the strings needed before or without the
-// language library, English at ids 1 to 8 and German at the English id + 64.
+// language library, English at ids 1 to 9 and German at the English id + 64.
 #pragma once
 #include "platform/resource_module_table.h"
 
@@ -16,7 +16,8 @@ inline constexpr std::uint32_t kOwnErrorClosingProfile = 4;
 inline constexpr std::uint32_t kOwnErrorOpeningLibrary = 5;
 inline constexpr std::uint32_t kOwnErrorClosingLibrary = 6;
 inline constexpr std::uint32_t kOwnErrorCode = 7;
-inline constexpr std::uint32_t kOwnRangeTooWide = 8;
+inline constexpr std::uint32_t kOwnCannotWriteFile = 8;
+inline constexpr std::uint32_t kOwnRangeTooWide = 9;
 
 // The table behind the handle kOwnResources.
 const VantrelResourceTable* OwnResourceTable();

@@ -88,12 +88,14 @@ TEST(ResourceModule, FreeingTwiceOrTheOwnResourcesIsRefused) {
 TEST(ResourceModule, OwnResourcesHoldTheBilingualStartUpStrings) {
   EXPECT_EQ(LoadResourceString(kOwnResources, 1), "Error");
   EXPECT_EQ(LoadResourceString(kOwnResources, 65), "Fehler");
-  for (std::uint32_t id = 1; id <= 8; ++id) {
+  // 1 to 7 for start-up, 8 for a file the program could not write, 9 for a
+  // range too wide to use.
+  for (std::uint32_t id = 1; id <= 9; ++id) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(HasResourceString(kOwnResources, id));
     EXPECT_TRUE(HasResourceString(kOwnResources, id + 64));
   }
-  EXPECT_FALSE(HasResourceString(kOwnResources, 9));
+  EXPECT_FALSE(HasResourceString(kOwnResources, 10));
 }
 
 template <typename Entry>
