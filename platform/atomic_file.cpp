@@ -1,10 +1,14 @@
 // Atomic replacement of a file: an unnamed temporary file (O_TMPFILE) in the
 // target's folder gets a name only for the instant between its link and the
-// rename over the target, so a kill at any other moment leaves nothing
+// rename over the target, and those two steps run in a child process that a
+// kill of the writer does not stop; so a kill at any moment leaves nothing
 // behind. Where the file system has no unnamed files, a named one is used.
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 namespace vantrel::platform {
 
@@ -81,6 +86,54 @@ bool WriteAll(int fd, std::string_view data) {
     left -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The two steps that give the unnamed file its place: a link under a
+// temporary name, then the rename over the target. Between them the file has
+// a name that a kill would leave behind.
+struct TNamingSteps {
+  std::string self;  // /proc/self/fd/N of the unnamed file
+  std::string temporary;
+  std::string target;
+  int error = 0;
+};
+
+int TakeNamingSteps(TNamingSteps& steps) {
+  if (::linkat(AT_FDCWD, steps.self.c_str(), AT_FDCWD, steps.temporary.c_str(), AT_SYMLINK_FOLLOW) != 0)
+    return errno;
+  if (::rename(steps.temporary.c_str(), steps.target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(steps.temporary.c_str());
+    return error;
+  }
+  return 0;
+}
+
+// Runs in a child that shares the writer's memory while the writer waits.
+__attribute__((no_sanitize("address"))) int NamingChild(void* argument) {
+  auto* steps = static_cast<TNamingSteps*>(argument);
+  steps->error = TakeNamingSteps(*steps);
+  ::_exit(0);
+}
+
+// Takes the naming steps in a child process, which a kill of the writer does
+// not stop: once begun they always end with the target replaced and no
+// temporary name left. Where no child can be started, the writer takes them
+// itself. Returns 0 or the errno of the step that failed.
+int NameAndReplace(int fd, const std::string& temporary, const std::string& target) {
+  TNamingSteps steps;
+  steps.temporary = temporary;
+  steps.target = target;
+  // The child has its own copy of the descriptor table: same number.
+  steps.self = "/proc/self/fd/" + std::to_string(fd);
+  constexpr std::size_t kStackSize = 64 * 1024;
+  std::vector<char> stack(kStackSize);
+  const pid_t child = ::clone(&NamingChild, stack.data() + stack.size(), CLONE_VM | CLONE_VFORK | SIGCHLD, &steps);
+  if (child < 0) return TakeNamingSteps(steps);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return steps.error;
 }
 
 }  // namespace
@@ -170,24 +223,22 @@ bool AtomicFile::Commit() {
     ::fchmod(fd_, 0666 & ~CurrentUmask());
   }
   if (unnamed_) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    for (int attempt = 0; attempt < 100 && named_.empty(); ++attempt) {
-      const std::string name = TemporaryName(target_);
-      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) named_ = name;
-      else if (errno != EEXIST) break;
-    }
-    if (named_.empty()) {
-      Fail(errno != 0 ? errno : EEXIST);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt)
+      error = NameAndReplace(fd_, TemporaryName(target_), target_);
+    if (error != 0) {
+      Fail(error);
       Discard();
       return false;
     }
+  } else {
+    if (::rename(named_.c_str(), target_.c_str()) != 0) {
+      Fail(errno);
+      Discard();
+      return false;
+    }
+    named_.clear();
   }
-  if (::rename(named_.c_str(), target_.c_str()) != 0) {
-    Fail(errno);
-    Discard();
-    return false;
-  }
-  named_.clear();
   const int fd = fd_;
   fd_ = -1;
   const bool closed = ::close(fd) == 0;

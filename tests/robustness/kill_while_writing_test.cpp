@@ -3,6 +3,9 @@
 // always the whole old one or a whole new one, and no temporary file is left
 // beside it.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <filesystem>
@@ -42,6 +45,7 @@ Clock::duration RunTime(const std::vector<std::string>& args) {
 // (some land after it has finished) and checks the file with isWhole.
 void KillAtRandomMoments(const std::string& file, const std::vector<std::vector<std::string>>& writers,
                          const std::function<bool(const std::string&)>& isWhole) {
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   Clock::duration longest{};
   for (const auto& args : writers) longest = std::max(longest, RunTime(args));
   std::mt19937 rng(20240611);
@@ -54,6 +58,10 @@ void KillAtRandomMoments(const std::string& file, const std::vector<std::vector<
     std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
     ::kill(pid, SIGKILL);
     if (WaitCli(pid) == -1) ++killedMidway;
+    // A commit that had begun finishes in a child of the killed writer; as
+    // the subreaper this test waits for such orphans too.
+    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    }
     const std::string contents = ReadWhole(file);
     ASSERT_TRUE(isWhole(contents)) << "after kill " << i << " the file holds " << contents.size() << " bytes";
     ASSERT_EQ(FolderContents(folder), std::vector<std::string>{fs::path(file).filename().string()})
