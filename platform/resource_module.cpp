@@ -86,6 +86,14 @@ std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle, std::
   return kNoError;
 }
 
+HMODULE RegisterResourceTable(const VantrelResourceTable* table) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  const HMODULE handle = registry.next++;
+  registry.modules[handle] = LoadedModule{nullptr, table};
+  return handle;
+}
+
 std::uint32_t FreeResourceModule(HMODULE handle) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
@@ -93,6 +101,7 @@ std::uint32_t FreeResourceModule(HMODULE handle) {
   if (it == registry.modules.end()) return kErrorInvalidHandle;
   void* library = it->second.library;
   registry.modules.erase(it);
+  if (library == nullptr) return kNoError;  // a registered table
   return dlclose(library) == 0 ? kNoError : kErrorInvalidHandle;
 }
 

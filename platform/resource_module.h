@@ -35,6 +35,11 @@ std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle,
 // unknown handle gives kErrorInvalidHandle.
 std::uint32_t FreeResourceModule(HMODULE handle);
 
+// Makes a table that lives in this process a module (tests build their own
+// templates this way) and returns its handle; FreeResourceModule forgets it.
+// The table must outlive the handle.
+HMODULE RegisterResourceTable(const VantrelResourceTable* table);
+
 // The table of a module, or null for an unknown handle.
 const VantrelResourceTable* ResourceTableOf(HMODULE handle);
 

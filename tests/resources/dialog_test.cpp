@@ -100,6 +100,7 @@ TEST(Dialog, UserActionsGoThroughTheProcedure) {
         if (e.id == kDidOk && dialog.Text(1) != "ok") return true;  // refused: stays open
         return false;
       case DialogEvent::Kind::kHelp: log.push_back("help"); return true;
+      case DialogEvent::Kind::kSent: log.push_back("sent " + FormatFixed(e.id, 0)); return true;
     }
     return false;
   });
