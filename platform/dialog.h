@@ -230,7 +230,7 @@ class DialogScript {
 // order until the dialog is dismissed. A script that leaves the dialog open
 // ends with Escape; with no script queued the default button is pressed.
 // An action on a control id goes to the page on top of a notebook when that
-// page has the control, else to the dialog itself; Select on a notebook id
+// page has the control, else to the dialog itself; Select on a notebook's id
 // turns its pages. Records what every dialog (and each of its notebook
 // pages) showed when it started and how it ended.
 class ScriptDialogService : public DialogService {

@@ -43,8 +43,13 @@ const ControlState* FindState(const std::vector<ControlState>& controls, std::ui
 }
 
 // The page on top of a notebook when it has the control, else the dialog:
-// where a person's click on that control would land.
-Dialog& Target(Dialog& dialog, std::uint16_t id) {
+// where a person's click on that control would land. Select on a notebook's
+// own id turns its pages.
+Dialog& Target(Dialog& dialog, const DialogScript::Action& action) {
+  const std::uint16_t id = action.id;
+  const ControlState* own = dialog.Control(id);
+  if (action.kind == DialogScript::Action::Kind::kSelect && own != nullptr && own->layout.kind == kCtlNotebook)
+    return dialog;
   for (const ControlState& control : dialog.Controls()) {
     if (control.layout.kind != kCtlNotebook) continue;
     Dialog* top = dialog.Page(control.layout.id, control.selection);
@@ -65,7 +70,7 @@ std::vector<std::vector<ControlState>> PageStates(const Dialog& dialog) {
 
 bool Perform(Dialog& dialog, const DialogScript::Action& action) {
   using Kind = DialogScript::Action::Kind;
-  Dialog& target = Target(dialog, action.id);
+  Dialog& target = Target(dialog, action);
   switch (action.kind) {
     case Kind::kPress: return target.UserPress(action.id);
     case Kind::kType: return target.UserType(action.id, action.text);

@@ -341,14 +341,11 @@ class MenuItems {
   HelpKeys helpKeys_;
 };
 
-class MenuBarMenu : public Menu, public MenuItems {
+// The Menu operations over the items, for the menu bar and popup menus.
+template <typename Interface>
+class ItemMenu : public Interface, public MenuItems {
  public:
-  MenuBarMenu(QMenuBar* bar, const VantrelMenu& menu, HWND owner) : MenuItems(owner), bar_(bar) {
-    Build(menu, bar);
-    QObject::connect(bar, &QMenuBar::hovered, bar, [this](QAction* action) {
-      SendMsg(owner_, WM_MENUSELECT, IdOf(action), kFromMenu);
-    });
-  }
+  explicit ItemMenu(HWND owner) : MenuItems(owner) {}
   bool HasItem(std::uint16_t id) const override { return Has(id); }
   void EnableItem(std::uint16_t id, bool enabled) override { EnableAll(id, enabled); }
   bool IsItemEnabled(std::uint16_t id) const override {
@@ -363,30 +360,24 @@ class MenuBarMenu : public Menu, public MenuItems {
   std::string ItemText(std::uint16_t id) const override { return Text(id); }
   bool Select(std::uint16_t id) override { return SelectItem(id); }
   bool Choose(std::uint16_t id) override { return ChooseItem(id); }
-
- private:
-  QMenuBar* bar_;
 };
 
-class QtPopupMenu : public PopupMenu, public MenuItems {
+class MenuBarMenu : public ItemMenu<Menu> {
  public:
-  QtPopupMenu(const VantrelMenu& menu, HWND owner) : MenuItems(owner), root_(new QMenu) {
+  MenuBarMenu(QMenuBar* bar, const VantrelMenu& menu, HWND owner) : ItemMenu<Menu>(owner) {
+    Build(menu, bar);
+    QObject::connect(bar, &QMenuBar::hovered, bar, [this](QAction* action) {
+      SendMsg(owner_, WM_MENUSELECT, IdOf(action), kFromMenu);
+    });
+  }
+};
+
+class QtPopupMenu : public ItemMenu<PopupMenu> {
+ public:
+  QtPopupMenu(const VantrelMenu& menu, HWND owner) : ItemMenu<PopupMenu>(owner), root_(new QMenu) {
     Build(menu, root_.get());
     Watch(root_.get(), 0);
   }
-  bool HasItem(std::uint16_t id) const override { return Has(id); }
-  void EnableItem(std::uint16_t id, bool enabled) override { EnableAll(id, enabled); }
-  bool IsItemEnabled(std::uint16_t id) const override {
-    QAction* action = Find(id);
-    return action != nullptr && action->isEnabled();
-  }
-  void CheckItem(std::uint16_t id, bool checked) override { CheckAll(id, checked); }
-  bool IsItemChecked(std::uint16_t id) const override {
-    QAction* action = Find(id);
-    return action != nullptr && action->isChecked();
-  }
-  std::string ItemText(std::uint16_t id) const override { return Text(id); }
-  bool Select(std::uint16_t id) override { return SelectItem(id); }
   bool Choose(std::uint16_t id) override {
     const bool chosen = ChooseItem(id);
     if (chosen) Close();
