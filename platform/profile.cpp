@@ -15,6 +15,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/atomic_file.h"
 #include "platform/profile_text.h"
 
 namespace vantrel::platform {
@@ -36,38 +37,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return text;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes text to a temporary file beside path and renames it over path, so
-// that readers see either the old or the new file, never a part.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / (target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(pattern.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(pattern.c_str());
-  return ok;
 }
 
 // NAME.damaged, or NAME.damaged.2, .3 ... when older copies are there.
@@ -110,7 +79,7 @@ std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode 
   const auto kind = fs::status(path, ec).type();
   if (kind == fs::file_type::not_found) {
     if (mode == ProfileOpenMode::ReadOnly) return fail(ProfileStatus::NotFound);
-    if (!ReplaceFile(path, std::string())) return fail(ProfileStatus::IoError);
+    if (!ReplaceFileAtomically(path, std::string())) return fail(ProfileStatus::IoError);
   } else if (kind != fs::file_type::regular) {
     return fail(ProfileStatus::IoError);
   }
@@ -193,7 +162,7 @@ bool Commit(Profile::Impl& impl, Change change) {
   if (impl.closed || impl.mode == ProfileOpenMode::ReadOnly) return false;
   ProfileContents next = impl.contents;
   if (!change(next)) return false;
-  if (!ReplaceFile(impl.path, RenderProfileText(next))) return false;
+  if (!ReplaceFileAtomically(impl.path, RenderProfileText(next))) return false;
   impl.contents = std::move(next);
   return true;
 }

@@ -86,11 +86,21 @@ std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle, std::
   return kNoError;
 }
 
+HMODULE RegisterResourceTable(const VantrelResourceTable* table) {
+  if (table == nullptr || table->abiVersion != kVantrelResourceAbi) return kOwnResources;
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  const HMODULE handle = registry.next++;
+  registry.modules[handle] = LoadedModule{nullptr, table};
+  return handle;
+}
+
 std::uint32_t FreeResourceModule(HMODULE handle) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
   auto it = registry.modules.find(handle);
-  if (it == registry.modules.end()) return kErrorInvalidHandle;
+  // A table of the program itself is not a library and cannot be freed.
+  if (it == registry.modules.end() || it->second.library == nullptr) return kErrorInvalidHandle;
   void* library = it->second.library;
   registry.modules.erase(it);
   return dlclose(library) == 0 ? kNoError : kErrorInvalidHandle;
@@ -182,6 +192,28 @@ const VantrelBinaryResource* FindIcon(HMODULE module, std::uint32_t id) {
 }
 const VantrelBinaryResource* FindPointer(HMODULE module, std::uint32_t id) {
   return FindIn(module, &VantrelResourceTable::pointers, &VantrelResourceTable::pointerCount, id);
+}
+
+ImageButtonText SplitImageButtonText(const std::string& text) {
+  ImageButtonText parts;
+  const auto tab = text.find('\t');
+  if (text.size() < 2 || text[0] != '#' || tab == std::string::npos) {
+    parts.label = text;
+    return parts;
+  }
+  std::uint32_t id = 0;
+  for (std::size_t i = 1; i < tab; ++i) {
+    if (text[i] < '0' || text[i] > '9' || id > 0xFFFF) return {0, text};
+    id = id * 10 + static_cast<std::uint32_t>(text[i] - '0');
+  }
+  parts.imageId = id;
+  parts.label = text.substr(tab + 1);
+  return parts;
+}
+
+const VantrelBinaryResource* FindImage(HMODULE module, std::uint32_t id) {
+  const VantrelBinaryResource* bitmap = FindBitmap(module, id);
+  return bitmap != nullptr ? bitmap : FindPointer(module, id);
 }
 
 }  // namespace vantrel::platform

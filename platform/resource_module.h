@@ -31,6 +31,11 @@ inline constexpr std::uint32_t kErrorBadFormat = 193;    // exists but cannot be
 std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle,
                                  std::string* failedName = nullptr);
 
+// Makes a table compiled into the program reachable as a module (the setup
+// program's own resources) and returns its handle; 0 for a table of another
+// layout version. Such a module stays for the whole run.
+HMODULE RegisterResourceTable(const VantrelResourceTable* table);
+
 // Unloads a module loaded by LoadResourceModule. Freeing kOwnResources or an
 // unknown handle gives kErrorInvalidHandle.
 std::uint32_t FreeResourceModule(HMODULE handle);
@@ -65,6 +70,17 @@ struct DialogTemplate {
 };
 
 std::optional<DialogTemplate> LoadDialogTemplate(HMODULE module, std::uint32_t id);
+
+// The parts of a push button text with the kCsImage style: "#<id>\t<label>".
+// Without the image part the whole text is the label and the id 0.
+struct ImageButtonText {
+  std::uint32_t imageId = 0;
+  std::string label;
+};
+ImageButtonText SplitImageButtonText(const std::string& text);
+// The picture of an image button: the module's bitmap with that id, else
+// its pointer; null when it has neither.
+const VantrelBinaryResource* FindImage(HMODULE module, std::uint32_t id);
 
 // The raw entries of the other kinds, or null when the module lacks the id.
 const VantrelMenu* FindMenu(HMODULE module, std::uint32_t id);

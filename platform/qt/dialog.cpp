@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -179,6 +181,15 @@ class WidgetDialog : public DialogObserver {
         auto* button = new QPushButton(&window_);
         button->setAutoDefault(false);
         button->setDefault(layout.kind == kCtlDefaultPushButton);
+        if ((layout.style & kCsImage) != 0) {
+          const ImageButtonText parts = SplitImageButtonText(layout.text);
+          const VantrelBinaryResource* image = FindImage(model_.module(), parts.imageId);
+          QPixmap pixmap;
+          if (image != nullptr && pixmap.loadFromData(image->data, image->size)) {
+            button->setIcon(QIcon(pixmap));
+            button->setIconSize(pixmap.size());
+          }
+        }
         QObject::connect(button, &QPushButton::clicked, button, [this, id] { model_.UserPress(id); });
         widget = button;
         break;
@@ -202,6 +213,16 @@ class WidgetDialog : public DialogObserver {
       case kCtlNotebook:
         widget = new QTabWidget(&window_);
         break;
+      case kCtlSlider: {
+        // Shows progress only: the user cannot move the arm.
+        auto* slider = new QSlider(Qt::Horizontal, &window_);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(10);
+        slider->setFocusPolicy(Qt::NoFocus);
+        slider->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget = slider;
+        break;
+      }
     }
     if (widget == nullptr) return;
     widget->setGeometry(Px(layout.x), Py(layout.y), Px(layout.cx), Py(layout.cy));
@@ -264,6 +285,12 @@ class WidgetDialog : public DialogObserver {
       case kCtlGroupBox:
         static_cast<QGroupBox*>(widget)->setTitle(WithMnemonic(control->text));
         break;
+      case kCtlSlider: {
+        auto* slider = static_cast<QSlider*>(widget);
+        slider->setRange(static_cast<int>(control->spinMin), static_cast<int>(control->spinMax));
+        slider->setValue(static_cast<int>(control->spinValue));
+        break;
+      }
       case kCtlBitmap:
       case kCtlNotebook:
         break;
