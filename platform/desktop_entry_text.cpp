@@ -92,7 +92,7 @@ std::optional<std::string> RenderDesktopEntry(const DesktopEntry& entry) {
   // The object id is written as it stands: it must fit on its line.
   for (char c : entry.objectId)
     if (c == '\n' || c == '\r') return std::nullopt;
-  std::string text = "[Desktop Entry]\nType=Application\nVersion=1.5\n";
+  std::string text = "[Desktop Entry]\nType=Application\nVersion=1.4\n";
   text += "Name=" + EscapeDesktopValue(entry.name) + "\n";
   text += "Exec=" + EscapeDesktopValue(QuoteExecArgument(entry.program)) + "\n";
   if (!entry.folder.empty()) text += "Path=" + EscapeDesktopValue(entry.folder) + "\n";

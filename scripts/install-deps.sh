@@ -3,7 +3,8 @@
 # but only those that are missing, so a prepared machine is not touched.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core libmuparser-dev)
+          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core libmuparser-dev
+          desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
