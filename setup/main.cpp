@@ -8,6 +8,7 @@
 
 #include "platform/dialog_program.h"
 #include "platform/resource_module.h"
+#include "setup/progress.h"
 #include "setup/script_answers.h"
 #include "setup/sequences.h"
 #include "setup/setup_ids.h"
@@ -37,12 +38,6 @@ std::string DistributionFolder() {
   return std::filesystem::current_path(ec).string();
 }
 
-bool IsWorkDialog(std::uint16_t id) {
-  for (std::uint32_t dialog : {setup::kDlgInstallProgress, setup::kDlgUninstallProgress})
-    if (id == dialog || id == dialog + setup::kGermanOffset) return true;
-  return false;
-}
-
 int RunScripted(const std::string& scriptPath) {
   auto lines = setup::ScriptAnswers::ReadLines(scriptPath);
   if (!lines) {
@@ -50,7 +45,7 @@ int RunScripted(const std::string& scriptPath) {
     return 2;
   }
   setup::ScriptAnswers script(std::move(*lines), std::cout, std::cerr);
-  script.SetWorkDialog(IsWorkDialog);
+  script.SetWorkDialog(setup::IsProgressDialog);
   platform::ScopedDialogService dialogs(script.MakeDialogService());
   platform::ScopedMessageBoxService boxes(script.MakeMessageBoxService());
   setup::SetupContext context;

@@ -11,6 +11,12 @@ namespace vantrel::setup {
 
 using platform::WINMSG;
 
+bool IsProgressDialog(std::uint16_t dialogId) {
+  for (std::uint32_t id : {kDlgInstallProgress, kDlgUninstallProgress})
+    if (dialogId == id || dialogId == id + kGermanOffset) return true;
+  return false;
+}
+
 void ProgressMailbox::Push(std::string text) {
   std::lock_guard lock(mutex_);
   texts_.push_back(std::move(text));

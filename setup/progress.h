@@ -16,6 +16,10 @@
 
 namespace vantrel::setup {
 
+// Whether a dialog id is one of the progress dialogs (304/305, English or
+// German): they end by themselves when their work is done.
+bool IsProgressDialog(std::uint16_t dialogId);
+
 // Step texts wait here until the dialog shows them, so a posted message
 // carries no pointer that could outlive its text.
 class ProgressMailbox {
