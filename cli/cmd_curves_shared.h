@@ -2,6 +2,7 @@
 // language library, message boxes on stderr that are counted, dialogs that
 // are recorded instead of shown, and the curve named on the command line.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,15 @@ class CurveRun {
   CountingConsole* boxes_ = nullptr;
   std::unique_ptr<platform::ScopedMessageBoxService> boxScope_;
 };
+
+// The --size WxH of a view: whole numbers from 1 to kMaxViewSide each.
+inline constexpr std::int32_t kMaxViewSide = 16384;
+struct ViewSize {
+  std::int32_t width = 600;
+  std::int32_t height = 450;
+};
+// Returns "" or the usage problem.
+std::string ParseViewSize(const std::string& text, ViewSize& size);
 
 // Reads CURVE from args: one of the kinds with its term(s). Arguments it does
 // not use are returned in `rest`. Returns "" or a usage problem.

@@ -1,6 +1,5 @@
 // vantrel-cli plot: paints a graph view of the given size holding the curves
 // into a PNG, SVG or PDF file, as the window would show it.
-#include <charconv>
 #include <iostream>
 #include <optional>
 
@@ -12,8 +11,6 @@
 
 namespace vantrel::cli {
 namespace {
-
-constexpr std::int32_t kMaxSide = 16384;
 
 struct CurveArgument {
   std::string kind;
@@ -35,13 +32,6 @@ struct PlotRequest {
   std::vector<ViewStep> steps;
 };
 
-std::optional<std::int32_t> ParseSide(std::string_view text) {
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxSide) return std::nullopt;
-  return value;
-}
-
 // Returns "" or the usage problem.
 std::string ParsePlotArguments(const std::vector<std::string>& args, PlotRequest& request) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -59,14 +49,10 @@ std::string ParsePlotArguments(const std::vector<std::string>& args, PlotRequest
       request.output = args[++i];
     } else if (a == "--size") {
       if (!need(1)) return "--size needs WxH";
-      const std::string& size = args[++i];
-      const auto x = size.find('x');
-      const auto w = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(size).substr(0, x));
-      const auto h = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(size).substr(x + 1));
-      if (!w || !h)
-        return "--size wants WxH with whole numbers from 1 to " + std::to_string(kMaxSide) + ", not '" + size + "'";
-      request.width = *w;
-      request.height = *h;
+      ViewSize size;
+      if (std::string problem = ParseViewSize(args[++i], size); !problem.empty()) return problem;
+      request.width = size.width;
+      request.height = size.height;
     } else if (a == "--zoom") {
       if (!need(1)) return "--zoom needs in or out";
       const std::string& how = args[++i];

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -13,10 +12,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/presentation_space_picture.h"
+#include "platform/qt/gui_application.h"
 #include "platform/qt/painter_presentation_space.h"
 
 namespace vantrel::platform {
@@ -26,26 +24,6 @@ namespace {
 constexpr std::int32_t kMaxSide = 16384;
 constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
 constexpr int kDpi = 96;
-
-// Fonts need a GUI application. A program without one (the command line
-// tool) gets an offscreen application that lives until the program ends.
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance()) return;
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "vantrel";
-  static char* argv[] = {name, nullptr};
-  // Starting up offscreen, Qt complains about a missing runtime folder it
-  // never needs here; that remark would only confuse a command line user.
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) return;
-        std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
-      });
-  static QGuiApplication application(argc, argv);
-  QFontMetrics(PainterPresentationSpace::DrawingFont());  // loads the fonts while the filter is in place
-  qInstallMessageHandler(previous);
-}
 
 bool WriteFile(const std::string& path, const QByteArray& data, std::string& message) {
   QSaveFile file(QString::fromStdString(path));

@@ -1,0 +1,91 @@
+// The two help files as built beside the programs: they read without a
+// fault, hold the same panels, every link leads to a panel, and every panel
+// the help tables and the program name is there.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/help.h"
+
+namespace vantrel::platform {
+namespace {
+
+HelpDocument ReadBuilt(const std::string& name) {
+  std::ifstream in(std::string(VANTREL_BIN_DIR) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name << " is not beside the programs";
+  std::ostringstream text;
+  text << in.rdbuf();
+  return HelpDocument::Parse(text.str());
+}
+
+std::vector<std::uint16_t> Numbers(const HelpDocument& document) {
+  std::vector<std::uint16_t> numbers;
+  for (const HelpPanel& panel : document.panels()) numbers.push_back(panel.number);
+  return numbers;
+}
+
+// The panels that help table 1000 and subtable 6000 name, the keys panel the
+// main window answers and our help on help.
+std::set<std::uint16_t> PanelsTheProgramNames() {
+  std::set<std::uint16_t> panels = {kKeysHelpPanel, kHelpOnHelpPanel, 6000};
+  for (std::uint16_t p = 6001; p <= 6040; ++p)
+    if (p != 6013) panels.insert(p);  // the command table gives no command panel 6013
+  for (std::uint16_t p : {6100, 6101, 6102, 6103, 6104, 6105, 6106, 6108, 6109, 6110, 6111, 6112, 6113, 6114,
+                          6115, 6116, 6117, 6118, 6122, 6123, 6124, 6125, 6126, 6127, 6128, 6130})
+    panels.insert(p);
+  return panels;
+}
+
+class HelpFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HelpFiles, ReadWithoutFaultAndEveryLinkLeadsToAPanel) {
+  const HelpDocument document = ReadBuilt(GetParam());
+  EXPECT_TRUE(document.problems().empty()) << document.problems().front();
+  EXPECT_GT(document.panels().size(), 40u);
+  for (const HelpPanel& panel : document.panels()) {
+    EXPECT_FALSE(panel.title.empty()) << panel.number;
+    for (std::uint16_t link : panel.links)
+      EXPECT_NE(document.Find(link), nullptr) << "panel " << panel.number << " links to missing " << link;
+  }
+}
+
+TEST_P(HelpFiles, HoldEveryPanelTheProgramNames) {
+  const HelpDocument document = ReadBuilt(GetParam());
+  for (std::uint16_t panel : PanelsTheProgramNames())
+    EXPECT_NE(document.Find(panel), nullptr) << GetParam() << " lacks panel " << panel;
+}
+
+TEST_P(HelpFiles, EveryPanelCanBeReachedFromTheContentsPage) {
+  // The first panel is where the contents start; every other panel must be
+  // reachable by links from it, or the reader finds it only by searching.
+  const HelpDocument document = ReadBuilt(GetParam());
+  ASSERT_FALSE(document.panels().empty());
+  std::set<std::uint16_t> reached = {document.panels().front().number};
+  std::vector<std::uint16_t> open = {document.panels().front().number};
+  while (!open.empty()) {
+    const HelpPanel* panel = document.Find(open.back());
+    open.pop_back();
+    if (panel == nullptr) continue;
+    for (std::uint16_t link : panel->links)
+      if (reached.insert(link).second) open.push_back(link);
+  }
+  for (const HelpPanel& panel : document.panels())
+    EXPECT_TRUE(reached.count(panel.number)) << GetParam() << ": panel " << panel.number << " has no way in";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpFiles, ::testing::Values("HLPVntlE.HLP", "HLPVntlD.HLP"));
+
+TEST(HelpFilesTogether, EnglishAndGermanHoldTheSamePanelsInTheSameOrderAndLevels) {
+  const HelpDocument english = ReadBuilt("HLPVntlE.HLP");
+  const HelpDocument german = ReadBuilt("HLPVntlD.HLP");
+  EXPECT_EQ(english.language(), "en");
+  EXPECT_EQ(german.language(), "de");
+  ASSERT_EQ(Numbers(english), Numbers(german));
+  for (std::size_t i = 0; i < english.panels().size(); ++i)
+    EXPECT_EQ(english.panels()[i].level, german.panels()[i].level) << english.panels()[i].number;
+}
+
+}  // namespace
+}  // namespace vantrel::platform
