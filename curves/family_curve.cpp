@@ -1,6 +1,8 @@
 // The function family: one member per t step, sampled like f(x).
 #include "curves/family_curve.h"
 
+#include <cmath>
+
 #include "common/bounded_text.h"
 #include "common/number_format.h"
 #include "curves/curve_environment.h"
@@ -13,10 +15,25 @@
 namespace vantrel::curves {
 namespace {
 
-constexpr double kBytesPerSample = 17;  // x, y and the result code
+// A family may take this much memory; past it, it counts as out of memory. A
+// t range of millions of steps would take all memory before any allocation
+// failed (the system promises memory it does not have) and the program would
+// be killed.
 constexpr double kFamilyMemoryBudget = 512.0 * 1024 * 1024;
 
+// How many members the t loop makes, at most (the running sum may make one
+// more than the quotient says).
+double MemberCount(const settings::TFAMILYRANGE& family) {
+  if (!(family.TMIN <= family.TMAX) || !(family.TMIN + family.TSTEP > family.TMIN)) return 1;
+  return std::floor((family.TMAX - family.TMIN) / family.TSTEP) + 2;
+}
+
 }  // namespace
+
+bool TFAMILYCURVE::TFailedCalculation::Matches(const settings::TSETTINGS& settings) const {
+  return SameBytes(family, settings.RANGES.FAMILY) && values == settings.OPTIONS.VALUES &&
+         SameBytes(xMin, settings.RANGES.XY.XMin) && SameBytes(xMax, settings.RANGES.XY.XMax);
+}
 
 TFAMILYCURVE::TFAMILYCURVE(const std::string& term, TCURVEOWNER* owner, const settings::TSETTINGS& settings)
     : TCURVE(owner, settings), TERM(CutText(term)) {
@@ -39,6 +56,7 @@ void TFAMILYCURVE::FREEFUNCTIONS() {
 }
 
 bool TFAMILYCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
+  if (Failed && Failed->Matches(settings)) return false;
   if (TCURVE::NEEDSUPDATE(settings)) return true;
   const settings::TFAMILYRANGE& now = settings.RANGES.FAMILY;
   return !SameBytes(LastRange.TMIN, now.TMIN) || !SameBytes(LastRange.TMAX, now.TMAX) ||
@@ -47,25 +65,32 @@ bool TFAMILYCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
 
 void TFAMILYCURVE::CALCULATE() {
   DestroyLists();
+  Failed.reset();
   const std::uint32_t n = ValueCount();
   const settings::VIEWRANGE& xy = Settings().RANGES.XY;
   const settings::TFAMILYRANGE& family = Settings().RANGES.FAMILY;
   const double step = FunctionStep(xy.XMin, xy.XMax, n);
 
+  // The members share one x array; each adds its y values, result codes and
+  // record. A family that cannot fit is refused before anything is sampled.
+  const double memberBytes = static_cast<double>(ValueListBytes(n, false));
+  double bytes = static_cast<double>(ValueListBytes(n, true)) - memberBytes;
+  if (!(bytes + MemberCount(family) * memberBytes <= kFamilyMemoryBudget)) {
+    OutOfMemory();
+    return;
+  }
   std::uint32_t k = 1;
   double t = family.TMIN;
-  double bytes = 0;
+  const TVALUELIST* first = nullptr;
   for (;;) {
     std::unique_ptr<TVALUELIST> made;
     try {
-      // A t range of millions of steps would take all memory before any
-      // allocation failed (the system promises memory it does not have) and
-      // the program would be killed; past the budget it counts as failed.
-      bytes += kBytesPerSample * static_cast<double>(n);
-      if (bytes > kFamilyMemoryBudget) throw EALLOCCURVEMEM("VANTREL: Could not allocate memory for xList");
-      made = std::make_unique<TVALUELIST>("f_" + FormatFixed(k, 0), n);
+      bytes += memberBytes;
+      if (bytes > kFamilyMemoryBudget) throw EALLOCCURVEMEM("VANTREL: Could not allocate memory for yList");
+      const std::string name = "f_" + FormatFixed(k, 0);
+      made = first ? std::make_unique<TVALUELIST>(name, *first) : std::make_unique<TVALUELIST>(name, n);
     } catch (const EALLOCCURVEMEM&) {
-      CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+      OutOfMemory();
       return;
     }
     TVALUELIST* member = AppendList(std::move(made));
@@ -73,7 +98,11 @@ void TFAMILYCURVE::CALCULATE() {
     member->SETT(t);
     engine::ParserSetVar("t", t);
     member->SETCURVENUMBER(static_cast<std::uint8_t>((k - 1) % 10 + 1));
-    SampleFunctionList(*member, FunctionHandle, "x", xy.XMin, step);
+    if (first)
+      SampleFunctionAt(*member, *first, FunctionHandle, "x");
+    else
+      SampleFunctionList(*member, FunctionHandle, "x", xy.XMin, step);
+    first = first ? first : member;
     const double next = t + family.TSTEP;
     ++k;
     // A step that does not move t (zero, negative, too small or NaN, as only
@@ -83,6 +112,13 @@ void TFAMILYCURVE::CALCULATE() {
     if (!(t <= family.TMAX)) break;
   }
   LastRange = family;
+}
+
+void TFAMILYCURVE::OutOfMemory() {
+  CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+  const settings::TSETTINGS& settings = Settings();
+  Failed = TFailedCalculation{settings.RANGES.FAMILY, settings.OPTIONS.VALUES, settings.RANGES.XY.XMin,
+                              settings.RANGES.XY.XMax};
 }
 
 void TFAMILYCURVE::SETCOMMANDS() { SetCurveCommands(false); }

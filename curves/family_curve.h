@@ -1,6 +1,7 @@
 // A function family f(x,t): one member list per step of t, the members
 // cycling through the ten curve colours.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "curves/curve.h"
@@ -28,9 +29,20 @@ class TFAMILYCURVE : public TCURVE {
   const settings::TFAMILYRANGE& Calculated() const { return LastRange; }
 
  private:
+  // The settings of a calculation that ran out of memory: the same settings
+  // would only fail again.
+  struct TFailedCalculation {
+    settings::TFAMILYRANGE family;
+    std::uint32_t values;
+    double xMin, xMax;
+    bool Matches(const settings::TSETTINGS& settings) const;
+  };
+  void OutOfMemory();
+
   std::string TERM;
   engine::THandle FunctionHandle = 0;
   settings::TFAMILYRANGE LastRange;
+  std::optional<TFailedCalculation> Failed;
 };
 
 }  // namespace vantrel::curves

@@ -71,7 +71,29 @@ void AllocateArray(std::unique_ptr<T[], Deleter>& array, std::uint32_t count, co
   array = std::unique_ptr<T[], Deleter>(static_cast<T*>(memory), Deleter{bytes});
 }
 
+template <typename T>
+void AllocateShared(std::shared_ptr<T[]>& array, std::uint32_t count, const char* arrayName) {
+  std::unique_ptr<T[], TArrayDeleter> owned;
+  AllocateArray(owned, count, arrayName);
+  const TArrayDeleter deleter = owned.get_deleter();
+  try {
+    array = std::shared_ptr<T[]>(owned.release(), deleter);  // frees the array if the count cannot be made
+  } catch (const std::bad_alloc&) {
+    throw EALLOCCURVEMEM(std::string("VANTREL: Could not allocate memory for ") + arrayName);
+  }
+}
+
+// A heap block: its size rounded up to 16 bytes plus an 8-byte header.
+std::size_t HeapBlock(std::size_t bytes) { return (bytes + 8 + 15) / 16 * 16; }
+
 }  // namespace
+
+std::size_t ValueListBytes(std::uint32_t count, bool ownX) {
+  const std::size_t n = count == 0 ? 1 : count;
+  std::size_t bytes = HeapBlock(sizeof(TVALUELIST)) + sizeof(void*) + HeapBlock(n * sizeof(double)) + HeapBlock(n);
+  if (ownX) bytes += HeapBlock(n * sizeof(double)) + HeapBlock(32);  // the array and its sharing count
+  return bytes;
+}
 
 void SetValueListAllocator(TArrayAllocator allocator) {
   gAllocator = allocator != nullptr ? allocator : &DefaultAllocator;
@@ -81,9 +103,15 @@ void TArrayDeleter::operator()(void* p) const { Recycled().Give(p, bytes); }
 
 TVALUELIST::TVALUELIST(const std::string& name, std::uint32_t count) : Name(name), Count(count) {
   // The unique_ptr members free what was allocated before a later array fails.
-  AllocateArray(xList, count, "xList");
+  AllocateShared(xList, count, "xList");
   AllocateArray(yList, count, "yList");
   AllocateArray(RCList, count, "RCList");
+}
+
+TVALUELIST::TVALUELIST(const std::string& name, const TVALUELIST& xsOf)
+    : Name(name), Count(xsOf.Count), xList(xsOf.xList) {
+  AllocateArray(yList, Count, "yList");
+  AllocateArray(RCList, Count, "RCList");
 }
 
 void TVALUELIST::MarkNotSampled() {

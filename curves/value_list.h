@@ -30,6 +30,10 @@ class TVALUELIST {
   // contents are not initialised: whoever creates a list either samples every
   // sample or calls MarkNotSampled.
   TVALUELIST(const std::string& name, std::uint32_t count);
+  // A list that shares the x array of `xsOf` (the members of a family sample
+  // the same x values): allocates yList and RCList only. Writing x through
+  // one such list writes it for all of them.
+  TVALUELIST(const std::string& name, const TVALUELIST& xsOf);
   ~TVALUELIST();
   TVALUELIST(const TVALUELIST&) = delete;
   TVALUELIST& operator=(const TVALUELIST&) = delete;
@@ -92,11 +96,15 @@ class TVALUELIST {
   std::uint32_t Index = 0;
   TVALUELIST* NextList = nullptr;
   TVALUELIST* PrevList = nullptr;
-  std::unique_ptr<double[], TArrayDeleter> xList;
+  std::shared_ptr<double[]> xList;
   std::unique_ptr<double[], TArrayDeleter> yList;
   std::unique_ptr<std::uint8_t[], TArrayDeleter> RCList;
   double T = 0.0;
 };
+
+// Bytes a list of `count` samples really takes: the record, its arrays
+// (without x when it shares them) and what the heap adds to each block.
+std::size_t ValueListBytes(std::uint32_t count, bool ownX);
 
 // Tests replace the allocation of the arrays to make it fail on purpose. The
 // function returns memory from operator new[](bytes, nothrow) or null.

@@ -250,6 +250,12 @@ class TTapeBuilder {
       for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER) {
         Combine(node, *c, TOp::PowConst, TOp::PowVar, TOp::PowTop);
         TInstruction& power = tape_.code_.back();
+        // A small whole exponent goes straight to the product path.
+        if (power.op == TOp::PowConst && power.value != 0.0 && std::fabs(power.value) <= kMaxSmallPower &&
+            std::trunc(power.value) == power.value) {
+          power.op = TOp::PowSmall;
+          power.funcId = static_cast<std::uint8_t>(static_cast<std::int8_t>(power.value));
+        }
         power.fail = NewPlace();
         const TFrame own{&node, c};
         Outcome(power.fail, {TRaise::DivByZero, kErrDivByZero, 0, ""}, &own);
@@ -289,7 +295,7 @@ double TFunctionTape::Run(TPARSER& p) const {
   static void* const kLabels[] = {
       &&LoadConst, &&LoadVar, &&LoadVarPlusZero, &&AddConst, &&AddVar,     &&AddTop,
       &&AddZero,   &&SubVar,  &&SubTop,          &&MulConst, &&MulVar,     &&MulTop,
-      &&Negate,    &&PowConst, &&PowVar,         &&PowTop,
+      &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,
       &&Sin, &&Cos, &&Tan, &&ArcSin, &&ArcCos, &&ArcTan, &&Abs, &&Sqr, &&Sqrt, &&Ln, &&Exp, &&Int, &&Frac, &&BadFunction,
       &&Reciprocal, &&End,
   };
@@ -347,6 +353,10 @@ Negate:
   NEXT;
 PowConst:
   acc = CalcPower(p, acc, ip->value);
+  FAIL_IF_RAISED;
+  NEXT;
+PowSmall:
+  acc = CalcSmallPower(p, acc, static_cast<std::int8_t>(ip->funcId));
   FAIL_IF_RAISED;
   NEXT;
 PowVar:

@@ -42,7 +42,7 @@ class TFunctionTape {
     LoadConst, LoadVar, LoadVarPlusZero,
     AddConst, AddVar, AddTop, AddZero, SubVar, SubTop,
     MulConst, MulVar, MulTop, Negate,
-    PowConst, PowVar, PowTop,
+    PowConst, PowSmall, PowVar, PowTop,
     // One operation per function, in FUNCID order, so that dispatch picks it.
     Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, Abs, Sqr, Sqrt, Ln, Exp, Int, Frac, BadFunction,
     Reciprocal, End,
@@ -50,7 +50,7 @@ class TFunctionTape {
 
   struct TInstruction {
     TOp op = TOp::End;
-    std::uint8_t funcId = 0;  // BadFunction: the invalid FUNCID
+    std::uint8_t funcId = 0;  // BadFunction: the invalid FUNCID; PowSmall: the exponent (signed)
     std::int32_t fail = -1;   // index of the first of this place's outcomes
     union {
       double value = 0.0;

@@ -1,6 +1,9 @@
 #include "engine/guarded_math.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/parser_object.h"
 
@@ -57,12 +60,58 @@ long double ArcCosExtended(long double x) {
 }
 
 // |b|^e for b > 0 (or NaN) and e != 0, rounded once.
-double PositivePower(long double b, long double e) {
+[[gnu::noinline]] double PositivePower(long double b, long double e) {
   if (e > 0) return static_cast<double>(std::exp(e * std::log(b)));
   return static_cast<double>(1.0L / std::exp(-e * std::log(b)));
 }
 
+// |b|^n for 1 <= |n| <= 8 by products in extended precision, rounded once,
+// or false when the exp/ln rule must decide. The products are off by at most
+// 5 units of the 64th bit (one per operation), the rule by about 1 + |E|
+// where 2^E is the size of the result (the rounding of e * ln b grows with
+// it). Where the product lies farther than both from the midpoint between
+// two doubles, both round to the same double, the nearest one. Nearer the
+// midpoint the rule itself decides, so the result is the rule's wherever the
+// rule rounds correctly, and the correct one where it does not.
+inline bool ProductPower(double b, int n, double& result) {
+  unsigned k = static_cast<unsigned>(n < 0 ? -n : n);
+  long double x = std::fabs(static_cast<long double>(b));
+  long double p;
+  if (k == 2) {
+    p = x * x;
+  } else if (k == 3) {
+    p = x * x * x;
+  } else {
+    p = 1.0L;
+    for (;;) {
+      if (k & 1u) p *= x;
+      k >>= 1;
+      if (k == 0) break;
+      x *= x;
+    }
+  }
+  if (n < 0) p = 1.0L / p;
+  const double r = static_cast<double>(p);
+  std::uint64_t bits;
+  std::memcpy(&bits, &r, sizeof bits);
+  const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  // Outside the normal range, and at a power of two (where p may come from
+  // the binade below), the rule decides.
+  if (exponent < -1000 || exponent > 1000 || (bits & 0xFFFFFFFFFFFFFull) == 0) return false;
+  // p - r is exact; in units of 2^(E-63) the midpoint lies 1024 away from r.
+  const std::uint64_t scaleBits = static_cast<std::uint64_t>(63 - exponent + 1023) << 52;
+  double scale;
+  std::memcpy(&scale, &scaleBits, sizeof scale);
+  const long double distance = 1024.0L - std::fabs(p - static_cast<long double>(r)) * scale;
+  if (distance <= 6.0L + std::abs(exponent)) return false;
+  result = r;
+  return true;
+}
+
 }  // namespace
+
+// CalcPower without the product path.
+double CalcPowerByRule(TPARSER& p, double b, double e);
 
 double CalcTan(TPARSER& p, double x) {
   long double t;
@@ -93,6 +142,12 @@ double CalcLn(TPARSER& p, double x) {
 }
 
 double CalcPower(TPARSER& p, double b, double e) {
+  if (std::fabs(e) <= kMaxSmallPower && std::trunc(e) == e && e != 0.0)
+    return CalcSmallPower(p, b, static_cast<int>(e));
+  return CalcPowerByRule(p, b, e);
+}
+
+double CalcPowerByRule(TPARSER& p, double b, double e) {
   if (e == 0.0) return 1.0;
   if (b == 0.0) {
     if (e < 0.0) return Fail(p, kErrDivByZero, "", TRaise::DivByZero);
@@ -109,6 +164,18 @@ double CalcPower(TPARSER& p, double b, double e) {
   const double r = PositivePower(-static_cast<long double>(b), e);
   const long long n = static_cast<long long>(e);
   return (n % 2 != 0) ? -r : r;
+}
+
+double CalcSmallPower(TPARSER& p, double b, int n) {
+  double product;
+  if (b != 0.0 && ProductPower(b, n, product)) return (b < 0.0 && (n & 1) != 0) ? -product : product;
+  return CalcPowerByRule(p, b, n);
+}
+
+double PowerByLogarithm(double b, double e) {
+  if (!(b < 0.0)) return PositivePower(b, e);
+  const double r = PositivePower(-static_cast<long double>(b), e);
+  return static_cast<long long>(e) % 2 != 0 ? -r : r;
 }
 
 double ApplyFunction(TPARSER& p, unsigned char funcId, double s) {

@@ -14,6 +14,14 @@ double CalcArcCos(TPARSER& p, double x);
 double CalcSqrt(TPARSER& p, double x);
 double CalcLn(TPARSER& p, double x);
 double CalcPower(TPARSER& p, double base, double exponent);
+// CalcPower for a whole exponent n with 1 <= |n| <= 8.
+double CalcSmallPower(TPARSER& p, double base, int n);
+inline constexpr int kMaxSmallPower = 8;
+
+// The exp/ln rule of CalcPower alone, for a base other than 0 and an
+// exponent other than 0 that is whole when the base is negative: what
+// CalcPower gives without its product path. Tests and benchmarks compare.
+double PowerByLogarithm(double base, double exponent);
 
 // The built-in function `funcId` (1 to 13) applied to s; an invalid id
 // records 111 and raises a rendering error.

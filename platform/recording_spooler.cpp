@@ -8,16 +8,13 @@ namespace {
 class RecordedPrintJob : public PrintJob {
  public:
   explicit RecordedPrintJob(RecordingSpooler::Job& job) : job_(job) {}
-  ~RecordedPrintJob() override {
-    if (!job_.ended) Abort();
-  }
+  ~RecordedPrintJob() override { End(); }
   PresentationSpace& Space() override { return *job_.space; }
   void ClipTo(const RECTL& rect) override { job_.clip = rect; }
   bool End() override {
-    job_.ended = !job_.aborted;
-    return job_.ended;
+    job_.ended = true;
+    return true;
   }
-  void Abort() override { job_.aborted = true; }
 
  private:
   RecordingSpooler::Job& job_;

@@ -33,7 +33,6 @@ class RecordingSpooler : public Spooler {
     std::string documentName;
     std::string settings;  // of the job properties it was opened with
     bool ended = false;
-    bool aborted = false;
     std::optional<RECTL> clip;
     std::unique_ptr<RecordingPresentationSpace> space;
   };

@@ -38,8 +38,9 @@ class JOBPROPERTIES {
 };
 
 // One page on its way to a queue. Drawing goes into Space(): device units,
-// y up, (0, 0) the lower-left corner of the printable part of the page. A job
-// that is destroyed without End is aborted: nothing reaches the queue.
+// y up, (0, 0) the lower-left corner of the printable part of the page. Once
+// opened, a job always reaches the queue: CUPS through Qt cannot take back a
+// page it has begun, so a job destroyed without End is ended.
 class PrintJob {
  public:
   virtual ~PrintJob() = default;
@@ -49,8 +50,6 @@ class PrintJob {
   virtual void ClipTo(const RECTL& rect) = 0;
   // Hands the page to the queue. False when it could not be handed over.
   virtual bool End() = 0;
-  // Throws the page away; the queue never sees a job.
-  virtual void Abort() = 0;
 };
 
 enum class FormQuery {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,6 +124,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->document()->setDefaultStyleSheet(QString::fromLatin1(kPanelStyle));
   browser_->document()->setDocumentMargin(14);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
+  // The browser keeps a history of its own and would take Alt+Left and
+  // Alt+Right for it; ours is the one that knows the panels.
+  browser_->installEventFilter(this);
 
   auto* right = new QWidget;
   auto* rightLayout = new QVBoxLayout(right);
@@ -142,10 +146,25 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   UpdateButtons();
 }
 
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == browser_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool back = key->matches(QKeySequence::Back);
+    const bool forward = key->matches(QKeySequence::Forward);
+    if (back || forward) {
+      if (event->type() == QEvent::KeyPress) back ? Back() : Forward();
+      event->accept();
+      return event->type() == QEvent::KeyPress;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 bool HelpWindow::German() const { return document_ && document_->language() == "de"; }
 
 void HelpWindow::Load(std::shared_ptr<const HelpDocument> document) {
-  document_ = std::move(document);
+  // A request without a file shows an empty help rather than failing.
+  document_ = document ? std::move(document) : std::make_shared<const HelpDocument>();
   history_.clear();
   position_ = 0;
   shown_ = 0;
@@ -219,7 +238,7 @@ void HelpWindow::FillIndex(const QString& filter) {
 }
 
 void HelpWindow::Show(const HelpViewRequest& request) {
-  if (request.document != document_) Load(request.document);
+  if (!document_ || request.document != document_) Load(request.document);
   setWindowTitle(Text(request.title));
   switch (request.page) {
     case HelpPage::kContents: ShowContentsPage(); break;

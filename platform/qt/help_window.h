@@ -46,6 +46,9 @@ class HelpWindow : public QWidget {
   QString CurrentText() const;
   const HelpDocument* document() const { return document_.get(); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Load(std::shared_ptr<const HelpDocument> document);
   void UpdateButtons();

@@ -64,9 +64,7 @@ class QtPrintJob : public PrintJob {
   // `own` is null when the printer belongs to the caller's job properties.
   QtPrintJob(std::unique_ptr<QtJobProperties> own, QPrinter& printer)
       : own_(std::move(own)), printer_(printer) {}
-  ~QtPrintJob() override {
-    if (!ended_) Abort();
-  }
+  ~QtPrintJob() override { End(); }
 
   // Starts the page; false when the printer cannot be opened.
   bool Begin() {
@@ -84,19 +82,10 @@ class QtPrintJob : public PrintJob {
   }
 
   bool End() override {
-    if (ended_) return false;
+    if (ended_ || !painter_.isActive()) return false;
     ended_ = true;
     space_.reset();
     return painter_.end();
-  }
-
-  void Abort() override {
-    if (ended_) return;
-    ended_ = true;
-    space_.reset();
-    // The page is dropped before it is handed to the queue.
-    printer_.abort();
-    if (painter_.isActive()) painter_.end();
   }
 
  private:
@@ -191,7 +180,8 @@ class QtSpooler : public Spooler {
     if (form.isValid() && form.key() != printer.pageLayout().pageSize().key()) printer.setPageSize(form);
     printer.setDocName(QString::fromStdString(documentName));
     auto job = std::make_unique<QtPrintJob>(std::move(own), printer);
-    if (!job->Begin()) return nullptr;  // aborted on the way out: no job reaches the queue
+    // A page that never began never reaches the queue.
+    if (!job->Begin()) return nullptr;
     return job;
   }
 };

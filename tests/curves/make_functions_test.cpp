@@ -135,14 +135,52 @@ TEST_F(MakeFunctions, OutOfMemoryWhileSamplingKeepsAUsableCurve) {
   EXPECT_EQ(Boxes().size(), 2u);
 }
 
-TEST_F(MakeFunctions, FamilyThatWouldTakeAllMemoryStopsAsIfItRanOut) {
-  settings.OPTIONS.VALUES = 100000;
-  settings.RANGES.FAMILY = {0, 1e6, 1};  // a million members of 1.7 MB each
-  TFAMILYCURVE family("x+t", nullptr, settings);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].box.text, "There is not enough memory left to safe data.");
-  EXPECT_EQ(family.Lists().size(), 315u);  // 512 MiB of samples
-  EXPECT_DOUBLE_EQ(family.Lists().back()->YData()[0], -6.0 + 314);
+TEST_F(MakeFunctions, FamilyThatWouldTakeAllMemoryIsRefusedBeforeSampling) {
+  struct Case {
+    std::uint32_t values;
+    settings::TFAMILYRANGE family;
+  };
+  const Case cases[] = {
+      {100000, {0, 1e6, 1}},    // a million members of 0.9 MB each
+      {10, {0, 1, 1e-9}},       // a billion small members: their records count too
+      {10, {-1e308, 1e308, 1e300}},  // a width beyond the doubles
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family.TSTEP);
+    boxes_->Clear();
+    settings.OPTIONS.VALUES = c.values;
+    settings.RANGES.FAMILY = c.family;
+    FakeOwner owner;
+    owner.range = settings.RANGES.XY;
+    TFAMILYCURVE family("x+t", &owner, settings);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].box.title, "Calculate function");
+    EXPECT_EQ(Boxes()[0].box.text, "There is not enough memory left to safe data.");
+    EXPECT_TRUE(family.Lists().empty());
+    // The same settings would only fail again: no second message.
+    family.UPDATE();
+    EXPECT_EQ(Boxes().size(), 1u);
+    // Other settings are tried.
+    settings.RANGES.FAMILY = {0, 2, 1};
+    family.UPDATE();
+    EXPECT_EQ(family.Lists().size(), 3u);
+    EXPECT_EQ(Boxes().size(), 1u);
+  }
+}
+
+TEST_F(MakeFunctions, FamilyMembersShareTheirXValues) {
+  settings.OPTIONS.VALUES = 7;
+  settings.RANGES.FAMILY = {0, 3, 1};
+  TFAMILYCURVE family("x*t", nullptr, settings);
+  const auto lists = family.Lists();
+  ASSERT_EQ(lists.size(), 4u);
+  for (const TVALUELIST* member : lists) {
+    EXPECT_EQ(member->XData(), lists[0]->XData());
+    for (std::uint32_t i = 0; i < 7; ++i) EXPECT_EQ(member->YData()[i], member->XData()[i] * member->GETT());
+  }
+  EXPECT_EQ(lists[0]->XData()[6], 6.0);
+  // Nine bytes per sample and member, plus the record.
+  EXPECT_LE(ValueListBytes(100000, false), 9u * 100000 + 256);
 }
 
 TEST_F(MakeFunctions, ConstantsAndVariablesAreThoseOfTheCurves) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -80,6 +81,12 @@ TEST_F(HelpWindowTest, OpensThePanelAskedForAndFollowsLinksBackAndForward) {
   EXPECT_EQ(window.CurrentPanel(), 3);
   EXPECT_FALSE(forward->isEnabled());
 
+  // Alt+Left and Alt+Right in the panel text go through our history.
+  QTest::keyClick(window.findChild<QTextBrowser*>("helpBrowser"), Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(window.CurrentPanel(), 2);
+  QTest::keyClick(window.findChild<QTextBrowser*>("helpBrowser"), Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(window.CurrentPanel(), 3);
+
   // A new page after going back drops the pages ahead.
   window.Back();
   ClickLink(window, "#panel-1");
@@ -99,6 +106,18 @@ TEST_F(HelpWindowTest, MissingPanelShowsNotFoundAndTheWindowGoesOn) {
   EXPECT_TRUE(window.CurrentText().contains("Panel not found"));
   EXPECT_TRUE(window.CurrentText().contains("99"));
   window.Back();
+  EXPECT_EQ(window.CurrentPanel(), 2);
+}
+
+TEST_F(HelpWindowTest, RequestWithoutAFileShowsAnEmptyHelp) {
+  HelpWindow window;
+  HelpViewRequest request = Request(HelpPage::kPanel, 2);
+  request.document.reset();
+  window.Show(request);
+  EXPECT_EQ(window.CurrentPanel(), 0);
+  EXPECT_TRUE(window.CurrentText().contains("Panel not found"));
+  window.Show(Request(HelpPage::kIndex));
+  window.Show(Request(HelpPage::kPanel, 2));  // a file again
   EXPECT_EQ(window.CurrentPanel(), 2);
 }
 

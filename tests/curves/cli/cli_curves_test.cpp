@@ -170,6 +170,11 @@ TEST(CliCurves, ReportedErrorsAndUsage) {
   EXPECT_EQ(derive.out, "");
   EXPECT_NE(derive.err.find("The 1. derivation could not be created."), std::string::npos);
 
+  // A billion members do not fit: refused before sampling, said once.
+  const Result family = RunCli({"errors", "--values", "10", "--family", "x+t", "--t", "0", "1", "1e-9"});
+  EXPECT_EQ(family.exitCode, 1);
+  EXPECT_EQ(family.err, "Calculate function\nThere is not enough memory left to safe data.\n");
+
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"roots"}, {"roots", "a", "b"}, {"roots", "--bogus", "x"},
                                              {"errors", "x"}, {"errors", "--function", "x", "--polar", "y"},
