@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/cmd_curves_shared.h"
+#include "cli/drawing_subcommands.h"
 #include "common/number_format.h"
 #include "platform/presentation_space_picture.h"
 #include "view/graph_view.h"
@@ -122,12 +123,7 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
 Subcommand MakePlot() {
   Subcommand c;
   c.name = "plot";
-  c.usage = std::string("plot ") + kCommonOptionsUsage +
-            " CURVE... -o FILE [--size WxH] [--zoom in|out]... [--center X Y]\n"
-            "  CURVE is " + kCurveUsage +
-            "; the first curve is set, the others are added.\n"
-            "  Paints the graph view (default 600x450) into FILE: .png, .svg or .pdf.\n"
-            "  --zoom and --center (the double-click rule at world point X Y) apply in the order given.";
+  c.usage = PlotUsage();
   c.run = [c](const std::vector<std::string>& args) { return RunPlot(c, args); };
   return c;
 }

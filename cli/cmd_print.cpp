@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/cmd_curves_shared.h"
+#include "cli/drawing_subcommands.h"
 #include "common/bounded_text.h"
 #include "curves/curve_environment.h"
 #include "platform/spooler.h"
@@ -116,12 +117,7 @@ int RunPrint(const Subcommand& command, const std::vector<std::string>& args) {
 Subcommand MakePrint() {
   Subcommand c;
   c.name = "print";
-  c.usage = std::string("print ") + kCommonOptionsUsage +
-            " [--queue NAME] [--size WxH] CURVE...\n"
-            "  CURVE is " + kCurveUsage +
-            "; the first curve is set, the others are added.\n"
-            "  Prints the graph view (default 600x450) as one page on the queue NAME or the\n"
-            "  default queue, fitted to the queue's current form and centred.";
+  c.usage = PrintUsage();
   c.run = [c](const std::vector<std::string>& args) { return RunPrint(c, args); };
   return c;
 }

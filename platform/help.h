@@ -3,6 +3,11 @@
 // turns the program's help requests into panels. A help viewer service shows
 // them: the Qt help window in the program, a recording viewer in tests,
 // nothing in vantrel-cli.
+//
+// The main window: HelpInstance::Create(...), on failure the "Error rc = %s"
+// box with the code; on success AssociateHelpInstance(instance) so that the
+// Help buttons of dialogs reach it, then the help commands call its Show...
+// operations; a notebook holds a ScopedHelpActiveWindow for the page on top.
 #pragma once
 #include <cstdint>
 #include <memory>

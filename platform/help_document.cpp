@@ -233,6 +233,8 @@ HelpDocument HelpDocument::Parse(std::string_view html) {
       document.problems_.push_back("panel " + std::to_string(*number) + " appears twice");
       continue;
     }
+    if (FindNoCase(inner, "<section") != std::string_view::npos)
+      document.problems_.push_back("panel " + std::to_string(*number) + " holds a section of its own");
     HelpPanel panel;
     panel.number = *number;
     if (auto heading = FirstHeading(inner)) {

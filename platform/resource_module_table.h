@@ -81,6 +81,9 @@ enum VantrelMenuItemStyle : std::uint16_t {
   kMisText = 0x0000,
   kMisSubmenu = 0x0001,
   kMisSeparator = 0x0002,
+  kMisStatic = 0x0004,    // a framed label that cannot be chosen
+  kMisChecked = 0x0008,   // starts with a check mark
+  kMisDisabled = 0x0010,  // starts disabled
 };
 struct VantrelMenuItem {
   std::uint16_t id;
@@ -94,7 +97,12 @@ struct VantrelMenu {
   std::uint32_t itemCount;
 };
 
-// Accelerators: a key with modifier bits, giving a command id.
+// Accelerators: a key with modifier bits, giving a command id. A virtual-key
+// entry holds a Qt key code without its 0x01000000 bit (Qt::Key_F5 is
+// stored as 0x0034; VantrelAccelQtKey puts the bit back). A character entry
+// holds the character as typed ('m' for Ctrl+m); it matches the key that
+// carries that letter whatever the case, so compare it with Qt's key code of
+// the letter (Qt::Key_M == 'M'), which VantrelAccelQtKey gives as well.
 enum VantrelAccelFlags : std::uint16_t {
   kAfVirtualKey = 0x0001,
   kAfChar = 0x0002,
@@ -104,7 +112,7 @@ enum VantrelAccelFlags : std::uint16_t {
 };
 struct VantrelAccelEntry {
   std::uint16_t flags;  // VantrelAccelFlags bits
-  std::uint16_t key;    // Qt key code for virtual keys, else the character
+  std::uint16_t key;    // Qt key code less 0x01000000 for virtual keys, else the character
   std::uint16_t command;
 };
 struct VantrelAccelTable {
@@ -167,3 +175,10 @@ struct VantrelResourceTable {
 using VantrelResourcesFunction = const VantrelResourceTable* (*)();
 
 }  // extern "C"
+
+// The Qt key code an accelerator entry stands for (modifiers not included).
+inline constexpr int VantrelAccelQtKey(const VantrelAccelEntry& entry) {
+  if ((entry.flags & kAfVirtualKey) != 0) return 0x01000000 | entry.key;
+  const int key = entry.key;
+  return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}

@@ -1,7 +1,8 @@
 // Picture files drawn through the QPainter presentation space: PNG through
 // QImage, SVG through QSvgGenerator, PDF through QPdfWriter. Everything is
 // drawn into memory first and written with QSaveFile, so a failed write
-// leaves no half-written file behind.
+// leaves no half-written file behind. PNGs of at most 256 colours are written
+// with a palette.
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QByteArray>
@@ -39,6 +40,48 @@ bool WriteFile(const std::string& path, const QByteArray& data, std::string& mes
   return true;
 }
 
+// The picture as an 8-bit palette image when it has at most 256 colours, as
+// graphs do: lossless, and several times quicker to encode and smaller than
+// 32-bit pixels. A null image when it has more (a logo, say).
+QImage PaletteImage(const QImage& rgb) {
+  // Open addressing over the colours seen; 1024 slots for at most 257.
+  constexpr std::uint32_t kSlots = 1024;
+  std::uint32_t colours[kSlots];
+  std::uint8_t indexes[kSlots];
+  bool used[kSlots] = {};
+  QVector<QRgb> table;
+  QImage indexed(rgb.size(), QImage::Format_Indexed8);
+  std::uint32_t last = 0;
+  std::uint8_t lastIndex = 0;
+  bool haveLast = false;
+  for (int row = 0; row < rgb.height(); ++row) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(row));
+    std::uint8_t* out = indexed.scanLine(row);
+    for (int x = 0; x < rgb.width(); ++x) {
+      const std::uint32_t colour = in[x] | 0xFF000000u;
+      if (!haveLast || colour != last) {
+        std::uint32_t slot = (colour * 2654435761u) >> 22;
+        while (used[slot] && colours[slot] != colour) slot = (slot + 1) % kSlots;
+        if (!used[slot]) {
+          if (table.size() == 256) return QImage();
+          used[slot] = true;
+          colours[slot] = colour;
+          indexes[slot] = static_cast<std::uint8_t>(table.size());
+          table.push_back(colour);
+        }
+        last = colour;
+        lastIndex = indexes[slot];
+        haveLast = true;
+      }
+      out[x] = lastIndex;
+    }
+  }
+  indexed.setColorTable(table);
+  indexed.setDotsPerMeterX(rgb.dotsPerMeterX());
+  indexed.setDotsPerMeterY(rgb.dotsPerMeterY());
+  return indexed;
+}
+
 class PngPicture : public PictureSpace {
  public:
   PngPicture(std::string path, int width, int height)
@@ -56,7 +99,8 @@ class PngPicture : public PictureSpace {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!image_.save(&buffer, "PNG")) {
+    const QImage palette = PaletteImage(image_);
+    if (!(palette.isNull() ? image_ : palette).save(&buffer, "PNG")) {
       message = path_ + ": could not encode the image";
       return false;
     }

@@ -4,10 +4,6 @@
 
 namespace vantrel::resources {
 
-const Part<VantrelMenu> kMenus = NoPart<VantrelMenu>();
-const Part<VantrelAccelTable> kAccelTables = NoPart<VantrelAccelTable>();
-const Part<VantrelHelpTable> kHelpTables = NoPart<VantrelHelpTable>();
-const Part<VantrelHelpSubtable> kHelpSubtables = NoPart<VantrelHelpSubtable>();
 const Part<VantrelBinaryResource> kBitmaps = NoPart<VantrelBinaryResource>();
 const Part<VantrelBinaryResource> kIcons = NoPart<VantrelBinaryResource>();
 const Part<VantrelBinaryResource> kPointers = NoPart<VantrelBinaryResource>();

@@ -65,6 +65,13 @@ TEST(HelpDocument, DamagedOrForeignTextGivesNoPanelsAndNoCrash) {
   }
 }
 
+TEST(HelpDocument, NestedSectionsAreAFault) {
+  const HelpDocument document = HelpDocument::Parse(
+      "<section id=\"panel-1\"><h1>Outer</h1><section id=\"panel-2\"><h2>Inner</h2></section></section>");
+  ASSERT_EQ(document.problems().size(), 1u);
+  EXPECT_NE(document.problems()[0].find("panel 1 holds a section"), std::string::npos);
+}
+
 TEST(HelpDocument, PlainTextOfHtml) {
   const struct {
     const char* html;

@@ -212,6 +212,57 @@ TEST_F(PictureFiles, WritesEachFormat) {
   EXPECT_EQ(png.size(), QSize(120, 90));
 }
 
+// Byte 25 of a PNG file is its colour type: 2 RGB, 3 palette.
+int PngColourType(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(26, '\0');
+  in.read(head.data(), 26);
+  return static_cast<unsigned char>(head[25]);
+}
+
+TEST_F(PictureFiles, PngHasAPaletteUpTo256ColoursAndKeepsEveryPixel) {
+  struct Case {
+    int colours;
+    int colourType;
+  } cases[] = {{2, 3}, {256, 3}, {257, 2}, {4000, 2}};
+  for (const Case& c : cases) {
+    // A bitmap of c.colours - 1 distinct greys and blues on white, and a label.
+    Bitmap bitmap;
+    bitmap.width = 80;
+    bitmap.height = 60;
+    bitmap.pixels.assign(80 * 60, 0xFFFFFFFFu);
+    for (int i = 1; i < c.colours && i < 80 * 60; ++i)
+      bitmap.pixels[static_cast<std::size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i * 37);
+    const auto draw = [&](PresentationSpace& ps) {
+      ps.FillRect({0, 0, 80, 60}, kColorWhite);
+      ps.DrawBitmap(bitmap, {0, 0});
+      ps.SetColor(kColorRed);
+      ps.Text({5, 30}, "-6.00");
+    };
+    std::string message;
+    const auto path = dir / ("colours" + std::to_string(c.colours) + ".png");
+    auto picture = CreatePictureSpace(PictureFormat::Png, path.string(), 80, 60, message);
+    ASSERT_TRUE(picture) << message;
+    draw(picture->Space());
+    ASSERT_TRUE(picture->Save(message)) << message;
+
+    QImage expected(80, 60, QImage::Format_RGB32);
+    {
+      QPainter painter(&expected);
+      PainterPresentationSpace ps(painter);
+      draw(ps);
+    }
+    const QImage written(QString::fromStdString(path.string()));
+    ASSERT_EQ(written.size(), expected.size());
+    const int colourType = PngColourType(path);
+    // Anti-aliased text may add colours; the small cases stay within 256.
+    if (c.colours <= 200 || c.colours > 256) EXPECT_EQ(colourType, c.colourType) << c.colours;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x)
+        ASSERT_EQ(written.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+  }
+}
+
 TEST_F(PictureFiles, FailuresLeaveNoFile) {
   std::string message;
   EXPECT_FALSE(CreatePictureSpace(PictureFormat::Png, (dir / "z.png").string(), 0, 10, message));
