@@ -36,7 +36,7 @@ std::string OneLine(std::string text) {
 std::string DialogText(const platform::Dialog& dialog) {
   std::string text;
   for (const platform::ControlState& control : dialog.Controls()) {
-    if (control.layout.kind != kCtlText || control.layout.id != 0) continue;
+    if (control.layout.kind != kCtlText || control.layout.id == kTextStatus) continue;
     if (!text.empty()) text += ' ';
     text += control.text;
   }

@@ -12,8 +12,8 @@ namespace {
 constexpr const char* kSetupTitle = "Vantrel v2.1 Beta 3 Setup";
 
 const VantrelControlTemplate kLanguage[] = {
-    {kCtlText, 0, "Select your language. Press \"EXIT\" to abort.", 8, 6, 184, 10, kCsCenter},
-    {kCtlText, 0, "Wählen Sie Ihre Sprache. Drücken Sie \"EXIT\" um abzubrechen.", 8, 17, 184, 10, kCsCenter},
+    {kCtlText, kTextInfo, "Select your language. Press \"EXIT\" to abort.", 8, 6, 184, 10, kCsCenter},
+    {kCtlText, kTextInfoGerman, "Wählen Sie Ihre Sprache. Drücken Sie \"EXIT\" um abzubrechen.", 8, 17, 184, 10, kCsCenter},
     {kCtlPushButton, kBtnGerman, "#702\tDeutsch", 8, 32, 88, 26, kCsImage},
     {kCtlDefaultPushButton, kBtnEnglish, "#701\tEnglish", 104, 32, 88, 26, kCsImage},
     {kCtlPushButton, kDidCancel, "~EXIT", 75, 66, 50, 14, 0},
@@ -23,27 +23,27 @@ const VantrelControlTemplate kLanguage[] = {
 #define SETUP_LANGUAGE_CONTROLS(SUFFIX, CHOOSE, INSTALL, DEINSTALL, LEAVE, ENTER_DIR, OK, CANCEL, INSTALLING, \
                                 INSTALL_STATUS, DEINSTALLING, DEINSTALL_STATUS, STOP)                        \
   const VantrelControlTemplate kChoice##SUFFIX[] = {                                                     \
-      {kCtlText, 0, CHOOSE, 8, 6, 204, 10, 0},                                                            \
+      {kCtlText, kTextInfo, CHOOSE, 8, 6, 204, 10, 0},                                                            \
       {kCtlPushButton, kBtnInstall, "#802\t" INSTALL, 8, 20, 204, 24, kCsImage},                          \
       {kCtlPushButton, kBtnDeinstall, "#803\t" DEINSTALL, 8, 48, 204, 24, kCsImage},                      \
       {kCtlPushButton, kDidCancel, "#804\t" LEAVE, 8, 76, 204, 24, kCsImage},                             \
   };                                                                                                      \
   const VantrelControlTemplate kDirectory##SUFFIX[] = {                                                  \
-      {kCtlText, 0, ENTER_DIR, 8, 6, 204, 18, kCsWordWrap},                                               \
+      {kCtlText, kTextInfo, ENTER_DIR, 8, 6, 204, 18, kCsWordWrap},                                               \
       {kCtlEntryField, kFieldDirectory, "~/Vantrel", 8, 28, 204, 12, 0},                                  \
       {kCtlDefaultPushButton, kDidOk, OK, 8, 46, 50, 14, 0},                                              \
       {kCtlPushButton, kDidCancel, CANCEL, 66, 46, 50, 14, 0},                                            \
   };                                                                                                      \
   const VantrelControlTemplate kInstall##SUFFIX[] = {                                                    \
-      {kCtlText, 0, INSTALLING, 8, 6, 204, 26, kCsWordWrap},                                              \
-      {kCtlBitmap, 0, "#703", 8, 34, 204, 28, 0},                                                         \
+      {kCtlText, kTextInfo, INSTALLING, 8, 6, 204, 26, kCsWordWrap},                                              \
+      {kCtlBitmap, kBitmapLogo, "#703", 8, 34, 204, 28, 0},                                                         \
       {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                               \
       {kCtlText, kTextStatus, INSTALL_STATUS, 8, 88, 204, 10, 0},                                         \
       {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                             \
   };                                                                                                      \
   const VantrelControlTemplate kDeinstall##SUFFIX[] = {                                                  \
-      {kCtlText, 0, DEINSTALLING, 8, 6, 204, 26, kCsWordWrap},                                            \
-      {kCtlBitmap, 0, "#703", 8, 34, 204, 28, 0},                                                         \
+      {kCtlText, kTextInfo, DEINSTALLING, 8, 6, 204, 26, kCsWordWrap},                                            \
+      {kCtlBitmap, kBitmapLogo, "#703", 8, 34, 204, 28, 0},                                                         \
       {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                               \
       {kCtlText, kTextStatus, DEINSTALL_STATUS, 8, 88, 204, 10, 0},                                       \
       {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                             \

@@ -25,6 +25,10 @@ inline constexpr std::uint16_t kBtnDeinstall = 12400;
 inline constexpr std::uint16_t kFieldDirectory = 12408;
 inline constexpr std::uint16_t kSliderProgress = 12420;
 inline constexpr std::uint16_t kTextStatus = 12421;
+// Controls nobody addresses still need ids of their own.
+inline constexpr std::uint16_t kTextInfo = 101;
+inline constexpr std::uint16_t kTextInfoGerman = 102;
+inline constexpr std::uint16_t kBitmapLogo = 103;
 
 // The slider's increments and the steps that fill it.
 inline constexpr long kSliderIncrements = 100;
