@@ -39,7 +39,7 @@ const VantrelStringEntry kStringTable[] = {
     {34, "Inhaltsverzeichnis der Hilfe"},
     {35, "Hilfeindex"},
     {36, "Benutzung der Hilfe"},
-    {37, "Hilfe zu den Tastenkombinationen"},
+    {37, "Hilfe zur Tastenbelegung"},
     {38, "Programm beenden"},
     {39, "Wollen Sie das Programm wirklich beenden?"},
     {42, "Fehler beim Initialisieren des Parsers"},

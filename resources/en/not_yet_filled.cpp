@@ -4,8 +4,6 @@
 
 namespace vantrel::resources {
 
-const Part<VantrelBinaryResource> kBitmaps = NoPart<VantrelBinaryResource>();
-const Part<VantrelBinaryResource> kIcons = NoPart<VantrelBinaryResource>();
 const Part<VantrelBinaryResource> kPointers = NoPart<VantrelBinaryResource>();
 
 }  // namespace vantrel::resources
