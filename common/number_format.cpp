@@ -118,6 +118,14 @@ std::string FormatG17(double value) {
   return std::string(buf, res.ptr);
 }
 
+std::string FormatShortest(double value) {
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (std::isnan(value)) return "nan";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
 std::optional<double> ParseDouble(std::string_view text) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   std::string s(text);

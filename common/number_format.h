@@ -20,6 +20,11 @@ std::string FormatTermNumber(double value, unsigned decimals);
 // What C's "%.17g" writes, with "inf", "-inf" and "nan" (never "-nan").
 std::string FormatG17(double value);
 
+// The shortest text in C notation that reads back as exactly `value`
+// (to_chars' shortest form: "12.5", "1e+20", "1.2345678901234567e-05");
+// "inf", "-inf", "nan" for the values that have no digits.
+std::string FormatShortest(double value);
+
 // A whole text read as a double in C notation ("1.5", "-2e3", "inf", "nan").
 // Leading and trailing blanks are allowed; nothing else.
 std::optional<double> ParseDouble(std::string_view text);

@@ -267,6 +267,12 @@ bool Dialog::UserType(std::uint16_t id, std::string_view text) {
 bool Dialog::UserSelect(std::uint16_t id, int index) {
   if (!UserUsable(id)) return false;
   const ControlState* control = Control(id);
+  if (control->layout.kind == kCtlNotebook) {
+    if (index < 0 || index >= PageCount(id)) return false;
+    TurnToPage(id, index);
+    Send({DialogEvent::Kind::kControl, id, Notify::kSelected});
+    return true;
+  }
   if (!IsList(control->layout.kind) || index < 0 || index >= static_cast<int>(control->items.size())) return false;
   SelectItem(id, index);
   Send({DialogEvent::Kind::kControl, id, Notify::kSelected});
@@ -301,6 +307,50 @@ void Dialog::UserEnter() {
 void Dialog::UserEscape() {
   if (dismissed()) return;
   Send({DialogEvent::Kind::kCommand, kDidCancel, Notify::kClicked});
+}
+
+void Dialog::SetFocus(std::uint16_t id) {
+  if (Has(id)) focus_ = id;
+}
+
+int Dialog::InsertPage(std::uint16_t notebookId, std::unique_ptr<Dialog> page, std::string_view tabText) {
+  ControlState* control = Find(notebookId);
+  if (control == nullptr || control->layout.kind != kCtlNotebook || page == nullptr) return -1;
+  auto it = std::find_if(pages_.begin(), pages_.end(), [notebookId](const auto& p) { return p.first == notebookId; });
+  if (it == pages_.end()) {
+    pages_.emplace_back(notebookId, std::vector<std::unique_ptr<Dialog>>());
+    it = pages_.end() - 1;
+  }
+  it->second.push_back(std::move(page));
+  control->items.push_back(CutText(tabText));
+  if (control->selection < 0) control->selection = 0;
+  Changed(notebookId);
+  return static_cast<int>(control->items.size()) - 1;
+}
+
+int Dialog::PageCount(std::uint16_t notebookId) const {
+  auto it = std::find_if(pages_.begin(), pages_.end(), [notebookId](const auto& p) { return p.first == notebookId; });
+  return it == pages_.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+Dialog* Dialog::Page(std::uint16_t notebookId, int index) const {
+  auto it = std::find_if(pages_.begin(), pages_.end(), [notebookId](const auto& p) { return p.first == notebookId; });
+  if (it == pages_.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return nullptr;
+  return it->second[static_cast<std::size_t>(index)].get();
+}
+
+void Dialog::TurnToPage(std::uint16_t notebookId, int index) {
+  ControlState* control = Find(notebookId);
+  if (control == nullptr || control->layout.kind != kCtlNotebook) return;
+  if (index < 0 || index >= PageCount(notebookId)) return;
+  control->selection = index;
+  Changed(notebookId);
+}
+
+std::uintptr_t Dialog::SendCommand(std::uint16_t id, std::uintptr_t param) {
+  DialogEvent event{DialogEvent::Kind::kSent, id, Notify::kClicked, param, 0};
+  if (procedure_ && procedure_(*this, event)) return event.reply;
+  return 0;
 }
 
 void SetDialogHelpHook(DialogHelpHook hook) { HelpHook() = std::move(hook); }

@@ -37,15 +37,20 @@ struct DialogEvent {
     kCommand,  // a push button (or Enter, Escape); id = the button's id
     kControl,  // a control changed by the user; id and notify
     kHelp,     // the help button; id = its id
+    kSent,     // a command the program sends (Dialog::SendCommand); id, param
   };
   Kind kind = Kind::kInit;
   std::uint16_t id = 0;
   Notify notify = Notify::kClicked;
+  std::uintptr_t param = 0;
+  // What the procedure answers to a sent command (0 unless it sets it).
+  mutable std::uintptr_t reply = 0;
 };
 
 class Dialog;
 // Returns true when it handled the event. An unhandled command dismisses the
-// dialog with the command's id; an unhandled help event goes to the help hook.
+// dialog with the command's id; an unhandled help event goes to the help hook;
+// an unhandled sent command does nothing and answers 0.
 using DialogProcedure = std::function<bool(Dialog& dialog, const DialogEvent& event)>;
 
 // The state of one control.
@@ -108,6 +113,22 @@ class Dialog {
   long SliderArm(std::uint16_t id) const;
   void Enable(std::uint16_t id, bool enabled);
   bool IsEnabled(std::uint16_t id) const;
+  // The control that has the keyboard focus when the dialog shows (0: the first).
+  void SetFocus(std::uint16_t id);
+  std::uint16_t Focus() const { return focus_; }
+  // Notebooks: each page is a dialog of its own (a template with kDsPage and
+  // its own procedure) owned by the notebook control; the control's items
+  // are the tab texts in order and its selection is the page on top.
+  // InsertPage appends and returns the index (-1 when `notebookId` is no
+  // notebook); the first page inserted comes on top.
+  int InsertPage(std::uint16_t notebookId, std::unique_ptr<Dialog> page, std::string_view tabText);
+  int PageCount(std::uint16_t notebookId) const;
+  Dialog* Page(std::uint16_t notebookId, int index) const;  // null when out of range
+  void TurnToPage(std::uint16_t notebookId, int index);
+  int TopPage(std::uint16_t notebookId) const { return Selection(notebookId); }
+  // Runs the procedure with a command the program sends (APPLYPAGE to a page,
+  // OK to a page, ...) and returns its answer; the dialog is not dismissed.
+  std::uintptr_t SendCommand(std::uint16_t id, std::uintptr_t param = 0);
   // Ends the dialog with `result` (the design's DISMISS).
   void Dismiss(std::uint32_t result);
   bool dismissed() const { return result_.has_value(); }
@@ -118,7 +139,7 @@ class Dialog {
   // kind, and then changes nothing.
   bool UserPress(std::uint16_t id);                      // push buttons
   bool UserType(std::uint16_t id, std::string_view text);  // entry, combo field
-  bool UserSelect(std::uint16_t id, int index);          // lists
+  bool UserSelect(std::uint16_t id, int index);          // lists; a notebook's tab
   bool UserClick(std::uint16_t id);                      // check box, radio button
   bool UserSpin(std::uint16_t id, long value);
   void UserEnter();   // Enter: presses the default push button
@@ -146,6 +167,8 @@ class Dialog {
   std::vector<ControlState> controls_;
   std::optional<std::uint32_t> result_;
   DialogObserver* observer_ = nullptr;
+  std::uint16_t focus_ = 0;
+  std::vector<std::pair<std::uint16_t, std::vector<std::unique_ptr<Dialog>>>> pages_;  // by notebook id
 };
 
 // Loads template `id` of `module`, builds the dialog and sends it the init
@@ -210,7 +233,10 @@ class DialogScript {
 // Tests: each dialog that runs takes the next queued script; actions run in
 // order until the dialog is dismissed. A script that leaves the dialog open
 // ends with Escape; with no script queued the default button is pressed.
-// Records what every dialog showed when it started and how it ended.
+// An action on a control id goes to the page on top of a notebook when that
+// page has the control, else to the dialog itself; Select on a notebook's id
+// turns its pages. Records what every dialog (and each of its notebook
+// pages) showed when it started and how it ended.
 class ScriptDialogService : public DialogService {
  public:
   struct Shown {
@@ -219,8 +245,12 @@ class ScriptDialogService : public DialogService {
     std::vector<ControlState> atStart;  // after init and the caller's filling
     std::vector<ControlState> atEnd;
     std::uint32_t result = 0;
+    std::vector<std::vector<ControlState>> pagesAtStart;  // notebook pages in order
+    std::vector<std::vector<ControlState>> pagesAtEnd;
     const ControlState* StartControl(std::uint16_t id) const;
     const ControlState* EndControl(std::uint16_t id) const;
+    const ControlState* PageStartControl(std::size_t page, std::uint16_t id) const;
+    const ControlState* PageEndControl(std::size_t page, std::uint16_t id) const;
   };
   void Queue(DialogScript script) { scripts_.push_back(std::move(script)); }
   void Run(HWND owner, Dialog& dialog) override;

@@ -42,14 +42,41 @@ const ControlState* FindState(const std::vector<ControlState>& controls, std::ui
   return it == controls.end() ? nullptr : &*it;
 }
 
+// The page on top of a notebook when it has the control, else the dialog:
+// where a person's click on that control would land. Select on a notebook's
+// own id turns its pages.
+Dialog& Target(Dialog& dialog, const DialogScript::Action& action) {
+  const std::uint16_t id = action.id;
+  const ControlState* own = dialog.Control(id);
+  if (action.kind == DialogScript::Action::Kind::kSelect && own != nullptr && own->layout.kind == kCtlNotebook)
+    return dialog;
+  for (const ControlState& control : dialog.Controls()) {
+    if (control.layout.kind != kCtlNotebook) continue;
+    Dialog* top = dialog.Page(control.layout.id, control.selection);
+    if (top != nullptr && top->Has(id)) return *top;
+  }
+  return dialog;
+}
+
+std::vector<std::vector<ControlState>> PageStates(const Dialog& dialog) {
+  std::vector<std::vector<ControlState>> pages;
+  for (const ControlState& control : dialog.Controls()) {
+    if (control.layout.kind != kCtlNotebook) continue;
+    for (int i = 0; i < dialog.PageCount(control.layout.id); ++i)
+      pages.push_back(dialog.Page(control.layout.id, i)->Controls());
+  }
+  return pages;
+}
+
 bool Perform(Dialog& dialog, const DialogScript::Action& action) {
   using Kind = DialogScript::Action::Kind;
+  Dialog& target = Target(dialog, action);
   switch (action.kind) {
-    case Kind::kPress: return dialog.UserPress(action.id);
-    case Kind::kType: return dialog.UserType(action.id, action.text);
-    case Kind::kSelect: return dialog.UserSelect(action.id, static_cast<int>(action.value));
-    case Kind::kClick: return dialog.UserClick(action.id);
-    case Kind::kSpin: return dialog.UserSpin(action.id, action.value);
+    case Kind::kPress: return target.UserPress(action.id);
+    case Kind::kType: return target.UserType(action.id, action.text);
+    case Kind::kSelect: return target.UserSelect(action.id, static_cast<int>(action.value));
+    case Kind::kClick: return target.UserClick(action.id);
+    case Kind::kSpin: return target.UserSpin(action.id, action.value);
     case Kind::kEnter: dialog.UserEnter(); return true;
     case Kind::kEscape: dialog.UserEscape(); return true;
   }
@@ -59,10 +86,16 @@ bool Perform(Dialog& dialog, const DialogScript::Action& action) {
 
 const ControlState* ScriptDialogService::Shown::StartControl(std::uint16_t id) const { return FindState(atStart, id); }
 const ControlState* ScriptDialogService::Shown::EndControl(std::uint16_t id) const { return FindState(atEnd, id); }
+const ControlState* ScriptDialogService::Shown::PageStartControl(std::size_t page, std::uint16_t id) const {
+  return page < pagesAtStart.size() ? FindState(pagesAtStart[page], id) : nullptr;
+}
+const ControlState* ScriptDialogService::Shown::PageEndControl(std::size_t page, std::uint16_t id) const {
+  return page < pagesAtEnd.size() ? FindState(pagesAtEnd[page], id) : nullptr;
+}
 
 void ScriptDialogService::Run(HWND, Dialog& dialog) {
   const std::size_t slot = shown_.size();
-  shown_.push_back(Shown{dialog.id(), dialog.Title(), dialog.Controls(), {}, 0});
+  shown_.push_back(Shown{dialog.id(), dialog.Title(), dialog.Controls(), {}, 0, PageStates(dialog), {}});
 
   std::optional<DialogScript> script;
   if (!scripts_.empty()) {
@@ -90,6 +123,7 @@ void ScriptDialogService::Run(HWND, Dialog& dialog) {
     if (!dialog.dismissed()) EndWithEscape(dialog);
   }
   shown_[slot].atEnd = dialog.Controls();
+  shown_[slot].pagesAtEnd = PageStates(dialog);
   shown_[slot].result = dialog.result();
 }
 

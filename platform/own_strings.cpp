@@ -14,6 +14,7 @@ const VantrelStringEntry kOwnStrings[] = {
     {5, "Error opening DLL: %s"},
     {6, "Error closing DLL: %s"},
     {7, "Error %s"},
+    {8, "Could not write the file '%s'."},
     {65, "Fehler"},
     {66, "%s: Konnte Benutzerprofildatei OS2.INI nicht öffnen. Programm beendet."},
     {67, "%s: Konnte Einstellungen nicht laden. Standardeinstellungen erzeugt."},
@@ -21,6 +22,7 @@ const VantrelStringEntry kOwnStrings[] = {
     {69, "Fehler beim öffnen der DLL: %s"},
     {70, "Fehler beim Schließen der DLL: %s"},
     {71, "Fehler %s"},
+    {72, "Die Datei '%s' konnte nicht geschrieben werden."},
 };
 
 const VantrelResourceTable kOwnTable = {

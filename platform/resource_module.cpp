@@ -87,7 +87,6 @@ std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle, std::
 }
 
 HMODULE RegisterResourceTable(const VantrelResourceTable* table) {
-  if (table == nullptr || table->abiVersion != kVantrelResourceAbi) return kOwnResources;
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
   const HMODULE handle = registry.next++;
@@ -99,10 +98,10 @@ std::uint32_t FreeResourceModule(HMODULE handle) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
   auto it = registry.modules.find(handle);
-  // A table of the program itself is not a library and cannot be freed.
-  if (it == registry.modules.end() || it->second.library == nullptr) return kErrorInvalidHandle;
+  if (it == registry.modules.end()) return kErrorInvalidHandle;
   void* library = it->second.library;
   registry.modules.erase(it);
+  if (library == nullptr) return kNoError;  // a registered table
   return dlclose(library) == 0 ? kNoError : kErrorInvalidHandle;
 }
 

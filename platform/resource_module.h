@@ -31,14 +31,14 @@ inline constexpr std::uint32_t kErrorBadFormat = 193;    // exists but cannot be
 std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle,
                                  std::string* failedName = nullptr);
 
-// Makes a table compiled into the program reachable as a module (the setup
-// program's own resources) and returns its handle; 0 for a table of another
-// layout version. Such a module stays for the whole run.
-HMODULE RegisterResourceTable(const VantrelResourceTable* table);
-
 // Unloads a module loaded by LoadResourceModule. Freeing kOwnResources or an
 // unknown handle gives kErrorInvalidHandle.
 std::uint32_t FreeResourceModule(HMODULE handle);
+
+// Makes a table that lives in this process a module (tests build their own
+// templates this way, the setup program holds its resources so) and returns its handle; FreeResourceModule forgets it.
+// The table must outlive the handle.
+HMODULE RegisterResourceTable(const VantrelResourceTable* table);
 
 // The table of a module, or null for an unknown handle.
 const VantrelResourceTable* ResourceTableOf(HMODULE handle);

@@ -128,6 +128,15 @@ bool DispatchPostedMessages() {
   }
 }
 
+std::vector<POSTEDMSG> PeekPostedMessages() {
+  WindowRegistry& registry = Registry();
+  std::lock_guard lock(registry.mutex);
+  std::vector<POSTEDMSG> messages;
+  for (const QueuedMessage& message : registry.queue)
+    messages.push_back({message.window, message.msg, message.mp1, message.mp2});
+  return messages;
+}
+
 void ClearMessageQueue() {
   WindowRegistry& registry = Registry();
   std::deque<QueuedMessage> dropped;
@@ -145,8 +154,13 @@ void ClearMessageQueue() {
 }
 
 void PostQuitMessage() {
-  std::lock_guard lock(Registry().mutex);
-  Registry().quit = true;
+  std::function<void()> waker;
+  {
+    std::lock_guard lock(Registry().mutex);
+    Registry().quit = true;
+    waker = Registry().waker;
+  }
+  if (waker) waker();
 }
 bool QuitPosted() {
   std::lock_guard lock(Registry().mutex);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/msgbox.h"
 
@@ -33,6 +34,8 @@ inline constexpr std::uint32_t WM_BUTTON1DOWN = 0x0071;
 inline constexpr std::uint32_t WM_BUTTON1UP = 0x0072;
 inline constexpr std::uint32_t WM_BUTTON1DBLCLK = 0x0073;
 inline constexpr std::uint32_t WM_CONTEXTMENU = 0x0093; // mp1: x, y of the pointer
+inline constexpr std::uint32_t WM_BEGINDRAG = 0x0420;   // button 1 held and moved far enough; mp1: where it went down
+inline constexpr std::uint32_t WM_ENDDRAG = 0x0421;     // button 1 released after a drag start; mp1: x, y
 inline constexpr std::uint32_t WM_CHAR = 0x007A;       // mp1: Qt key; mp2: modifier bits (kAf*)
 
 // Sources of a WM_COMMAND (mp2).
@@ -131,6 +134,14 @@ inline bool PostCommand(HWND window, std::uint16_t command, MPARAM mp2 = CMDSRC_
 // queue is empty or the quit message was posted (PostQuitMessage). Returns
 // false once quit was posted.
 bool DispatchPostedMessages();
+// The queued messages, oldest first, without running them (tests).
+struct POSTEDMSG {
+  HWND window;
+  std::uint32_t msg;
+  MPARAM mp1;
+  MPARAM mp2;
+};
+std::vector<POSTEDMSG> PeekPostedMessages();
 // Drops every queued message (tests between cases).
 void ClearMessageQueue();
 // Posts the quit message: the message loop (RunMessageLoop) ends.

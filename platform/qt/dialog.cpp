@@ -4,7 +4,10 @@
 #include "platform/dialog.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,50 +57,38 @@ class TemplateDialog : public QDialog {
   Dialog& model_;
 };
 
-class WidgetDialog : public DialogObserver {
+// The widgets of one dialog or notebook page on a host widget, placed by
+// dialog units; they follow the Dialog's state and report what the user does.
+class ControlWidgets : public DialogObserver {
  public:
-  WidgetDialog(Dialog& model, QWidget* parent) : model_(model), window_(model, parent) {
-    window_.setWindowTitle(FromText(model_.Title()));
-    const QFontMetrics metrics(window_.font());
-    unitX_ = metrics.averageCharWidth() / 4.0;
-    unitY_ = metrics.height() / 8.0;
+  ControlWidgets(Dialog& model, QWidget& host, double unitX, double unitY)
+      : model_(model), host_(host), unitX_(unitX), unitY_(unitY) {
     for (const ControlState& control : model_.Controls()) Create(control);
     for (const ControlState& control : model_.Controls()) Sync(control.layout.id);
-    window_.setFixedSize(Px(model_.layout().cx), Py(model_.layout().cy));
-    Place();
     model_.SetObserver(this);
   }
-  ~WidgetDialog() override { model_.SetObserver(nullptr); }
-
-  void Exec() {
-    if (!model_.dismissed()) window_.exec();
-  }
+  ~ControlWidgets() override { model_.SetObserver(nullptr); }
 
   void ControlChanged(std::uint16_t id) override { Sync(id); }
-  void TitleChanged() override { window_.setWindowTitle(FromText(model_.Title())); }
-  void Dismissed() override { window_.done(0); }
+  void TitleChanged() override {
+    if (onTitleChanged) onTitleChanged();
+  }
+  void Dismissed() override {
+    if (onDismissed) onDismissed();
+  }
+
+  // Gives the keyboard focus to the control the procedure chose.
+  void FocusChosenControl() {
+    auto it = widgets_.find(model_.Focus());
+    if (it != widgets_.end()) it->second->setFocus();
+  }
+
+  std::function<void()> onTitleChanged;
+  std::function<void()> onDismissed;
 
  private:
   int Px(int units) const { return static_cast<int>(units * unitX_ + 0.5); }
   int Py(int units) const { return static_cast<int>(units * unitY_ + 0.5); }
-
-  void Place() {
-    const QSize size = window_.size();
-    QPoint centre;
-    if ((model_.layout().style & kDsAtPointer) != 0) {
-      centre = QCursor::pos();
-    } else if (QScreen* screen = QApplication::primaryScreen()) {
-      centre = screen->availableGeometry().center();
-    }
-    QPoint topLeft = centre - QPoint(size.width() / 2, size.height() / 2);
-    // Keep the whole dialog on the screen the pointer is on.
-    if (QScreen* screen = QApplication::screenAt(centre)) {
-      const QRect area = screen->availableGeometry();
-      topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-      topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
-    }
-    window_.move(topLeft);
-  }
 
   void Create(const ControlState& control) {
     const ControlTemplate& layout = control.layout;
@@ -105,7 +96,7 @@ class WidgetDialog : public DialogObserver {
     QWidget* widget = nullptr;
     switch (layout.kind) {
       case kCtlText: {
-        auto* label = new QLabel(&window_);
+        auto* label = new QLabel(&host_);
         label->setTextFormat(Qt::PlainText);  // "<Help>" is text, not markup
         label->setWordWrap((layout.style & kCsWordWrap) != 0);
         Qt::Alignment align = Qt::AlignVCenter;
@@ -118,7 +109,7 @@ class WidgetDialog : public DialogObserver {
         break;
       }
       case kCtlEntryField: {
-        auto* edit = new QLineEdit(&window_);
+        auto* edit = new QLineEdit(&host_);
         edit->setReadOnly((layout.style & kCsReadOnly) != 0);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this, id](const QString& text) {
           if (!updating_) model_.UserType(id, ToText(text));
@@ -127,7 +118,7 @@ class WidgetDialog : public DialogObserver {
         break;
       }
       case kCtlListBox: {
-        auto* list = new QListWidget(&window_);
+        auto* list = new QListWidget(&host_);
         list->setHorizontalScrollBarPolicy((layout.style & kCsHScroll) != 0 ? Qt::ScrollBarAsNeeded
                                                                             : Qt::ScrollBarAlwaysOff);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -141,7 +132,7 @@ class WidgetDialog : public DialogObserver {
       }
       case kCtlComboBox:
       case kCtlDropDownList: {
-        auto* combo = new QComboBox(&window_);
+        auto* combo = new QComboBox(&host_);
         combo->setEditable(layout.kind == kCtlComboBox);
         QObject::connect(combo, &QComboBox::activated, combo, [this, id](int index) {
           if (!updating_ && index >= 0) model_.UserSelect(id, index);
@@ -157,8 +148,8 @@ class WidgetDialog : public DialogObserver {
       case kCtlCheckBox:
       case kCtlRadioButton: {
         QAbstractButton* button = layout.kind == kCtlCheckBox
-                                      ? static_cast<QAbstractButton*>(new QCheckBox(&window_))
-                                      : static_cast<QAbstractButton*>(new QRadioButton(&window_));
+                                      ? static_cast<QAbstractButton*>(new QCheckBox(&host_))
+                                      : static_cast<QAbstractButton*>(new QRadioButton(&host_));
         button->setAutoExclusive(false);  // the Dialog keeps the radio groups
         QObject::connect(button, &QAbstractButton::clicked, button, [this, id] {
           if (!updating_) model_.UserClick(id);
@@ -168,7 +159,7 @@ class WidgetDialog : public DialogObserver {
         break;
       }
       case kCtlSpinButton: {
-        auto* spin = new QSpinBox(&window_);
+        auto* spin = new QSpinBox(&host_);
         QObject::connect(spin, &QSpinBox::valueChanged, spin, [this, id](int value) {
           if (!updating_) model_.UserSpin(id, value);
         });
@@ -178,7 +169,7 @@ class WidgetDialog : public DialogObserver {
       case kCtlPushButton:
       case kCtlDefaultPushButton:
       case kCtlHelpPushButton: {
-        auto* button = new QPushButton(&window_);
+        auto* button = new QPushButton(&host_);
         button->setAutoDefault(false);
         button->setDefault(layout.kind == kCtlDefaultPushButton);
         if ((layout.style & kCsImage) != 0) {
@@ -195,10 +186,10 @@ class WidgetDialog : public DialogObserver {
         break;
       }
       case kCtlGroupBox:
-        widget = new QGroupBox(&window_);
+        widget = new QGroupBox(&host_);
         break;
       case kCtlBitmap: {
-        auto* label = new QLabel(&window_);
+        auto* label = new QLabel(&host_);
         label->setAlignment(Qt::AlignCenter);
         if (layout.text.size() > 1 && layout.text[0] == '#') {
           auto bitmapId = ParseDouble(std::string_view(layout.text).substr(1));
@@ -210,12 +201,17 @@ class WidgetDialog : public DialogObserver {
         widget = label;
         break;
       }
-      case kCtlNotebook:
-        widget = new QTabWidget(&window_);
+      case kCtlNotebook: {
+        auto* tabs = new QTabWidget(&host_);
+        QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, id](int index) {
+          if (!updating_ && index >= 0) model_.UserSelect(id, index);
+        });
+        widget = tabs;
         break;
+      }
       case kCtlSlider: {
         // Shows progress only: the user cannot move the arm.
-        auto* slider = new QSlider(Qt::Horizontal, &window_);
+        auto* slider = new QSlider(Qt::Horizontal, &host_);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(10);
         slider->setFocusPolicy(Qt::NoFocus);
@@ -291,18 +287,80 @@ class WidgetDialog : public DialogObserver {
         slider->setValue(static_cast<int>(control->spinValue));
         break;
       }
-      case kCtlBitmap:
       case kCtlNotebook:
+        SyncNotebook(*static_cast<QTabWidget*>(widget), *control);
+        break;
+      case kCtlBitmap:
         break;
     }
     updating_ = false;
   }
 
+  // Pages are built once each, in order, when the Dialog has them.
+  void SyncNotebook(QTabWidget& tabs, const ControlState& control) {
+    const std::uint16_t id = control.layout.id;
+    for (int i = tabs.count(); i < model_.PageCount(id); ++i) {
+      Dialog& page = *model_.Page(id, i);
+      auto* host = new QWidget;
+      host->setAutoFillBackground(true);
+      pages_.push_back(std::make_unique<ControlWidgets>(page, *host, unitX_, unitY_));
+      tabs.addTab(host, QString());
+    }
+    for (int i = 0; i < tabs.count() && static_cast<std::size_t>(i) < control.items.size(); ++i)
+      tabs.setTabText(i, WithMnemonic(control.items[static_cast<std::size_t>(i)]));
+    if (control.selection >= 0 && control.selection < tabs.count()) tabs.setCurrentIndex(control.selection);
+  }
+
+  Dialog& model_;
+  QWidget& host_;
+  double unitX_ = 1, unitY_ = 1;
+  std::map<std::uint16_t, QWidget*> widgets_;  // owned by host_
+  std::vector<std::unique_ptr<ControlWidgets>> pages_;  // their hosts are owned by the tab widget
+  bool updating_ = false;
+};
+
+class WidgetDialog {
+ public:
+  WidgetDialog(Dialog& model, QWidget* parent) : model_(model), window_(model, parent) {
+    window_.setWindowTitle(FromText(model_.Title()));
+    const QFontMetrics metrics(window_.font());
+    const double unitX = metrics.averageCharWidth() / 4.0;
+    const double unitY = metrics.height() / 8.0;
+    window_.setFixedSize(static_cast<int>(model_.layout().cx * unitX + 0.5),
+                         static_cast<int>(model_.layout().cy * unitY + 0.5));
+    controls_ = std::make_unique<ControlWidgets>(model_, window_, unitX, unitY);
+    controls_->onTitleChanged = [this] { window_.setWindowTitle(FromText(model_.Title())); };
+    controls_->onDismissed = [this] { window_.done(0); };
+    controls_->FocusChosenControl();
+    Place();
+  }
+
+  void Exec() {
+    if (!model_.dismissed()) window_.exec();
+  }
+
+ private:
+  void Place() {
+    const QSize size = window_.size();
+    QPoint centre;
+    if ((model_.layout().style & kDsAtPointer) != 0) {
+      centre = QCursor::pos();
+    } else if (QScreen* screen = QApplication::primaryScreen()) {
+      centre = screen->availableGeometry().center();
+    }
+    QPoint topLeft = centre - QPoint(size.width() / 2, size.height() / 2);
+    // Keep the whole dialog on the screen the pointer is on.
+    if (QScreen* screen = QApplication::screenAt(centre)) {
+      const QRect area = screen->availableGeometry();
+      topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+      topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    }
+    window_.move(topLeft);
+  }
+
   Dialog& model_;
   TemplateDialog window_;
-  double unitX_ = 1, unitY_ = 1;
-  std::map<std::uint16_t, QWidget*> widgets_;  // owned by window_
-  bool updating_ = false;
+  std::unique_ptr<ControlWidgets> controls_;  // before window_ goes
 };
 
 class QtDialogService : public DialogService {

@@ -50,6 +50,9 @@ QString PanelLink(const HelpPanel& panel) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("VantrelHelpWindow"));
+  // An open help window must not keep the program alive once the main
+  // window has closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
   resize(920, 640);
 
   contents_ = new QTreeWidget;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -181,6 +182,19 @@ TEST_F(HelpWindowTest, TheServiceKeepsOneWindowForEveryRequest) {
 
   service.reset();
   EXPECT_TRUE(HelpWindows().empty());
+}
+
+TEST_F(HelpWindowTest, AnOpenHelpWindowDoesNotOutliveTheMainWindow) {
+  QWidget mainWindow;
+  mainWindow.show();
+  HelpWindow help;
+  help.Show(Request(HelpPage::kPanel, 1));
+  // Closing the main window ends the event loop (0); a loop still running
+  // after two seconds ends with 2.
+  QTimer::singleShot(0, &mainWindow, &QWidget::close);
+  QTimer::singleShot(2000, [] { QCoreApplication::exit(2); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(help.isVisible());  // the ending program closes it
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST(Dialog, UserActionsGoThroughTheProcedure) {
         if (e.id == kDidOk && dialog.Text(1) != "ok") return true;  // refused: stays open
         return false;
       case DialogEvent::Kind::kHelp: log.push_back("help"); return true;
+      case DialogEvent::Kind::kSent: log.push_back("sent " + FormatFixed(e.id, 0)); return true;
     }
     return false;
   });
@@ -119,6 +120,72 @@ TEST(Dialog, UserActionsGoThroughTheProcedure) {
   EXPECT_FALSE(d.UserPress(kDidCancel)) << "a dismissed dialog takes nothing more";
   const std::vector<std::string> expected = {"init", "control 7", "help", "command 12324", "control 1", "command 12324"};
   EXPECT_EQ(log, expected);
+}
+
+DialogTemplate NotebookTemplate() {
+  DialogTemplate t;
+  t.id = 901;
+  t.controls.push_back({kCtlNotebook, 10, "", 0, 0, 100, 80, 0});
+  t.controls.push_back({kCtlDefaultPushButton, kDidOk, "~OK", 0, 84, 40, 14, 0});
+  return t;
+}
+
+// A page with a field 1 and a spin button 10 (the notebook's id on the page).
+std::unique_ptr<Dialog> Page(std::vector<std::string>& log, const std::string& name) {
+  DialogTemplate t;
+  t.id = 902;
+  t.style = kDsPage;
+  t.controls.push_back({kCtlEntryField, 1, "", 0, 0, 40, 12, 0});
+  t.controls.push_back({kCtlSpinButton, 10, "", 0, 20, 40, 12, 0});
+  return std::make_unique<Dialog>(kOwnResources, t, [&log, name](Dialog& page, const DialogEvent& e) {
+    if (e.kind == DialogEvent::Kind::kSent) {
+      log.push_back(name + " sent " + FormatFixed(e.id, 0) + " " + FormatFixed(static_cast<double>(e.param), 0));
+      e.reply = page.Text(1).empty() ? 1 : 0;
+      return true;
+    }
+    return false;
+  });
+}
+
+TEST(Dialog, SentCommandsAreAnsweredAndDismissNothing) {
+  std::vector<std::string> log;
+  std::unique_ptr<Dialog> page = Page(log, "a");
+  EXPECT_EQ(page->SendCommand(16584, 42), 1u);
+  page->SetText(1, "x");
+  EXPECT_EQ(page->SendCommand(kDidOk), 0u);
+  EXPECT_FALSE(page->dismissed()) << "a sent OK is no button press";
+  EXPECT_EQ(log, (std::vector<std::string>{"a sent 16584 42", "a sent 12324 0"}));
+  Dialog plain(kOwnResources, SmallTemplate());
+  EXPECT_EQ(plain.SendCommand(kDidOk, 1), 0u) << "unhandled: answer 0";
+  EXPECT_FALSE(plain.dismissed());
+}
+
+TEST(Dialog, NotebookPagesAreTabsAndScriptsReachThePageOnTop) {
+  std::vector<std::string> log;
+  Dialog notebook(kOwnResources, NotebookTemplate());
+  EXPECT_EQ(notebook.InsertPage(kDidOk, Page(log, "x"), "no notebook"), -1);
+  EXPECT_EQ(notebook.InsertPage(10, Page(log, "a"), "First"), 0);
+  EXPECT_EQ(notebook.InsertPage(10, Page(log, "b"), "Second"), 1);
+  EXPECT_EQ(notebook.PageCount(10), 2);
+  EXPECT_EQ(notebook.Control(10)->items, (std::vector<std::string>{"First", "Second"}));
+  EXPECT_EQ(notebook.TopPage(10), 0) << "the first page comes on top";
+  EXPECT_EQ(notebook.Page(10, 2), nullptr);
+  notebook.TurnToPage(10, 5);
+  EXPECT_EQ(notebook.TopPage(10), 0) << "no such page";
+
+  ScriptDialogService service;
+  service.Queue(DialogScript(901).Type(1, "on a").Select(10, 1).Type(1, "on b").Spin(10, 7).Press(kDidOk));
+  service.Run(0, notebook);
+  EXPECT_TRUE(service.errors().empty()) << service.errors().front();
+  EXPECT_EQ(notebook.Page(10, 0)->Text(1), "on a");
+  EXPECT_EQ(notebook.Page(10, 1)->Text(1), "on b");
+  EXPECT_EQ(notebook.Page(10, 1)->SpinValue(10), 7) << "the page's own control 10";
+  EXPECT_EQ(notebook.TopPage(10), 1);
+  const auto& shown = service.shown().front();
+  ASSERT_EQ(shown.pagesAtStart.size(), 2u);
+  EXPECT_EQ(shown.PageStartControl(1, 1)->text, "");
+  EXPECT_EQ(shown.PageEndControl(1, 1)->text, "on b");
+  EXPECT_EQ(shown.PageEndControl(2, 1), nullptr);
 }
 
 class ScriptedDialogs : public ::testing::Test {

@@ -88,12 +88,13 @@ TEST(ResourceModule, FreeingTwiceOrTheOwnResourcesIsRefused) {
 TEST(ResourceModule, OwnResourcesHoldTheBilingualStartUpStrings) {
   EXPECT_EQ(LoadResourceString(kOwnResources, 1), "Error");
   EXPECT_EQ(LoadResourceString(kOwnResources, 65), "Fehler");
-  for (std::uint32_t id = 1; id <= 7; ++id) {
+  // 1 to 7 for start-up, 8 for a file the program could not write.
+  for (std::uint32_t id = 1; id <= 8; ++id) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(HasResourceString(kOwnResources, id));
     EXPECT_TRUE(HasResourceString(kOwnResources, id + 64));
   }
-  EXPECT_FALSE(HasResourceString(kOwnResources, 8));
+  EXPECT_FALSE(HasResourceString(kOwnResources, 9));
 }
 
 template <typename Entry>

@@ -1,0 +1,34 @@
+// The About dialog and its timer.
+#include "shell/about_dialog.h"
+
+#include <memory>
+
+#include "platform/dialog.h"
+#include "platform/window_system.h"
+#include "settings/app_info.h"
+#include "shell/commands.h"
+
+namespace vantrel::shell {
+
+namespace {
+constexpr std::uint16_t kVersionText = 16489;
+constexpr std::uint32_t kVersionString = 132;
+}  // namespace
+
+void ShowAboutDialog(platform::HWND owner, std::int16_t displayTime) {
+  const platform::HMODULE library =
+      settings::GAppInfo ? settings::GAppInfo->LIBRARYHANDLE : platform::kOwnResources;
+  std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(library, kAboutDialog);
+  if (!dialog) return;
+  dialog->SetText(kVersionText, platform::LoadResourceString(library, kVersionString));
+  std::unique_ptr<platform::Timer> timer;
+  if (displayTime > 0) {
+    platform::Dialog* target = dialog.get();
+    timer = platform::StartTimer(displayTime, [target] {
+      if (!target->dismissed()) target->UserPress(platform::kDidOk);
+    });
+  }
+  platform::ProcessDialog(owner, *dialog);
+}
+
+}  // namespace vantrel::shell

@@ -1,0 +1,146 @@
+#include "shell/function_dialogs.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "shell/dialog_context.h"
+#include "shell/dialog_ids.h"
+#include "shell/range_pages.h"
+
+namespace vantrel::shell {
+namespace {
+
+using settings::TERMLIST;
+
+constexpr std::size_t kTermFieldLimit = 256;
+
+struct SubDialog {
+  std::uint16_t button;
+  std::uint16_t dialog;
+};
+
+// Boxes in the order their terms are added on OK; they are filled in the
+// reverse order and the first gets the focus.
+struct TermDialogSpec {
+  std::uint16_t dialog;
+  std::vector<std::pair<std::uint16_t, TERMLIST>> boxes;
+  std::vector<SubDialog> subDialogs;
+};
+
+const TermDialogSpec* SpecOf(std::uint16_t dialogId) {
+  static const TermDialogSpec specs[] = {
+      {kDlgFunction,
+       {{kCtlTermBox, TERMLIST::FUNCTION}},
+       {{kCtlDerivationsButton, kDlgDerivations}, {kCtlXYRangeButton, kDlgXYRange}}},
+      {kDlgFamily,
+       {{kCtlTermBox, TERMLIST::FAMILY}},
+       {{kCtlTRangeButton, kDlgFamilyRange}, {kCtlXYRangeButton, kDlgXYRange}}},
+      {kDlgParameter,
+       {{kCtlTermBox, TERMLIST::PARAMX}, {kCtlTermBoxY, TERMLIST::PARAMY}},
+       {{kCtlParameterRangeButton, kDlgParameterRange}, {kCtlXYRangeButton, kDlgXYRange}}},
+      {kDlgPolar,
+       {{kCtlTermBox, TERMLIST::POLAR}},
+       {{kCtlTRangeButton, kDlgPhiRange}, {kCtlXYRangeButton, kDlgXYRange}}},
+  };
+  for (const TermDialogSpec& spec : specs)
+    if (spec.dialog == dialogId) return &spec;
+  return nullptr;
+}
+
+platform::DialogProcedure ProcedureOf(std::uint16_t dialogId) {
+  switch (dialogId) {
+    case kDlgDerivations: return MakeDerivationsProcedure();
+    case kDlgXYRange: return MakeRangeProcedure(RangeKind::kXY);
+    case kDlgFamilyRange: return MakeRangeProcedure(RangeKind::kFamily);
+    case kDlgParameterRange: return MakeRangeProcedure(RangeKind::kParameter);
+    case kDlgPhiRange: return MakeRangeProcedure(RangeKind::kPolar);
+    default: return {};
+  }
+}
+
+class TermDialog {
+ public:
+  explicit TermDialog(const TermDialogSpec& spec) : spec_(spec) {}
+
+  bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
+    using Kind = platform::DialogEvent::Kind;
+    if (event.kind == Kind::kInit) {
+      Fill(dialog);
+      return true;
+    }
+    if (event.kind != Kind::kCommand) return false;
+    if (event.id == platform::kDidOk) {
+      settings::TTERMS& terms = LiveSettings().TERMS;
+      for (const auto& [box, list] : spec_.boxes) terms.ADDTERM(list, dialog.Text(box));
+      dialog.Dismiss(platform::kDidOk);
+      return true;
+    }
+    if (event.id == platform::kDidCancel) {
+      // The derivatives live in the application record, outside the snapshot.
+      if (snapshot_) LiveSettings() = *snapshot_;
+      dialog.Dismiss(platform::kDidCancel);
+      return true;
+    }
+    for (const SubDialog& sub : spec_.subDialogs) {
+      if (event.id == sub.button) {
+        RunLibraryDialog(sub.dialog, ProcedureOf(sub.dialog));
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  void Fill(platform::Dialog& dialog) {
+    const settings::TTERMS& terms = LiveSettings().TERMS;
+    for (auto it = spec_.boxes.rbegin(); it != spec_.boxes.rend(); ++it) {
+      const auto& [box, list] = *it;
+      for (const std::string& term : terms[list]) dialog.InsertItem(box, term);
+      dialog.SelectItem(box, 0);
+      dialog.SetTextLimit(box, kTermFieldLimit);
+    }
+    dialog.SetFocus(spec_.boxes.front().first);
+    snapshot_ = LiveSettings();
+  }
+
+  const TermDialogSpec& spec_;
+  std::optional<settings::TSETTINGS> snapshot_;
+};
+
+}  // namespace
+
+platform::DialogProcedure MakeTermDialogProcedure(std::uint16_t dialogId) {
+  const TermDialogSpec* spec = SpecOf(dialogId);
+  if (spec == nullptr) return {};
+  auto state = std::make_shared<TermDialog>(*spec);
+  return [state](platform::Dialog& dialog, const platform::DialogEvent& event) { return state->Handle(dialog, event); };
+}
+
+platform::DialogProcedure MakeDerivationsProcedure() {
+  static constexpr std::uint16_t kBoxes[] = {kCtlFirstDerivative, kCtlSecondDerivative, kCtlThirdDerivative};
+  return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
+    using Kind = platform::DialogEvent::Kind;
+    std::uint8_t& set = LiveAppInfo().DERIVATIONSET;
+    if (event.kind == Kind::kInit) {
+      for (int bit = 0; bit < 3; ++bit) dialog.SetCheck(kBoxes[bit], (set >> bit) & 1);
+      return true;
+    }
+    if (event.kind == Kind::kCommand && event.id == platform::kDidOk) {
+      set = 0;
+      for (int bit = 0; bit < 3; ++bit)
+        if (dialog.Check(kBoxes[bit]) != 0) set |= static_cast<std::uint8_t>(1u << bit);
+      dialog.Dismiss(platform::kDidOk);
+      return true;
+    }
+    return false;
+  };
+}
+
+bool RunFunctionDialog(std::uint16_t dialogId) {
+  if (SpecOf(dialogId) == nullptr) return false;
+  return RunLibraryDialog(dialogId, MakeTermDialogProcedure(dialogId)) == platform::kDidOk;
+}
+
+}  // namespace vantrel::shell

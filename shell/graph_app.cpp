@@ -1,0 +1,129 @@
+// Start-up and shutdown of the plotter.
+#include "shell/graph_app.h"
+
+#include <exception>
+#include <iostream>
+
+#include "curves/curve_environment.h"
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/help.h"
+#include "platform/message_box_service.h"
+#include "platform/resource_module.h"
+#include "platform/window_system.h"
+#include "settings/key_file.h"
+#include "settings/resources_loading.h"
+#include "settings/style_table.h"
+
+namespace vantrel::shell {
+
+namespace {
+constexpr std::uint32_t kStartErrorTitle = 2;
+constexpr std::uint32_t kStartErrorText = 3;
+
+// Qt message boxes whose buttons speak the language of the profile, once
+// it has been read.
+class LanguageMessageBoxService : public platform::MessageBoxService {
+ public:
+  std::uint32_t Show(const platform::MessageBoxRequest& box) override {
+    const std::int32_t language = settings::GAppInfo ? settings::GAppInfo->LANGUAGE : settings::kLanguageEnglish;
+    return platform::MakeQtMessageBoxService(language)->Show(box);
+  }
+};
+}  // namespace
+
+TGRAPHAPP::TGRAPHAPP(std::string name) : name_(std::move(name)) {
+  settings::GApplication = this;
+  settings::GSettings = &settings_;
+  settings::GAppInfo = &appInfo_;
+  appInfo_.LIBRARYHANDLE = 0;
+  appInfo_.PENDINGVIEW = nullptr;
+  appInfo_.DERIVATIONSET = 0;
+  settings_.INIT();
+  if (!READUSERPROFILE()) return;
+  if (!LOADRESOURCES()) return;
+  LOADSETTINGS();
+  appInfo_.HELPFILENAME = appInfo_.LANGUAGE == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
+  appInfo_.EXPORTSEPARATOR = ';';
+  settings::FillStyleNames(settings::LoadStyleTableNames(appInfo_.LIBRARYHANDLE));
+}
+
+TGRAPHAPP::~TGRAPHAPP() { DONE(); }
+
+void TGRAPHAPP::DONE() {
+  if (done_) return;
+  done_ = true;
+  curves::SetCommandEnabler({});
+  mainWindow_.reset();
+  SAVESETTINGS();
+  if (appInfo_.LIBRARYHANDLE != 0) FREERESOURCES();
+  settings::GApplication = nullptr;
+}
+
+bool TGRAPHAPP::READUSERPROFILE() { return settings::ReadUserProfile(appInfo_); }
+bool TGRAPHAPP::LOADRESOURCES() { return settings::LOADRESOURCES(appInfo_); }
+void TGRAPHAPP::LOADSETTINGS() { settings::LoadSettings(settings_, appInfo_); }
+void TGRAPHAPP::SAVESETTINGS() { settings::SaveSettings(settings_, appInfo_); }
+// The library stays loaded until the process ends.
+bool TGRAPHAPP::FREERESOURCES() { return true; }
+
+void TGRAPHAPP::INITMAINWINDOW() { mainWindow_ = std::make_unique<TMAINWINDOW>(); }
+
+void TGRAPHAPP::WINDOWCREATED() {
+  appInfo_.FRAMEWINDOW = mainWindow_->Handle();
+  appInfo_.CLIENTWINDOW = mainWindow_->Handle();
+}
+
+void TGRAPHAPP::STARTERROR(std::uint32_t code) {
+  platform::TSTRINGLIST args;
+  args.ADDSTRING(std::to_string(code));
+  platform::ShowMessageBox(0, appInfo_.LIBRARYHANDLE, 0, kStartErrorTitle, kStartErrorText, nullptr, &args, 0,
+                           platform::kMbIconCritical);
+}
+
+bool TGRAPHAPP::StartWindow() {
+  INITMAINWINDOW();
+  if (!mainWindow_) {
+    STARTERROR(1);
+    return false;
+  }
+  TMAINWINDOW* main = mainWindow_.get();
+  curves::SetCommandEnabler([main](std::uint16_t command, bool enabled) { main->ENABLECOMMAND(command, enabled); });
+  // The window's handle is known before it is created, so that the curves
+  // and dialogs built while it starts find their owner.
+  WINDOWCREATED();
+  if (!main->SETUPWINDOW()) {
+    STARTERROR(1);
+    return false;
+  }
+  main->REGISTERMENUHINTS();
+  if (main->ViewWindow() && !main->ViewWindow()->Window()) {
+    STARTERROR(2);
+    return false;
+  }
+  return true;
+}
+
+void TGRAPHAPP::RUN() {
+  if (!StartWindow()) return;
+  platform::RunMessageLoop();
+}
+
+int RunProgram(int argc, char** argv) {
+  platform::InitializeWindowSystem(argc, argv);
+  platform::SetMessageBoxService(std::make_unique<LanguageMessageBoxService>());
+  platform::SetDialogService(platform::MakeQtDialogService());
+  platform::SetFileDialogService(platform::MakeQtFileDialogService());
+  platform::SetHelpViewerService(platform::MakeQtHelpViewerService());
+  try {
+    TGRAPHAPP app("Vantrel");
+    if (app.AppInfo().LIBRARYHANDLE != 0) app.RUN();
+    app.DONE();
+  } catch (const std::exception& error) {
+    std::cerr << "Vantrel: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace vantrel::shell

@@ -1,0 +1,11 @@
+// The graph view's "Export to file" command: the file dialog, the
+// overwrite question, then every curve's block.
+#pragma once
+#include "platform/msgbox.h"
+#include "view/graph_view.h"
+
+namespace vantrel::shell {
+
+void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner);
+
+}  // namespace vantrel::shell

@@ -1,0 +1,510 @@
+// The main window's creation, frame controls, command table and closing.
+#include "shell/main_window.h"
+
+#include <array>
+#include <sstream>
+
+#include "common/number_format.h"
+#include "curves/func_curve.h"
+#include "platform/msgbox.h"
+#include "platform/profile.h"
+#include "settings/app_info.h"
+#include "settings/key_file.h"
+#include "settings/settings.h"
+#include "shell/about_dialog.h"
+#include "shell/commands.h"
+#include "shell/function_commands.h"
+#include "shell/graph_export.h"
+#include "shell/settings_notebook.h"
+#include "view/graph_view.h"
+#include "view/printing.h"
+#include "view/view_commands.h"
+
+namespace vantrel::shell {
+
+namespace {
+
+using platform::MPARAM;
+using settings::GAppInfo;
+using settings::GSettings;
+
+constexpr std::uint16_t kStatusBarHeight = 35;
+constexpr std::uint16_t kToolBarHeight = 30;
+constexpr const char* kCreditText = "Vantrel for Linux";
+constexpr const char* kFramePositionKey = "WinFrame";
+
+platform::HMODULE Library() { return GAppInfo ? GAppInfo->LIBRARYHANDLE : platform::kOwnResources; }
+
+struct ToolButtonSpec {
+  std::uint16_t command;
+  std::uint32_t bitmap;
+  std::int32_t x;
+};
+constexpr std::array<ToolButtonSpec, 13> kToolButtons{{
+    {kCmdExit, 702, 10},
+    {kCmdCreateFunction, 705, 50},
+    {kCmdCreateFamily, 706, 80},
+    {kCmdCreateParameter, 707, 110},
+    {kCmdCreatePolar, 713, 140},
+    {kCmdRanges, 708, 180},
+    {kCmdColors, 709, 210},
+    {kCmdOptions, 710, 240},
+    {kCmdZoomOut, 712, 280},
+    {kCmdZoomIn, 711, 310},
+    {kCmdExport, 704, 350},
+    {kCmdPrint, 714, 380},
+    {kCmdHelpContents, 703, 420},
+}};
+
+// Status texts of the command table: (string id, item id) in table order.
+constexpr std::array<std::pair<std::uint16_t, std::uint16_t>, 40> kMenuHints{{
+    {7, kDefaultHint},          {8, kCmdProgramMenu},     {9, kCmdAbout},
+    {10, kCmdExit},             {11, kCmdWindowMenu},     {12, kCmdTitleBar},
+    {13, kCmdMenuBar},          {14, kCmdToolBar},        {15, kCmdStatusBar},
+    {119, kCmdEnableAll},       {120, kCmdDisableAll},    {16, kCmdGraphMenu},
+    {17, kCmdRedraw},           {123, kCmdZoomIn},        {124, kCmdZoomOut},
+    {19, kCmdRanges},           {20, kCmdColors},         {21, kCmdOptions},
+    {129, kCmdDataOutputMenu},  {22, kCmdExport},         {125, kCmdPrint},
+    {23, kCmdFunctionMenu},     {24, kCmdCreateGraphMenu}, {25, kCmdCreateFunction},
+    {26, kCmdCreateFamily},     {27, kCmdCreateParameter}, {137, kCmdCreatePolar},
+    {133, kCmdAddGraphMenu},    {134, kCmdAddFunction},   {135, kCmdAddFamily},
+    {136, kCmdAddParameter},    {138, kCmdAddPolar},      {28, kCmdRoots},
+    {29, kCmdTurningPoints},    {30, kCmdSaddlePoints},   {31, kCmdIntegral},
+    {32, kCmdErrors},           {33, kCmdHelpMenu},       {34, kCmdHelpContents},
+    {35, kCmdHelpIndex},
+}};
+constexpr std::array<std::pair<std::uint16_t, std::uint16_t>, 4> kMoreMenuHints{{
+    {36, kCmdHelpOnHelp}, {37, kCmdKeysHelp}, {121, kCmdFullScreen}, {122, kCmdSettingsMenu}}};
+
+// "WinFrame": "x y width height maximized", decimal.
+std::string FormatFramePosition(const platform::FRAMEPOS& pos) {
+  std::ostringstream out;
+  out << pos.x << ' ' << pos.y << ' ' << pos.cx << ' ' << pos.cy << ' ' << (pos.maximized ? 1 : 0);
+  return out.str();
+}
+
+std::optional<platform::FRAMEPOS> ParseFramePosition(const std::string& text) {
+  std::istringstream in(text);
+  platform::FRAMEPOS pos;
+  int maximized = 0;
+  if (!(in >> pos.x >> pos.y >> pos.cx >> pos.cy >> maximized)) return std::nullopt;
+  // A position from a damaged profile must not make the window unusable.
+  if (pos.cx < 100 || pos.cy < 100 || pos.cx > 20000 || pos.cy > 20000) return std::nullopt;
+  if (pos.x < -20000 || pos.x > 20000 || pos.y < -20000 || pos.y > 20000) return std::nullopt;
+  pos.maximized = maximized != 0;
+  return pos;
+}
+
+const platform::DispatchTable<TMAINWINDOW>& Table();
+
+}  // namespace
+
+TMAINWINDOW::TMAINWINDOW() = default;
+
+TMAINWINDOW::~TMAINWINDOW() {
+  if (platform::CurrentHelpInstance() == help_.get()) platform::AssociateHelpInstance(nullptr);
+  DestroyClientView();
+  help_.reset();
+}
+
+void TMAINWINDOW::CREATECONTROLS() {
+  statusBarHeight_ = kStatusBarHeight;
+  ADDSTATUSFIELD(1, 10, 3, 0, 27, true);
+  ADDSTATUSFIELD(2, 10, 3, 150, 27, false);
+  ADDSTATUSFIELD(3, 165, 3, 150, 27, false);
+  ADDSTATUSFIELD(4, 320, 3, 450, 27, false);
+  ADDSTATUSFIELD(5, 775, 3, 0, 27, false);
+  SETSTATUSTEXT(5, kCreditText, -1);
+  toolBarHeight_ = kToolBarHeight;
+  for (const ToolButtonSpec& spec : kToolButtons) ADDTOOLBUTTON(spec.command, spec.bitmap, spec.x, 3, 28, 24);
+}
+
+void TMAINWINDOW::CreateHelpInstance() {
+  platform::HelpInit init;
+  init.module = Library();
+  init.helpTableId = kMainResources;
+  init.title = platform::LoadResourceString(Library(), 4);
+  init.fileName = GAppInfo ? GAppInfo->HELPFILENAME : std::string("HLPVntlE.HLP");
+  init.workingPath = GAppInfo ? GAppInfo->WORKINGPATH : std::string();
+  std::unique_ptr<platform::HelpInstance> instance;
+  const std::uint32_t rc = platform::HelpInstance::Create(init, instance);
+  if (rc != platform::kNoError) {
+    platform::TSTRINGLIST titleArgs;
+    titleArgs.ADDSTRING(std::to_string(rc));
+    platform::TSTRINGLIST textArgs;
+    textArgs.ADDSTRING(init.fileName);
+    platform::ShowMessageBox(0, Library(), 0, 5, 6, &titleArgs, &textArgs, 0, platform::kMbIconCritical);
+    return;
+  }
+  help_ = std::move(instance);
+  help_->SetKeysPanel(kKeysHelpPanel);
+  platform::AssociateHelpInstance(help_.get());
+  if (GAppInfo) GAppInfo->HELPINSTANCE = 1;
+}
+
+bool TMAINWINDOW::SETUPWINDOW() {
+  platform::FRAMECREATE create;
+  create.title = platform::LoadResourceString(Library(), 1);
+  create.module = Library();
+  create.resourceId = kMainResources;
+  create.menu = create.icon = create.accelerators = true;
+  if (!CreateFrame(create)) return false;
+  CreateHelpInstance();
+  CREATECLIENTVIEW();
+  APPLYWINDOWFLAGS();
+  RestorePositions();
+  FORCERELAYOUT();
+  Frame()->Show();
+  platform::PostMsg(Handle(), kCmdAbout, 1,
+                    static_cast<MPARAM>(static_cast<std::int32_t>(GAppInfo ? GAppInfo->LOGODISPLAYTIME : 0)));
+  return true;
+}
+
+void TMAINWINDOW::REGISTERMENUHINTS() {
+  for (const auto& [stringId, item] : kMenuHints)
+    ADDMENUHINT(1, item, platform::LoadResourceString(Library(), stringId), -1);
+  for (const auto& [stringId, item] : kMoreMenuHints)
+    ADDMENUHINT(1, item, platform::LoadResourceString(Library(), stringId), -1);
+}
+
+std::unique_ptr<TVIEWWINDOW> TMAINWINDOW::MakeViewWindow(std::unique_ptr<view::TLOGOVIEW> viewObject) {
+  auto window = std::make_unique<TVIEWWINDOW>(*this);
+  window->SetView(std::move(viewObject));
+  return window;
+}
+
+void TMAINWINDOW::CREATECLIENTVIEW() {
+  if (GAppInfo && GAppInfo->PENDINGVIEW) {
+    view_.reset(static_cast<TVIEWWINDOW*>(GAppInfo->PENDINGVIEW));
+    GAppInfo->PENDINGVIEW = nullptr;
+  } else {
+    view_ = std::make_unique<TVIEWWINDOW>(*this);
+    view_->SetView(std::make_unique<view::TLOGOVIEW>(*view_, "", *GSettings));
+  }
+  if (Client() && view_->CreateWindow(*Client())) {
+    const VIEWAREARECT area = VIEWAREA();
+    view_->Window()->SetPos(area.x, area.y, area.width, area.height);
+    view_->Window()->Show(true);
+    // The new window may be shown with commands of its own state.
+    if (view_->View()) view_->View()->UPDATECOMMANDS();
+  }
+  if (GAppInfo) GAppInfo->VIEWWINDOW = view_->Handle();
+}
+
+void TMAINWINDOW::DestroyClientView() {
+  view_.reset();
+  if (GAppInfo) GAppInfo->VIEWWINDOW = 0;
+}
+
+void TMAINWINDOW::APPLYWINDOWFLAGS() {
+  settings::TWINDOWFLAGS& flags = GSettings->WINDOWS;
+  const std::pair<bool*, std::uint16_t> order[] = {{&flags.MENUBAR, kCmdMenuBar},
+                                                   {&flags.TITLEBAR, kCmdTitleBar},
+                                                   {&flags.STATUSBAR, kCmdStatusBar},
+                                                   {&flags.TOOLBAR, kCmdToolBar}};
+  for (const auto& [flag, command] : order) {
+    if (*flag) continue;
+    *flag = true;
+    platform::PostCommand(Handle(), command);
+  }
+}
+
+void TMAINWINDOW::UPDATETOGGLECHECKS() {
+  const settings::TWINDOWFLAGS& flags = GSettings->WINDOWS;
+  if (platform::Menu* menu = Frame() ? Frame()->MenuBar() : nullptr) {
+    const std::pair<bool, std::uint16_t> order[] = {{flags.TITLEBAR, kCmdTitleBar},
+                                                    {flags.TOOLBAR, kCmdToolBar},
+                                                    {flags.STATUSBAR, kCmdStatusBar},
+                                                    {flags.MENUBAR, kCmdMenuBar}};
+    for (const auto& [shown, command] : order)
+      if (!shown) menu->CheckItem(command, false);
+  }
+  if (View()) View()->UPDATECOMMANDS();
+}
+
+void TMAINWINDOW::FORCERELAYOUT() {
+  if (!Frame()) return;
+  // The frame lays out its controls itself; the client places bars and view
+  // again and repaints.
+  platform::SendMsg(Handle(), platform::WM_SIZE);
+  if (Client()) Client()->Invalidate();
+}
+
+bool TMAINWINDOW::CANCLOSE() {
+  return platform::ShowMessageBox(0, Library(), Handle(), 38, 39, nullptr, nullptr, 0,
+                                  platform::kMbYesNo | platform::kMbIconQuestion | platform::kMbMovable) ==
+         platform::kMbidYes;
+}
+
+void TMAINWINDOW::StoreFramePosition() {
+  if (!Frame()) return;
+  if (auto profile = platform::OpenUserProfile())
+    profile->WriteString(settings::kUserApplication, kFramePositionKey, FormatFramePosition(Frame()->QueryPos()));
+}
+
+void TMAINWINDOW::RestorePositions() {
+  auto profile = platform::OpenUserProfile();
+  if (!profile) return;
+  const std::optional<std::string> stored = profile->QueryData(settings::kUserApplication, kFramePositionKey);
+  if (!stored) return;
+  if (std::optional<platform::FRAMEPOS> pos = ParseFramePosition(*stored)) Frame()->SetPos(*pos);
+}
+
+void TMAINWINDOW::WindowProc(WINMSG& message) {
+  if (Table().Dispatch(*this, message)) return;
+  TWINOBJECT::WindowProc(message);
+}
+
+platform::MRESULT TMAINWINDOW::DefaultProc(const WINMSG&) { return 0; }
+
+// --- handlers ---------------------------------------------------------------
+
+void TMAINWINDOW::About(WINMSG& message) {
+  message.handled = true;
+  const bool startUp = message.mp1 == 1;
+  const std::int16_t time = startUp ? static_cast<std::int16_t>(static_cast<std::int32_t>(message.mp2)) : -1;
+  if (startUp && time == 0) return;
+  ShowAboutDialog(Handle(), time);
+}
+
+void TMAINWINDOW::Exit(WINMSG& message) {
+  message.handled = true;
+  platform::SendMsg(message.window, platform::WM_CLOSE);
+}
+
+void TMAINWINDOW::Close(WINMSG& message) {
+  message.handled = true;
+  StoreFramePosition();
+  if (!CANCLOSE()) return;
+  if (platform::CurrentHelpInstance() == help_.get()) platform::AssociateHelpInstance(nullptr);
+  help_.reset();
+  if (GAppInfo) GAppInfo->HELPINSTANCE = 0;
+  DestroyClientView();
+  DestroyFrame();
+  closed_ = true;
+  platform::PostQuitMessage();
+}
+
+void TMAINWINDOW::ToggleTitleBar(WINMSG& message) {
+  message.handled = true;
+  bool& flag = GSettings->WINDOWS.TITLEBAR;
+  if (!Frame()) return;
+  Frame()->SetTitleBar(!flag);
+  flag = !flag;
+  if (platform::Menu* menu = Frame()->MenuBar()) menu->CheckItem(kCmdTitleBar, flag);
+  FORCERELAYOUT();
+}
+
+void TMAINWINDOW::ToggleMenuBar(WINMSG& message) {
+  message.handled = true;
+  bool& flag = GSettings->WINDOWS.MENUBAR;
+  if (!Frame()) return;
+  if (flag) {
+    Frame()->DestroyMenuBar();
+    flag = false;
+  } else {
+    Frame()->CreateMenuBar(Library(), kMainResources);
+    flag = true;
+    UPDATETOGGLECHECKS();
+  }
+  FORCERELAYOUT();
+}
+
+void TMAINWINDOW::ToggleToolBar(WINMSG& message) {
+  message.handled = true;
+  bool& flag = GSettings->WINDOWS.TOOLBAR;
+  if (flag) {
+    toolBarHeight_ = 0;
+    savedLeftMargin_ = leftMargin_;
+    savedRightMargin_ = rightMargin_;
+    leftMargin_ = rightMargin_ = 0;
+    DestroyToolButtons();
+    flag = false;
+  } else {
+    toolBarHeight_ = kToolBarHeight;
+    leftMargin_ = savedLeftMargin_;
+    rightMargin_ = savedRightMargin_;
+    CreateToolButtonWindows();
+    flag = true;
+    // New buttons start enabled; give them the state of the view's commands.
+    if (View()) View()->UPDATECOMMANDS();
+  }
+  if (Frame() && Frame()->MenuBar()) Frame()->MenuBar()->CheckItem(kCmdToolBar, flag);
+  FORCERELAYOUT();
+}
+
+void TMAINWINDOW::ToggleStatusBar(WINMSG& message) {
+  message.handled = true;
+  bool& flag = GSettings->WINDOWS.STATUSBAR;
+  statusBarHeight_ = flag ? 0 : kStatusBarHeight;
+  flag = !flag;
+  if (Frame() && Frame()->MenuBar()) Frame()->MenuBar()->CheckItem(kCmdStatusBar, flag);
+  FORCERELAYOUT();
+}
+
+void TMAINWINDOW::PostToggles(bool shown) {
+  const settings::TWINDOWFLAGS& flags = GSettings->WINDOWS;
+  const std::pair<bool, std::uint16_t> order[] = {{flags.TITLEBAR, kCmdTitleBar},
+                                                  {flags.MENUBAR, kCmdMenuBar},
+                                                  {flags.TOOLBAR, kCmdToolBar},
+                                                  {flags.STATUSBAR, kCmdStatusBar}};
+  for (const auto& [flag, command] : order)
+    if (flag != shown) platform::PostCommand(Handle(), command);
+}
+
+void TMAINWINDOW::EnableAll(WINMSG& message) {
+  message.handled = true;
+  PostToggles(true);
+}
+
+void TMAINWINDOW::DisableAll(WINMSG& message) {
+  message.handled = true;
+  PostToggles(false);
+}
+
+void TMAINWINDOW::FullScreen(WINMSG& message) {
+  message.handled = true;
+  if (Frame()) Frame()->Maximize();
+  platform::PostCommand(Handle(), kCmdDisableAll);
+}
+
+void TMAINWINDOW::Redraw(WINMSG& message) {
+  message.handled = true;
+  if (view_ && view_->Window()) view_->Window()->Invalidate();
+}
+
+void TMAINWINDOW::Zoom(WINMSG& message) {
+  message.handled = true;
+  auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
+  if (!graph) return;
+  if (message.Command() == kCmdZoomIn)
+    graph->ZOOMIN();
+  else
+    graph->ZOOMOUT();
+}
+
+void TMAINWINDOW::Notebook(WINMSG& message) {
+  message.handled = true;
+  RunSettingsNotebook(message.Command());
+}
+
+void TMAINWINDOW::Print(WINMSG& message) {
+  message.handled = true;
+  view::PRINTGRAPH(View(), Handle());
+}
+
+void TMAINWINDOW::Export(WINMSG& message) {
+  message.handled = true;
+  if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) ExportGraph(*graph, Handle());
+}
+
+void TMAINWINDOW::FunctionCommand(WINMSG& message) {
+  message.handled = true;
+  RunFunctionCommand(*this, message.Command());
+}
+
+void TMAINWINDOW::Analysis(WINMSG& message) {
+  message.handled = true;
+  view::TLOGOVIEW* current = View();
+  if (!current || !current->ISGRAPH() || !current->HeadCurve()) return;
+  const std::uint16_t kind = current->VIEWKIND();
+  if (message.Command() == kCmdErrors) {
+    if (kind != view::kViewSeveral) current->HeadCurve()->SHOWERRORS();
+    return;
+  }
+  auto* function = dynamic_cast<curves::TFUNCCURVE*>(current->HeadCurve());
+  if (kind != curves::kKindFunction || !function) return;
+  switch (message.Command()) {
+    case kCmdRoots: function->SHOWROOTS(); break;
+    case kCmdTurningPoints: function->SHOWTURNINGPOINTS(); break;
+    case kCmdSaddlePoints: function->SHOWSADDLEPOINTS(); break;
+    case kCmdIntegral: function->SHOWINTEGRAL(); break;
+    default: break;
+  }
+}
+
+void TMAINWINDOW::HelpCommand(WINMSG& message) {
+  message.handled = true;
+  if (!help_) return;
+  switch (message.Command()) {
+    case kCmdHelpContents: help_->ShowContents(); break;
+    case kCmdHelpIndex: help_->ShowIndex(); break;
+    case kCmdHelpOnHelp: help_->ShowHelpOnHelp(); break;
+    case kCmdKeysHelp: help_->ShowKeysHelp(); break;
+    case kCmdExtendedHelp: help_->ShowExtendedHelp(); break;
+    default: break;
+  }
+}
+
+void TMAINWINDOW::HelpForMenuItem(WINMSG& message) {
+  message.handled = true;
+  if (help_) help_->ShowMenuItemHelp(static_cast<std::uint16_t>(message.mp1));
+}
+
+void TMAINWINDOW::ShowCoords(WINMSG& message) {
+  message.handled = true;
+  message.result = 0;
+  if (!GSettings->WINDOWS.STATUSBAR || !View()) return;
+  const auto* points = reinterpret_cast<const view::SHOWCOORDSDATA*>(message.mp2);
+  if (!points) return;
+  SETSTATUSTEXT(2, FormatFixed(points->x1, 3, 7) + ":" + FormatFixed(points->y1, 3, 7), -1);
+  SETSTATUSTEXT(3, FormatFixed(points->x2, 3, 7) + ":" + FormatFixed(points->y2, 3, 7), -1);
+}
+
+void TMAINWINDOW::SettingsChanged(WINMSG& message) {
+  message.handled = true;
+  message.result = 0;
+  if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) graph->RESCALE();
+  platform::PostCommand(Handle(), kCmdRedraw);
+}
+
+namespace {
+
+const platform::DispatchTable<TMAINWINDOW>& Table() {
+  static const platform::DispatchTable<TMAINWINDOW> table{
+      {kCmdAbout, &TMAINWINDOW::About},
+      {kCmdExit, &TMAINWINDOW::Exit},
+      {platform::WM_CLOSE, &TMAINWINDOW::Close},
+      {kCmdTitleBar, &TMAINWINDOW::ToggleTitleBar},
+      {kCmdMenuBar, &TMAINWINDOW::ToggleMenuBar},
+      {kCmdToolBar, &TMAINWINDOW::ToggleToolBar},
+      {kCmdStatusBar, &TMAINWINDOW::ToggleStatusBar},
+      {kCmdEnableAll, &TMAINWINDOW::EnableAll},
+      {kCmdDisableAll, &TMAINWINDOW::DisableAll},
+      {kCmdFullScreen, &TMAINWINDOW::FullScreen},
+      {kCmdRedraw, &TMAINWINDOW::Redraw},
+      {kCmdZoomIn, &TMAINWINDOW::Zoom},
+      {kCmdZoomOut, &TMAINWINDOW::Zoom},
+      {kCmdRanges, &TMAINWINDOW::Notebook},
+      {kCmdColors, &TMAINWINDOW::Notebook},
+      {kCmdOptions, &TMAINWINDOW::Notebook},
+      {kCmdPrint, &TMAINWINDOW::Print},
+      {kCmdExport, &TMAINWINDOW::Export},
+      {kCmdCreateFunction, &TMAINWINDOW::FunctionCommand},
+      {kCmdCreateFamily, &TMAINWINDOW::FunctionCommand},
+      {kCmdCreateParameter, &TMAINWINDOW::FunctionCommand},
+      {kCmdCreatePolar, &TMAINWINDOW::FunctionCommand},
+      {kCmdAddFunction, &TMAINWINDOW::FunctionCommand},
+      {kCmdAddFamily, &TMAINWINDOW::FunctionCommand},
+      {kCmdAddParameter, &TMAINWINDOW::FunctionCommand},
+      {kCmdAddPolar, &TMAINWINDOW::FunctionCommand},
+      {kCmdRoots, &TMAINWINDOW::Analysis},
+      {kCmdTurningPoints, &TMAINWINDOW::Analysis},
+      {kCmdSaddlePoints, &TMAINWINDOW::Analysis},
+      {kCmdIntegral, &TMAINWINDOW::Analysis},
+      {kCmdErrors, &TMAINWINDOW::Analysis},
+      {kCmdHelpContents, &TMAINWINDOW::HelpCommand},
+      {kCmdHelpIndex, &TMAINWINDOW::HelpCommand},
+      {kCmdHelpOnHelp, &TMAINWINDOW::HelpCommand},
+      {kCmdKeysHelp, &TMAINWINDOW::HelpCommand},
+      {kCmdExtendedHelp, &TMAINWINDOW::HelpCommand},
+      {platform::WM_HELP, &TMAINWINDOW::HelpForMenuItem},
+      {kCmdShowCoords, &TMAINWINDOW::ShowCoords},
+      {kCmdSettingsChanged, &TMAINWINDOW::SettingsChanged},
+  };
+  return table;
+}
+
+}  // namespace
+
+}  // namespace vantrel::shell

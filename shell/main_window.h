@@ -1,0 +1,86 @@
+// The main window: the frame with title bar, menu bar, toolbar and status
+// bar, the client view in between, the command table and closing.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/help.h"
+#include "shell/view_window.h"
+#include "shell/win_object.h"
+
+namespace vantrel::shell {
+
+class TMAINWINDOW : public TWINOBJECT {
+ public:
+  TMAINWINDOW();
+  ~TMAINWINDOW() override;
+
+  // Creates the window: frame, help instance, controls, client view, flags,
+  // restored positions, shown; posts the start-up logo request.
+  bool SETUPWINDOW();
+  void APPLYWINDOWFLAGS();
+  void UPDATETOGGLECHECKS();
+  void FORCERELAYOUT();
+  bool CANCLOSE();
+  // Registers the status texts of the command table as menu hints.
+  void REGISTERMENUHINTS();
+
+  TVIEWWINDOW* ViewWindow() const { return view_.get(); }
+  view::TLOGOVIEW* View() const { return view_ ? view_->View() : nullptr; }
+  platform::HelpInstance* Help() const { return help_.get(); }
+  bool Closed() const { return closed_; }
+
+  // Replaces the client view by a new one (the pending view, or a new logo
+  // view), with its window on the view area.
+  void CREATECLIENTVIEW();
+  // Destroys the client view (its window and object).
+  void DestroyClientView();
+  // A view window for a view object, waiting to become the client view.
+  std::unique_ptr<TVIEWWINDOW> MakeViewWindow(std::unique_ptr<view::TLOGOVIEW> view);
+
+  void WindowProc(WINMSG& message) override;
+  platform::MRESULT DefaultProc(const WINMSG& message) override;
+
+ protected:
+  void CREATECONTROLS() override;
+  platform::Window* ClientViewWindow() const override { return view_ ? view_->Window() : nullptr; }
+
+ public:
+  // Handlers of the dispatch table.
+  void About(WINMSG& message);
+  void Exit(WINMSG& message);
+  void Close(WINMSG& message);
+  void ToggleTitleBar(WINMSG& message);
+  void ToggleMenuBar(WINMSG& message);
+  void ToggleToolBar(WINMSG& message);
+  void ToggleStatusBar(WINMSG& message);
+  void EnableAll(WINMSG& message);
+  void DisableAll(WINMSG& message);
+  void FullScreen(WINMSG& message);
+  void Redraw(WINMSG& message);
+  void Zoom(WINMSG& message);
+  void Notebook(WINMSG& message);
+  void Print(WINMSG& message);
+  void Export(WINMSG& message);
+  void FunctionCommand(WINMSG& message);
+  void Analysis(WINMSG& message);
+  void HelpCommand(WINMSG& message);
+  void HelpForMenuItem(WINMSG& message);
+  void ShowCoords(WINMSG& message);
+  void SettingsChanged(WINMSG& message);
+
+ private:
+  void PostToggles(bool shown);
+  void StoreFramePosition();
+  void RestorePositions();
+  void CreateHelpInstance();
+
+  std::unique_ptr<TVIEWWINDOW> view_;
+  std::unique_ptr<platform::HelpInstance> help_;
+  std::uint16_t savedLeftMargin_ = 0;
+  std::uint16_t savedRightMargin_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace vantrel::shell

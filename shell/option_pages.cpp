@@ -1,0 +1,157 @@
+#include "shell/option_pages.h"
+
+#include <memory>
+#include <optional>
+
+#include "settings/style_table.h"
+#include "shell/dialog_context.h"
+#include "shell/dialog_ids.h"
+#include "shell/number_fields.h"
+
+namespace vantrel::shell {
+namespace {
+
+using settings::TOPTIONS;
+
+// What every options page does with the commands the notebook sends; `apply`
+// checks the page and writes it into a record.
+template <typename Apply>
+bool HandleSent(const platform::DialogEvent& event, Apply apply) {
+  if (event.kind != platform::DialogEvent::Kind::kSent) return false;
+  if (event.id == kCmdApplyPage) {
+    TOPTIONS scratch;
+    auto* record = reinterpret_cast<TOPTIONS*>(event.param);
+    event.reply = apply(record != nullptr ? *record : scratch);
+    return true;
+  }
+  if (event.id == platform::kDidOk) {
+    event.reply = apply(LiveSettings().OPTIONS);
+    return true;
+  }
+  return event.id == platform::kDidCancel;
+}
+
+std::uintptr_t Invalid(const FieldFault& fault) {
+  ShowFieldFault(fault);
+  return kPageInvalid;
+}
+
+class ScalePage {
+ public:
+  bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
+    if (event.kind == platform::DialogEvent::Kind::kInit) {
+      const settings::TSCALEOPTIONS& scale = LiveSettings().OPTIONS.SCALE;
+      dialog.SetCheck(scale.MODE == settings::kScaleByStep       ? kCtlModeStep
+                      : scale.MODE == settings::kScaleByQuantity ? kCtlModeQuantity
+                                                                 : kCtlModeAuto,
+                      1);
+      fields_.Show(dialog, kCtlStepX, scale.STEPX, 3, 5);
+      fields_.Show(dialog, kCtlStepY, scale.STEPY, 3, 5);
+      fields_.Show(dialog, kCtlQuantityX, scale.QUANTITYX, 0, 3);
+      fields_.Show(dialog, kCtlQuantityY, scale.QUANTITYY, 0, 3);
+      return true;
+    }
+    return HandleSent(event, [&](TOPTIONS& record) { return Apply(dialog, record); });
+  }
+
+ private:
+  std::uintptr_t Apply(const platform::Dialog& dialog, TOPTIONS& record) const {
+    const std::uint8_t mode = dialog.Check(kCtlModeStep) != 0       ? settings::kScaleByStep
+                              : dialog.Check(kCtlModeQuantity) != 0 ? settings::kScaleByQuantity
+                                                                    : settings::kScaleAutomatic;
+    const std::optional<double> stepX = fields_.ReadReal(dialog, kCtlStepX);
+    if (!stepX) return Invalid({kStrBadNumber, {kStrStepWidthX}});
+    const std::optional<double> stepY = fields_.ReadReal(dialog, kCtlStepY);
+    if (!stepY) return Invalid({kStrBadNumber, {kStrStepWidthY}});
+    const std::optional<double> quantityX = fields_.ReadWhole(dialog, kCtlQuantityX);
+    if (!quantityX) return Invalid({kStrBadNumber, {kStrQuantityX}});
+    const std::optional<double> quantityY = fields_.ReadWhole(dialog, kCtlQuantityY);
+    if (!quantityY) return Invalid({kStrBadNumber, {kStrQuantityY}});
+    // All four are checked whatever the mode: a mode chosen later uses them.
+    if (!(*quantityX > 2)) return Invalid({kStrNotAboveTwo, {kStrQuantityX}});
+    if (!(*quantityY > 2)) return Invalid({kStrNotAboveTwo, {kStrQuantityY}});
+    if (!(*stepX > 0)) return Invalid({kStrNotAboveZero, {kStrStepWidthX}});
+    if (!(*stepY > 0)) return Invalid({kStrNotAboveZero, {kStrStepWidthY}});
+    settings::TSCALEOPTIONS& scale = record.SCALE;
+    scale.MODE = mode;
+    scale.STEPX = *stepX;
+    scale.STEPY = *stepY;
+    scale.QUANTITYX = *quantityX;
+    scale.QUANTITYY = *quantityY;
+    return kPageValid;
+  }
+
+  NumberFields fields_;
+};
+
+class ScaleTextPage {
+ public:
+  bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
+    if (event.kind == platform::DialogEvent::Kind::kInit) {
+      const settings::TCAPTIONOPTIONS& caption = LiveSettings().OPTIONS.CAPTION;
+      dialog.SetCheck(kCtlCaptionShown, caption.SHOWN ? 1 : 0);
+      fields_.Show(dialog, kCtlDigits, caption.DIGITS, 0, 1);
+      return true;
+    }
+    return HandleSent(event, [&](TOPTIONS& record) -> std::uintptr_t {
+      const std::optional<double> digits = fields_.ReadWhole(dialog, kCtlDigits);
+      if (!digits || *digits < 0 || *digits > 255) return Invalid({kStrBadNumber, {kStrDigits}});
+      record.CAPTION.DIGITS = static_cast<std::uint8_t>(*digits);
+      record.CAPTION.SHOWN = dialog.Check(kCtlCaptionShown) != 0;
+      return kPageValid;
+    });
+  }
+
+ private:
+  NumberFields fields_;
+};
+
+template <typename Page>
+platform::DialogProcedure ProcedureOf() {
+  auto page = std::make_shared<Page>();
+  return [page](platform::Dialog& dialog, const platform::DialogEvent& event) { return page->Handle(dialog, event); };
+}
+
+}  // namespace
+
+platform::DialogProcedure MakeScalePageProcedure() { return ProcedureOf<ScalePage>(); }
+
+platform::DialogProcedure MakeScaleTextPageProcedure() { return ProcedureOf<ScaleTextPage>(); }
+
+platform::DialogProcedure MakeGridPageProcedure() {
+  return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
+    if (event.kind == platform::DialogEvent::Kind::kInit) {
+      const settings::TGRIDOPTIONS& grid = LiveSettings().OPTIONS.GRID;
+      for (std::size_t i = 0; i < settings::kLineTypeCount; ++i)
+        dialog.InsertItem(kCtlGridLineType, settings::STYLETABLE[settings::kFirstLineType + i].NAME);
+      const std::optional<std::size_t> entry = settings::LineTypeIndex(grid.LINETYPE);
+      dialog.SelectItem(kCtlGridLineType, entry ? static_cast<int>(*entry - settings::kFirstLineType) : -1);
+      dialog.SetCheck(kCtlGridShown, grid.SHOWN ? 1 : 0);
+      return true;
+    }
+    return HandleSent(event, [&](TOPTIONS& record) {
+      // No entry selected (a line type the table lacks): the type stays.
+      const int selected = dialog.Selection(kCtlGridLineType);
+      if (selected >= 0)
+        record.GRID.LINETYPE = settings::STYLETABLE[settings::kFirstLineType + static_cast<std::size_t>(selected)].VALUE;
+      record.GRID.SHOWN = dialog.Check(kCtlGridShown) != 0;
+      return kPageValid;
+    });
+  };
+}
+
+platform::DialogProcedure MakeQuantityPageProcedure() {
+  return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
+    if (event.kind == platform::DialogEvent::Kind::kInit) {
+      dialog.SetSpinLimits(kCtlValues, TOPTIONS::kMinValues, TOPTIONS::kMaxValues);
+      dialog.SetSpinValue(kCtlValues, LiveSettings().OPTIONS.VALUES);
+      return true;
+    }
+    return HandleSent(event, [&](TOPTIONS& record) {
+      record.VALUES = static_cast<std::uint32_t>(dialog.SpinValue(kCtlValues));
+      return kPageValid;
+    });
+  };
+}
+
+}  // namespace vantrel::shell

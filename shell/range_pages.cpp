@@ -1,0 +1,166 @@
+#include "shell/range_pages.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/window.h"
+#include "shell/dialog_context.h"
+#include "shell/dialog_ids.h"
+#include "shell/number_fields.h"
+
+namespace vantrel::shell {
+namespace {
+
+using settings::TRANGES;
+
+constexpr std::size_t kFieldLimit = 8;
+constexpr int kDecimals = 3;
+
+struct RangeField {
+  std::uint16_t control;
+  std::uint32_t name;
+  double& (*slot)(TRANGES&);
+};
+
+// Fields in reading order, the pairs that must be ordered (minimum index,
+// maximum index) in checking order, and the field that must be above zero.
+struct RangeSpec {
+  std::vector<RangeField> fields;
+  std::vector<std::pair<std::size_t, std::size_t>> ordered;
+  std::optional<std::size_t> positive;
+};
+
+const RangeSpec& SpecOf(RangeKind kind) {
+  static const RangeSpec xy{{{kCtlXMin, kStrMinX, [](TRANGES& r) -> double& { return r.XY.XMin; }},
+                             {kCtlXMax, kStrMaxX, [](TRANGES& r) -> double& { return r.XY.XMax; }},
+                             {kCtlYMin, kStrMinY, [](TRANGES& r) -> double& { return r.XY.YMin; }},
+                             {kCtlYMax, kStrMaxY, [](TRANGES& r) -> double& { return r.XY.YMax; }}},
+                            {{0, 1}, {2, 3}},
+                            std::nullopt};
+  static const RangeSpec family{{{kCtlTMin, kStrMinT, [](TRANGES& r) -> double& { return r.FAMILY.TMIN; }},
+                                 {kCtlTMax, kStrMaxT, [](TRANGES& r) -> double& { return r.FAMILY.TMAX; }},
+                                 {kCtlTStep, kStrStepWidth, [](TRANGES& r) -> double& { return r.FAMILY.TSTEP; }}},
+                                {{0, 1}},
+                                2};
+  static const RangeSpec parameter{{{kCtlTMin, kStrMinT, [](TRANGES& r) -> double& { return r.PARAM.TMIN; }},
+                                    {kCtlTMax, kStrMaxT, [](TRANGES& r) -> double& { return r.PARAM.TMAX; }}},
+                                   {{0, 1}},
+                                   std::nullopt};
+  static const RangeSpec polar{{{kCtlPhiMin, kStrMinPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMIN; }},
+                                {kCtlPhiMax, kStrMaxPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMAX; }}},
+                               {{0, 1}},
+                               std::nullopt};
+  switch (kind) {
+    case RangeKind::kXY: return xy;
+    case RangeKind::kFamily: return family;
+    case RangeKind::kParameter: return parameter;
+    case RangeKind::kPolar: return polar;
+  }
+  return xy;
+}
+
+std::optional<FieldFault> FirstFault(const RangeSpec& spec, const std::vector<std::optional<double>>& values) {
+  for (std::size_t i = 0; i < spec.fields.size(); ++i)
+    if (!values[i]) return FieldFault{kStrBadNumber, {spec.fields[i].name}};
+  for (auto [low, high] : spec.ordered)
+    if (!(*values[low] < *values[high])) return FieldFault{kStrNotBelow, {spec.fields[low].name, spec.fields[high].name}};
+  if (spec.positive && !(*values[*spec.positive] > 0.0))
+    return FieldFault{kStrNotAboveZero, {spec.fields[*spec.positive].name}};
+  return std::nullopt;
+}
+
+class RangePage {
+ public:
+  explicit RangePage(RangeKind kind) : spec_(SpecOf(kind)) {}
+
+  bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
+    using Kind = platform::DialogEvent::Kind;
+    switch (event.kind) {
+      case Kind::kInit:
+        Fill(dialog);
+        return true;
+      case Kind::kSent:
+        if (event.id == kCmdApplyPage) {
+          TRANGES scratch;
+          auto* record = reinterpret_cast<TRANGES*>(event.param);
+          event.reply = Apply(dialog, record != nullptr ? *record : scratch);
+          return true;
+        }
+        if (event.id == platform::kDidOk) {
+          event.reply = Apply(dialog, LiveSettings().RANGES);
+          return true;
+        }
+        return event.id == platform::kDidCancel;
+      case Kind::kCommand:
+        if (event.id == platform::kDidOk) {
+          Apply(dialog, LiveSettings().RANGES);  // invalid input is reported and dropped
+          dialog.Dismiss(platform::kDidOk);
+          return true;
+        }
+        if (event.id == kCtlRatio || event.id == kCtlMinmax) {
+          AskView(dialog, event.id == kCtlRatio ? kCmdRatioRange : kCmdMinmaxRange);
+          return true;
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void Fill(platform::Dialog& dialog) {
+    TRANGES& live = LiveSettings().RANGES;
+    for (const RangeField& field : spec_.fields)
+      fields_.Show(dialog, field.control, field.slot(live), kDecimals, kFieldLimit);
+    if (dialog.Has(kCtlRatio) || dialog.Has(kCtlMinmax)) {
+      const platform::HWND view = LiveAppInfo().VIEWWINDOW;
+      // Without a graph view there is nothing to fit to.
+      const bool graph = view != 0 && platform::SendCommand(view, kCmdQueryGraph) == 1;
+      dialog.Enable(kCtlRatio, graph);
+      dialog.Enable(kCtlMinmax, graph);
+    }
+  }
+
+  std::uintptr_t Apply(const platform::Dialog& dialog, TRANGES& record) const {
+    std::vector<std::optional<double>> values;
+    for (const RangeField& field : spec_.fields) {
+      values.push_back(fields_.ReadReal(dialog, field.control));
+      if (!values.back()) break;  // the first field that is no number is the fault
+    }
+    values.resize(spec_.fields.size());
+    if (std::optional<FieldFault> fault = FirstFault(spec_, values)) {
+      ShowFieldFault(*fault);
+      return kPageInvalid;
+    }
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i) spec_.fields[i].slot(record) = *values[i];
+    return kPageValid;
+  }
+
+  // Ratio and Minmax: the view fills a VIEWRANGE; the fields show it.
+  void AskView(platform::Dialog& dialog, std::uint16_t command) {
+    const double unset = std::nan("");
+    settings::VIEWRANGE range{unset, unset, unset, unset};
+    platform::SendCommand(LiveAppInfo().VIEWWINDOW, command, reinterpret_cast<platform::MPARAM>(&range));
+    for (double v : {range.XMin, range.YMin, range.XMax, range.YMax})
+      if (!std::isfinite(v)) return;  // the view did not answer
+    fields_.Show(dialog, kCtlXMin, range.XMin, kDecimals, kFieldLimit);
+    fields_.Show(dialog, kCtlXMax, range.XMax, kDecimals, kFieldLimit);
+    fields_.Show(dialog, kCtlYMin, range.YMin, kDecimals, kFieldLimit);
+    fields_.Show(dialog, kCtlYMax, range.YMax, kDecimals, kFieldLimit);
+  }
+
+  const RangeSpec& spec_;
+  NumberFields fields_;
+};
+
+}  // namespace
+
+platform::DialogProcedure MakeRangeProcedure(RangeKind kind) {
+  auto page = std::make_shared<RangePage>(kind);
+  return [page](platform::Dialog& dialog, const platform::DialogEvent& event) { return page->Handle(dialog, event); };
+}
+
+}  // namespace vantrel::shell

@@ -1,0 +1,109 @@
+// The view window: messages of the window system to the view object.
+#include "shell/view_window.h"
+
+#include "platform/presentation_space.h"
+#include "resources/artwork/artwork.h"
+#include "settings/app_info.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "view/view_commands.h"
+
+namespace vantrel::shell {
+
+using platform::WINMSG;
+
+TVIEWWINDOW::TVIEWWINDOW(TMAINWINDOW& main) : main_(main) {
+  const platform::HMODULE library = settings::GAppInfo ? settings::GAppInfo->LIBRARYHANDLE : platform::kOwnResources;
+  popup_ = platform::LoadPopupMenu(library, view::kPopupMenu, main_.Handle());
+}
+
+TVIEWWINDOW::~TVIEWWINDOW() {
+  // The view goes first: its curves may still ask the window for things.
+  view_.reset();
+  window_.reset();
+}
+
+void TVIEWWINDOW::SetView(std::unique_ptr<view::TLOGOVIEW> view) { view_ = std::move(view); }
+
+bool TVIEWWINDOW::CreateWindow(platform::Window& parent) {
+  window_ = platform::CreateChildWindow(parent, Handle());
+  if (!window_) return false;
+  if (pointer_ != 0) SetPointer(pointer_);
+  return true;
+}
+
+void TVIEWWINDOW::WindowProc(WINMSG& message) {
+  if (!view_) return;
+  const platform::POINTL at{platform::LowWord(message.mp1), platform::HighWord(message.mp1)};
+  switch (message.msg) {
+    case platform::WM_PAINT:
+      view_->PAINT(*reinterpret_cast<platform::PresentationSpace*>(message.mp1));
+      message.handled = true;
+      return;
+    case platform::WM_MOUSEMOVE: message.handled = view_->MOUSEMOVE(at); return;
+    case platform::WM_BUTTON1DOWN:
+      if (window_) window_->SetFocus();
+      return;
+    case platform::WM_BEGINDRAG: message.handled = view_->BEGINDRAG(at); return;
+    case platform::WM_ENDDRAG: message.handled = view_->ENDDRAG(at); return;
+    case platform::WM_BUTTON1DBLCLK: message.handled = view_->BUTTON1DBLCLK(at); return;
+    case platform::WM_CONTEXTMENU:
+      if (popup_ && window_) popup_->Popup(*window_, at.x, at.y, kCmdCreateGraphMenu);
+      message.handled = true;
+      message.result = 0;
+      return;
+    case platform::WM_CHAR: {
+      // F10 with any modifier goes to the main window's accelerators, so
+      // that print and export can be reached from the graph.
+      const int key = static_cast<int>(message.mp1);
+      if (key == kQtKeyF10 && main_.Frame()) {
+        message.result = main_.Frame()->TranslateAccel(key, static_cast<std::uint16_t>(message.mp2)) ? 1 : 0;
+        message.handled = true;
+      }
+      return;
+    }
+    case platform::WM_COMMAND:
+      message.result = view_->COMMAND(message.Command(), reinterpret_cast<void*>(message.mp2));
+      message.handled = true;
+      return;
+    default: return;
+  }
+}
+
+platform::RECTL TVIEWWINDOW::WindowRect() const { return window_ ? window_->Rect() : platform::RECTL{}; }
+
+void TVIEWWINDOW::Invalidate() {
+  if (window_) window_->Invalidate();
+}
+
+std::unique_ptr<platform::PresentationSpace> TVIEWWINDOW::GetPresentationSpace() {
+  return window_ ? window_->GetPresentationSpace() : nullptr;
+}
+
+void TVIEWWINDOW::Alarm() { platform::Alarm(); }
+
+void TVIEWWINDOW::SetPointer(std::uint32_t pointerId) {
+  pointer_ = pointerId;
+  if (!window_) return;
+  if (pointerId == artwork::kGraphPointer)
+    window_->SetPointer(artwork::ArtworkPng(pointerId), artwork::kGraphPointerHotX, artwork::kGraphPointerHotY);
+  else
+    window_->SetPointer(artwork::ArtworkPng(pointerId), 0, 0);
+}
+
+void TVIEWWINDOW::EnablePopupCommand(std::uint16_t id, bool enabled) {
+  if (popup_) popup_->EnableItem(id, enabled);
+}
+
+void TVIEWWINDOW::EnableMainCommand(std::uint16_t id, bool enabled) { main_.ENABLECOMMAND(id, enabled); }
+
+void TVIEWWINDOW::SetStatusText(std::uint32_t field, const std::string& text) {
+  main_.SETSTATUSTEXT(static_cast<std::uint16_t>(field), text, -1);
+}
+
+void TVIEWWINDOW::ShowCoords(const view::SHOWCOORDSDATA& points) {
+  platform::SendCommand(main_.Handle(), view::kCmdShowCoords,
+                        reinterpret_cast<platform::MPARAM>(&points));
+}
+
+}  // namespace vantrel::shell

@@ -1,0 +1,106 @@
+#include "dialog_fixture.h"
+
+#include <map>
+
+#include "platform/resource_module.h"
+#include "settings/style_table.h"
+#include "stand_in_templates.h"
+
+namespace vantrel::shell::testing {
+
+void FakeView::WindowProc(platform::WINMSG& message) {
+  message.handled = true;
+  auto* range = reinterpret_cast<settings::VIEWRANGE*>(message.mp2);
+  switch (message.Command()) {
+    case 17385: message.result = queryAnswer; break;
+    case 17386: if (range != nullptr) *range = ratio; break;
+    case 17387: if (range != nullptr) *range = minmax; break;
+    default: message.handled = false; break;
+  }
+}
+
+void RecordingWindow::WindowProc(platform::WINMSG& message) {
+  if (message.msg == platform::WM_COMMAND) commands.push_back(message.Command());
+  message.handled = true;
+}
+
+namespace {
+
+// The library's table with its dialogs joined by the stand-ins it lacks.
+struct JoinedLibrary {
+  VantrelResourceTable table{};
+  std::vector<VantrelDialogTemplate> dialogs;
+  platform::HMODULE handle = 0;
+};
+
+JoinedLibrary* Join(const std::string& name) {
+  platform::HMODULE library = 0;
+  if (platform::LoadResourceModule(name, library) != platform::kNoError) return nullptr;
+  auto* joined = new JoinedLibrary;  // lives for the whole test run, as the loaded library does
+  joined->table = *platform::ResourceTableOf(library);
+  for (std::uint32_t i = 0; i < joined->table.dialogCount; ++i) joined->dialogs.push_back(joined->table.dialogs[i]);
+  std::size_t count = 0;
+  const VantrelDialogTemplate* standIns = StandInTemplates(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (!platform::LoadDialogTemplate(library, standIns[i].id)) joined->dialogs.push_back(standIns[i]);
+  joined->table.dialogs = joined->dialogs.data();
+  joined->table.dialogCount = static_cast<std::uint32_t>(joined->dialogs.size());
+  joined->handle = platform::RegisterResourceTable(&joined->table);
+  return joined;
+}
+
+}  // namespace
+
+platform::HMODULE TestLibrary(Language language) {
+  static std::map<Language, JoinedLibrary*> libraries;
+  auto it = libraries.find(language);
+  if (it == libraries.end())
+    it = libraries.emplace(language, Join(language == Language::kGerman ? "DLLVntlD" : "DLLVntlE")).first;
+  return it->second != nullptr ? it->second->handle : 0;
+}
+
+void DialogTest::SetUp() {
+  appInfo.LIBRARYHANDLE = TestLibrary(Language::kEnglish);
+  ASSERT_NE(appInfo.LIBRARYHANDLE, 0u) << "the English library must load";
+  settings::FillStyleNames([this](std::uint16_t id) { return platform::LoadResourceString(appInfo.LIBRARYHANDLE, id); });
+  view = std::make_unique<FakeView>();
+  client = std::make_unique<RecordingWindow>();
+  frame = std::make_unique<RecordingWindow>();
+  appInfo.VIEWWINDOW = view->Handle();
+  appInfo.CLIENTWINDOW = client->Handle();
+  appInfo.FRAMEWINDOW = frame->Handle();
+  previousSettings_ = settings::GSettings;
+  previousAppInfo_ = settings::GAppInfo;
+  settings::GSettings = &settings;
+  settings::GAppInfo = &appInfo;
+  auto boxes = std::make_unique<platform::ScriptMessageBoxService>();
+  boxes_ = boxes.get();
+  boxScope_ = std::make_unique<platform::ScopedMessageBoxService>(std::move(boxes));
+  auto dialogs = std::make_unique<platform::ScriptDialogService>();
+  dialogs_ = dialogs.get();
+  dialogScope_ = std::make_unique<platform::ScopedDialogService>(std::move(dialogs));
+  platform::ClearMessageQueue();
+}
+
+void DialogTest::TearDown() {
+  EXPECT_TRUE(dialogs_->errors().empty()) << dialogs_->errors().front();
+  EXPECT_TRUE(boxes_->errors().empty());
+  dialogScope_.reset();
+  boxScope_.reset();
+  platform::ClearMessageQueue();
+  settings::GSettings = previousSettings_;
+  settings::GAppInfo = previousAppInfo_;
+}
+
+std::vector<std::string> DialogTest::BoxTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& shown : Boxes()) texts.push_back(shown.box.text);
+  return texts;
+}
+
+std::vector<std::uint16_t> DialogTest::ClientCommands() {
+  platform::DispatchPostedMessages();
+  return client->commands;
+}
+
+}  // namespace vantrel::shell::testing

@@ -1,0 +1,455 @@
+// The plotter's main window driven as a user would: keys through the
+// accelerator table, menus, dialogs and message boxes answered by script,
+// the window grabbed to check its pixels.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/help.h"
+#include "platform/message_box_service.h"
+#include "platform/profile.h"
+#include "platform/window.h"
+#include "platform/window_system.h"
+#include "settings/key_file.h"
+#include "shell/commands.h"
+#include "shell/graph_app.h"
+#include "view/graph_view.h"
+
+namespace vantrel::shell {
+namespace {
+
+using platform::DialogScript;
+using platform::kDidCancel;
+using platform::kDidOk;
+
+constexpr int kKeyF5 = 0x01000034, kKeyF6 = 0x01000035, kKeyF8 = 0x01000037;
+constexpr std::uint16_t kShift = kAfShift, kCtrl = kAfCtrl;
+
+// A working folder and user profile of its own, and scripted services.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-shell-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    ::setenv("USER_INI", (folder_ / "OS2.INI").c_str(), 1);
+    WriteProfile(2, 0);
+    platform::ClearMessageQueue();
+    platform::ResetQuit();
+  }
+  void TearDown() override {
+    app_.reset();
+    platform::ClearMessageQueue();
+    platform::ResetQuit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  void WriteProfile(int language, int logoTime) {
+    std::ofstream(folder_ / "OS2.INI") << "[Vantrel]\nWorkingPath=" << folder_.string() << "\nLanguage=" << language
+                                       << "\n[PM_ControlPanel]\nLogoDisplayTime=" << logoTime << "\n";
+  }
+
+  // Starts the program up to its running main window.
+  TMAINWINDOW& Start() {
+    app_ = std::make_unique<TGRAPHAPP>("Vantrel");
+    EXPECT_NE(app_->AppInfo().LIBRARYHANDLE, 0u);
+    EXPECT_TRUE(app_->StartWindow());
+    Process();
+    return *app_->MainWindow();
+  }
+  static void Process() { platform::ProcessEvents(); }
+  TMAINWINDOW& Main() { return *app_->MainWindow(); }
+  platform::Menu& MenuBar() {
+    platform::Menu* menu = Main().Frame()->MenuBar();
+    if (menu == nullptr) throw std::runtime_error("the main window has no menu bar");
+    return *menu;
+  }
+
+  bool Key(int key, std::uint16_t modifiers = 0) {
+    const bool taken = Main().Frame()->TranslateAccel(key, modifiers);
+    Process();
+    return taken;
+  }
+  // F5 (or another function key) with a term typed into the dialog.
+  void Enter(int key, std::uint16_t modifiers, const std::string& term, std::uint16_t button = kDidOk) {
+    dialogs_->Queue(DialogScript().Type(16484, term).Press(button));
+    Key(key, modifiers);
+  }
+  QImage GrabView() {
+    auto* widget = dynamic_cast<QWidget*>(Main().ViewWindow()->Window());
+    return widget ? widget->grab().toImage() : QImage();
+  }
+  static int CountColor(const QImage& image, QRgb rgb) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++count;
+    return count;
+  }
+
+  std::filesystem::path folder_;
+  platform::ScriptMessageBoxService* boxes_ = nullptr;
+  platform::ScriptDialogService* dialogs_ = nullptr;
+  platform::ScriptFileDialogService* files_ = nullptr;
+  platform::RecordingHelpViewerService* help_ = nullptr;
+  platform::ScopedMessageBoxService boxScope_{[this] {
+    auto service = std::make_unique<platform::ScriptMessageBoxService>();
+    boxes_ = service.get();
+    return service;
+  }()};
+  platform::ScopedDialogService dialogScope_{[this] {
+    auto service = std::make_unique<platform::ScriptDialogService>();
+    dialogs_ = service.get();
+    return service;
+  }()};
+  platform::ScopedFileDialogService fileScope_{[this] {
+    auto service = std::make_unique<platform::ScriptFileDialogService>();
+    files_ = service.get();
+    return service;
+  }()};
+  platform::ScopedHelpViewerService helpScope_{[this] {
+    auto service = std::make_unique<platform::RecordingHelpViewerService>();
+    help_ = service.get();
+    return service;
+  }()};
+  std::unique_ptr<TGRAPHAPP> app_;
+};
+
+TEST_F(MainWindowTest, StartsWithLogoViewChecksAndDisabledAnalysis) {
+  TMAINWINDOW& main = Start();
+  ASSERT_TRUE(main.HasWindow());
+  EXPECT_TRUE(main.Frame()->IsVisible());
+  EXPECT_EQ(main.Frame()->Title(), "Vantrel v2.1 Beta 3");
+  ASSERT_NE(main.View(), nullptr);
+  EXPECT_FALSE(main.View()->ISGRAPH());
+  for (std::uint16_t id : {kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar})
+    EXPECT_TRUE(MenuBar().IsItemChecked(id)) << id;
+  for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport,
+                           kCmdPrint, kCmdZoomIn, kCmdZoomOut})
+    EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
+  EXPECT_FALSE(main.ToolButton(kCmdPrint)->IsEnabled());
+  EXPECT_TRUE(main.ToolButton(kCmdCreateFunction)->IsEnabled());
+  // Logo time 0: no About dialog.
+  for (const auto& shown : dialogs_->shown()) EXPECT_NE(shown.dialogId, kAboutDialog);
+  EXPECT_EQ(main.StatusField(5)->text, "Vantrel for Linux");
+}
+
+TEST_F(MainWindowTest, LogoTimeShowsTheAboutDialogWithTheVersion) {
+  WriteProfile(2, 3000);
+  Start();
+  ASSERT_FALSE(dialogs_->shown().empty());
+  EXPECT_EQ(dialogs_->shown().front().dialogId, kAboutDialog);
+  EXPECT_EQ(dialogs_->shown().front().StartControl(16489)->text, "v2.1b3");
+}
+
+TEST_F(MainWindowTest, LogoClosesByItselfAfterItsTime) {
+  WriteProfile(2, 150);
+  platform::ScopedDialogService qtDialogs(platform::MakeQtDialogService());
+  app_ = std::make_unique<TGRAPHAPP>("Vantrel");
+  ASSERT_TRUE(app_->StartWindow());
+  // The posted logo request opens the dialog modally; its timer ends it.
+  platform::ProcessEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainWindowTest, AllControlsHiddenThenCtrlEBringsThemBackInOrder) {
+  // A key file whose window flags are all 0.
+  {
+    settings::TSETTINGS hidden;
+    hidden.WINDOWS.STATUSBAR = hidden.WINDOWS.TITLEBAR = hidden.WINDOWS.MENUBAR = hidden.WINDOWS.TOOLBAR = false;
+    settings::APPINFO info;
+    info.WORKINGPATH = folder_.string();
+    ASSERT_TRUE(settings::SaveKeyFile(hidden, info, settings::BuildKeyFilePath(info.WORKINGPATH)));
+  }
+  TMAINWINDOW& main = Start();
+  EXPECT_FALSE(main.Frame()->HasTitleBar());
+  EXPECT_EQ(main.Frame()->MenuBar(), nullptr);
+  EXPECT_EQ(main.ToolBarHeight(), 0);
+  EXPECT_EQ(main.StatusBarHeight(), 0);
+  const settings::TWINDOWFLAGS& flags = app_->Settings().WINDOWS;
+  EXPECT_FALSE(flags.TITLEBAR || flags.MENUBAR || flags.TOOLBAR || flags.STATUSBAR);
+
+  // Ctrl+E posts the four toggles in the order title bar, menu bar, toolbar, status bar.
+  platform::SendCommand(main.Handle(), kCmdEnableAll);
+  std::vector<std::uint16_t> posted;
+  for (const platform::POSTEDMSG& message : platform::PeekPostedMessages())
+    posted.push_back(static_cast<std::uint16_t>(message.mp1));
+  EXPECT_EQ(posted, (std::vector<std::uint16_t>{kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar}));
+  Process();
+  EXPECT_TRUE(main.Frame()->HasTitleBar());
+  ASSERT_NE(main.Frame()->MenuBar(), nullptr);
+  EXPECT_EQ(main.ToolBarHeight(), 30);
+  EXPECT_EQ(main.StatusBarHeight(), 35);
+  for (std::uint16_t id : {kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar})
+    EXPECT_TRUE(MenuBar().IsItemChecked(id)) << id;
+}
+
+TEST_F(MainWindowTest, F5DrawsOneGreenCurveAndF5AgainReplacesIt) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  ASSERT_NE(main.View(), nullptr);
+  ASSERT_TRUE(main.View()->ISGRAPH());
+  EXPECT_EQ(main.View()->CurveCount(), 1u);
+  const QImage shot = GrabView();
+  EXPECT_GT(CountColor(shot, qRgb(0, 255, 0)) + CountColor(shot, qRgb(0, 0xC0, 0)) +
+                CountColor(shot, qRgb(0, 0x80, 0)),
+            50);
+  for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport,
+                           kCmdPrint, kCmdZoomIn, kCmdZoomOut})
+    EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
+
+  view::TLOGOVIEW* first = main.View();
+  Enter(kKeyF5, 0, "cos(x)");
+  EXPECT_EQ(main.View(), first);
+  EXPECT_EQ(main.View()->CurveCount(), 1u);
+  EXPECT_EQ(app_->Settings().TERMS[settings::TERMLIST::FUNCTION][0], "cos(x)");
+}
+
+TEST_F(MainWindowTest, ShiftF5AddsASecondCurveAndDisablesAnalysis) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  Enter(kKeyF5, kShift, "x/2");
+  ASSERT_TRUE(main.View()->ISGRAPH());
+  EXPECT_EQ(main.View()->CurveCount(), 2u);
+  for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport})
+    EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
+  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn, kCmdZoomOut}) EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
+  EXPECT_FALSE(main.ToolButton(kCmdExport)->IsEnabled());
+}
+
+TEST_F(MainWindowTest, ShiftF6AsFirstCommandMakesAGraphWithTheFamily) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF6, kShift, "sin(x)+t");
+  ASSERT_TRUE(main.View()->ISGRAPH());
+  EXPECT_EQ(main.View()->CurveCount(), 1u);
+  EXPECT_EQ(main.View()->VIEWKIND(), curves::kKindFamily);
+}
+
+TEST_F(MainWindowTest, UnknownFunctionShowsTheParseMessageAndKeepsTheGraph) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  view::TLOGOVIEW* before = main.View();
+  boxes_->Clear();
+  Enter(kKeyF5, 0, "foo(x)");
+  ASSERT_FALSE(boxes_->shown().empty());
+  EXPECT_EQ(boxes_->shown().front().box.title, "Parsing error: Invalid function term");
+  EXPECT_EQ(main.View(), before);
+  EXPECT_EQ(main.View()->CurveCount(), 1u);
+}
+
+TEST_F(MainWindowTest, CancelChangesNothing) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "cos(x)", kDidCancel);
+  EXPECT_FALSE(main.View()->ISGRAPH());
+  EXPECT_NE(app_->Settings().TERMS[settings::TERMLIST::FUNCTION][0], "cos(x)");
+}
+
+TEST_F(MainWindowTest, MenuBarHiddenAndShownKeepsChecksAndCommandStates) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  Enter(kKeyF5, kShift, "x");
+  EXPECT_TRUE(Key('M', kCtrl));
+  EXPECT_EQ(main.Frame()->MenuBar(), nullptr);
+  EXPECT_TRUE(Key('M', kCtrl));
+  ASSERT_NE(main.Frame()->MenuBar(), nullptr);
+  for (std::uint16_t id : {kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar})
+    EXPECT_TRUE(MenuBar().IsItemChecked(id)) << id;
+  for (std::uint16_t id : {kCmdRoots, kCmdErrors, kCmdExport}) EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
+  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn}) EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
+}
+
+TEST_F(MainWindowTest, F8AndShiftF8RunNothing) {
+  Start();
+  EXPECT_FALSE(Key(kKeyF8));
+  EXPECT_FALSE(Key(kKeyF8, kShift));
+  EXPECT_TRUE(dialogs_->shown().empty());
+  EXPECT_EQ(MenuBar().ItemText(kCmdCreatePolar), "P~olar function...\tF8");
+}
+
+TEST_F(MainWindowTest, MenuHintAndItsClearing) {
+  TMAINWINDOW& main = Start();
+  ASSERT_TRUE(MenuBar().Select(kCmdWindowMenu));
+  EXPECT_TRUE(main.HintMode());
+  EXPECT_EQ(main.StatusField(1)->text, "(De)Activiate window controls");
+  // An item without a hint clears the field and ends hint mode.
+  ASSERT_TRUE(MenuBar().Select(2));
+  EXPECT_FALSE(main.HintMode());
+  EXPECT_EQ(main.StatusField(1)->text, "");
+  ASSERT_TRUE(MenuBar().Select(kCmdExit));
+  EXPECT_EQ(main.StatusField(1)->text, "Quit program");
+  platform::SendMsg(main.Handle(), platform::WM_MENUEND);
+  EXPECT_FALSE(main.HintMode());
+}
+
+TEST_F(MainWindowTest, ShowCoordsWritesFieldsTwoAndThree) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  const view::SHOWCOORDSDATA points{1.25, -0.5, -12.5, 3.0};
+  EXPECT_EQ(platform::SendCommand(main.Handle(), kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&points)), 0u);
+  EXPECT_EQ(main.StatusField(2)->text, "  1.250: -0.500");
+  EXPECT_EQ(main.StatusField(3)->text, "-12.500:  3.000");
+}
+
+TEST_F(MainWindowTest, ExitAnsweredNoKeepsTheWindowAndStoresItsPosition) {
+  TMAINWINDOW& main = Start();
+  boxes_->QueueAnswer(platform::kMbidNo);
+  EXPECT_TRUE(Key(0x01000032));  // F3
+  EXPECT_FALSE(main.Closed());
+  EXPECT_TRUE(main.Frame()->IsVisible());
+  ASSERT_FALSE(boxes_->shown().empty());
+  EXPECT_EQ(boxes_->shown().back().box.title, "Exit program");
+  auto profile = platform::OpenUserProfile();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_TRUE(profile->QueryData("Vantrel", "WinFrame").has_value());
+  EXPECT_FALSE(platform::QuitPosted());
+}
+
+TEST_F(MainWindowTest, TermHistoryIsInTheKeyFileAfterExit) {
+  Start();
+  Enter(kKeyF5, 0, "cos(x)*2");
+  boxes_->QueueAnswer(platform::kMbidYes);
+  Key(0x01000032);  // F3
+  EXPECT_TRUE(Main().Closed());
+  EXPECT_TRUE(platform::QuitPosted());
+  app_->DONE();
+  settings::TSETTINGS loaded;
+  settings::APPINFO info;
+  info.WORKINGPATH = folder_.string();
+  ASSERT_EQ(settings::LoadKeyFile(loaded, info, settings::BuildKeyFilePath(info.WORKINGPATH)),
+            settings::KeyFileLoad::Loaded);
+  EXPECT_EQ(loaded.TERMS[settings::TERMLIST::FUNCTION][0], "cos(x)*2");
+}
+
+TEST_F(MainWindowTest, PopupInTheLogoViewHasTheGraphCommandsDisabled) {
+  TMAINWINDOW& main = Start();
+  platform::PopupMenu* popup = main.ViewWindow()->Popup();
+  ASSERT_NE(popup, nullptr);
+  auto* view = dynamic_cast<QWidget*>(main.ViewWindow()->Window());
+  ASSERT_NE(view, nullptr);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(30, 40));
+  QApplication::sendEvent(view, &request);
+  EXPECT_TRUE(popup->IsOpen());
+  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu})
+    EXPECT_FALSE(popup->IsItemEnabled(id)) << id;
+  for (std::uint16_t id : {kCmdCreateFunction, kCmdEnableAll, kCmdExit}) EXPECT_TRUE(popup->IsItemEnabled(id)) << id;
+  popup->Close();
+}
+
+TEST_F(MainWindowTest, PopupActivateAllRunsEnableAllAndFullScreenHidesAll) {
+  TMAINWINDOW& main = Start();
+  platform::PopupMenu* popup = main.ViewWindow()->Popup();
+  ASSERT_TRUE(popup->Choose(kCmdFullScreen));
+  Process();
+  EXPECT_TRUE(main.Frame()->IsMaximized());
+  EXPECT_FALSE(main.Frame()->HasTitleBar());
+  EXPECT_EQ(main.Frame()->MenuBar(), nullptr);
+  EXPECT_EQ(main.ToolBarHeight(), 0);
+  EXPECT_EQ(main.StatusBarHeight(), 0);
+  ASSERT_TRUE(popup->Choose(kCmdEnableAll));
+  Process();
+  EXPECT_TRUE(main.Frame()->HasTitleBar());
+  EXPECT_NE(main.Frame()->MenuBar(), nullptr);
+  EXPECT_EQ(main.ToolBarHeight(), 30);
+  EXPECT_EQ(main.StatusBarHeight(), 35);
+  EXPECT_TRUE(main.Frame()->IsMaximized());
+}
+
+TEST_F(MainWindowTest, ToolButtonShowsItsHintWhileHeldThenRunsItsCommand) {
+  TMAINWINDOW& main = Start();
+  auto* button = dynamic_cast<QWidget*>(main.ToolButton(kCmdExit));
+  ASSERT_NE(button, nullptr);
+  QTest::mousePress(button, Qt::LeftButton);
+  EXPECT_EQ(main.StatusField(1)->text, "Quit program");
+  EXPECT_TRUE(main.HintMode());
+  boxes_->QueueAnswer(platform::kMbidNo);
+  QTest::mouseRelease(button, Qt::LeftButton);
+  EXPECT_FALSE(main.HintMode());
+  Process();
+  ASSERT_FALSE(boxes_->shown().empty());
+  EXPECT_EQ(boxes_->shown().back().box.text, "Do you really want to quit ?");
+}
+
+TEST_F(MainWindowTest, MouseOverTheGraphShowsCoordinatesAndADraggedBoxZooms) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  auto* view = dynamic_cast<QWidget*>(main.ViewWindow()->Window());
+  ASSERT_NE(view, nullptr);
+  const std::string before = main.StatusField(2)->text;
+  QTest::mouseMove(view, QPoint(view->width() / 2, view->height() / 2));
+  Process();
+  EXPECT_NE(main.StatusField(2)->text, before);
+  auto* graph = dynamic_cast<view::TGRAPHVIEW*>(main.View());
+  ASSERT_NE(graph, nullptr);
+  const settings::VIEWRANGE range = graph->GETRANGE();
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 40));
+  QTest::mouseMove(view, QPoint(140, 120));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(140, 120));
+  Process();
+  const settings::VIEWRANGE zoomed = graph->GETRANGE();
+  EXPECT_LT(zoomed.XMax - zoomed.XMin, range.XMax - range.XMin);
+  EXPECT_LT(zoomed.YMax - zoomed.YMin, range.YMax - range.YMin);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(MainWindowTest, ExportAsksForTheFileThenWritesTheCurve) {
+  TMAINWINDOW& main = Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  const std::filesystem::path file = folder_ / "sine.DAT";
+  files_->QueueSave(file.string(), "Plain Text (ASCII)");
+  dialogs_->Queue(DialogScript(223).Click(16487).Press(kDidOk));  // "Character:" with ";"
+  EXPECT_TRUE(Key(0x01000039, kCtrl));  // Ctrl+F10
+  ASSERT_EQ(files_->shown().size(), 1u);
+  EXPECT_EQ(files_->shown()[0].title, "Data output");
+  EXPECT_EQ(files_->shown()[0].initialName, "*.DAT");
+  EXPECT_EQ(files_->shown()[0].initialFolder, folder_.string());
+  EXPECT_EQ(files_->shown()[0].types, (std::vector<std::string>{"Plain Text (ASCII)"}));
+  const std::string written = ReadAll(file);
+  EXPECT_EQ(written.rfind("--\r\nCREATOR: Vantrel v2.1 Beta 3\r\n", 0), 0u) << written.substr(0, 80);
+  EXPECT_NE(written.find("-6.00000;0.27942\r\n"), std::string::npos);
+  (void)main;
+}
+
+TEST_F(MainWindowTest, ExportOverAnExistingFileAnsweredNoKeepsIt) {
+  Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  const std::filesystem::path file = folder_ / "keep.DAT";
+  std::ofstream(file) << "old contents";
+  files_->QueueSave(file.string(), "Plain Text (ASCII)");
+  boxes_->Clear();
+  boxes_->QueueAnswer(platform::kMbidNo);
+  Key(0x01000039, kCtrl);
+  ASSERT_FALSE(boxes_->shown().empty());
+  EXPECT_EQ(boxes_->shown().back().box.title, "Security query");
+  EXPECT_EQ(boxes_->shown().back().box.text,
+            "The file '" + file.string() + "' already exists. Shall it be overwritten?");
+  EXPECT_EQ(ReadAll(file), "old contents");
+}
+
+TEST_F(MainWindowTest, HelpKeysAndMenuItemHelpReachTheHelpManager) {
+  TMAINWINDOW& main = Start();
+  if (main.Help() == nullptr) GTEST_FAIL() << "the help file was not found beside the program";
+  EXPECT_TRUE(Key(0x01000033));  // F4: keys help
+  ASSERT_FALSE(help_->PanelsShown().empty());
+  EXPECT_EQ(help_->PanelsShown().back(), 1000);
+  platform::SendMsg(main.Handle(), platform::WM_HELP, kCmdRoots);
+  EXPECT_EQ(help_->PanelsShown().back(), 6023);
+}
+
+}  // namespace
+}  // namespace vantrel::shell

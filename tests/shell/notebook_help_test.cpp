@@ -1,0 +1,77 @@
+// The notebook makes the page on top the help's active window, so that its
+// Help button shows the page's panel, and gives the main window back after.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dialog_fixture.h"
+#include "platform/help.h"
+#include "shell/dialog_ids.h"
+#include "shell/settings_notebook.h"
+
+namespace vantrel::shell::testing {
+namespace {
+
+// Help table 1000: the main window, the notebook and two Options pages.
+const VantrelHelpItem kHelpItems[] = {
+    {1000, 0, 6000}, {kDlgNotebook, 0, 6100}, {kPageScale, 0, 6117}, {kPageScaleText, 0, 6116}};
+const VantrelHelpTable kHelpTable[] = {{1000, kHelpItems, static_cast<std::uint32_t>(std::size(kHelpItems))}};
+
+class NotebookHelpTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    table_.abiVersion = kVantrelResourceAbi;
+    table_.helpTables = kHelpTable;
+    table_.helpTableCount = 1;
+    module_ = platform::RegisterResourceTable(&table_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-dlg-help-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    std::ofstream(folder_ / "TEST.HLP") << "<html><body>"
+                                           "<section id=\"panel-6000\"><h1>Main</h1></section>"
+                                           "<section id=\"panel-6100\"><h1>Notebook</h1></section>"
+                                           "<section id=\"panel-6116\"><h1>Scale text</h1></section>"
+                                           "<section id=\"panel-6117\"><h1>Scale</h1></section>"
+                                           "</body></html>";
+    platform::HelpInit init;
+    init.module = module_;
+    init.title = "Help";
+    init.fileName = (folder_ / "TEST.HLP").string();
+    ASSERT_EQ(platform::HelpInstance::Create(init, help_), platform::kNoError);
+    platform::AssociateHelpInstance(help_.get());
+  }
+  void TearDown() override {
+    platform::AssociateHelpInstance(nullptr);
+    help_.reset();
+    platform::FreeResourceModule(module_);
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    DialogTest::TearDown();
+  }
+
+  platform::RecordingHelpViewerService* viewer_ = new platform::RecordingHelpViewerService;
+  platform::ScopedHelpViewerService viewerScope_{std::unique_ptr<platform::HelpViewerService>(viewer_)};
+  std::unique_ptr<platform::HelpInstance> help_;
+
+ private:
+  VantrelResourceTable table_{};
+  platform::HMODULE module_ = 0;
+  std::filesystem::path folder_;
+};
+
+TEST_F(NotebookHelpTest, HelpShowsThePanelOfThePageOnTop) {
+  Queue(platform::DialogScript(kDlgNotebook)
+            .Press(platform::kDidHelp)
+            .Select(kCtlNotebook, 2)
+            .Press(platform::kDidHelp)
+            .Escape());
+  RunSettingsNotebook(kCmdOptions);
+  EXPECT_EQ(viewer_->PanelsShown(), (std::vector<std::uint16_t>{6117, 6116}));
+  EXPECT_EQ(help_->activeWindow(), platform::kHelpMainWindow) << "the main window is active again";
+}
+
+}  // namespace
+}  // namespace vantrel::shell::testing
