@@ -5,12 +5,16 @@
 // the evaluations it cannot avoid (the derivative at every sample for the
 // touching zeros), and sampling plus search against sin and its derivative.
 // Counters give ns per value; the ratio is read from the CPU times of pairs.
+// Also f alone as the yardstick of all four, and the heap a family takes.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "curves/family_curve.h"
 #include "curves/func_curve.h"
 #include "curves/zero_search.h"
 #include "engine/parser.h"
@@ -72,6 +76,38 @@ void BM_CalculateFourLists(benchmark::State& state) {
   PerValue(state, 4.0 * kValues);
 }
 BENCHMARK(BM_CalculateFourLists)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the one above: f alone, sampled the same way. The ratio
+// of the CPU times per x is the cost of adding the three derivatives.
+void BM_CalculateFAlone(benchmark::State& state) {
+  Fixture f(kTerm, -6, 6, 0);
+  for (auto _ : state) {
+    f.curve->CALCULATE();
+    benchmark::DoNotOptimize(f.curve->GetListHead());
+  }
+  PerValue(state, kValues);
+}
+BENCHMARK(BM_CalculateFAlone)->Unit(benchmark::kMillisecond);
+
+// Memory of a family: heap bytes per sample and member, x stored once.
+void BM_FamilyMemory(benchmark::State& state) {
+  settings::TSETTINGS settings;
+  settings::APPINFO appInfo;
+  settings::GAppInfo = &appInfo;
+  settings.OPTIONS.VALUES = kValues;
+  settings.RANGES.FAMILY = {0, 100, 1};  // 101 members
+  double perSample = 0;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    curves::TFAMILYCURVE family("x+t", nullptr, settings);
+    const std::size_t after = mallinfo2().uordblks;
+    perSample = static_cast<double>(after - before) / (101.0 * kValues);
+    benchmark::DoNotOptimize(family.GetListHead());
+  }
+  state.counters["bytes_per_sample"] = perSample;
+  settings::GAppInfo = nullptr;
+}
+BENCHMARK(BM_FamilyMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BareFourFunctions(benchmark::State& state) {
   Fixture f(kTerm, -6, 6, 7);

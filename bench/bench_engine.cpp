@@ -1,6 +1,7 @@
 // Evaluation speed: 100,000 samples per curve through the unit functions
 // (ParserSetVar + ParserRenderFunction), beside muparser and native C++ of the
-// same formulas. Native powers use the same extended-precision rule.
+// same formulas. Native powers use std::pow; "product" is the power as plain
+// multiplication, "power_rule" the exp/ln rule that whole powers replace.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/guarded_math.h"
 #include "engine/parser.h"
 
 #ifdef VANTREL_HAVE_MUPARSER
@@ -28,15 +30,10 @@ struct Case {
   double (*native)(double);
 };
 
-double PowerRule(double b, double e) {  // b > 0 here or integral e
-  const long double r = std::exp(static_cast<long double>(e) * std::log(std::fabs(static_cast<long double>(b))));
-  const double v = static_cast<double>(r);
-  return (b < 0 && static_cast<long long>(e) % 2 != 0) ? -v : v;
-}
-
 const Case kCases[] = {
     {"sin_exp", "sin(x)*exp(-x/5)", "sin(x)*exp(-x/5)", -6, 6, [](double x) { return std::sin(x) * std::exp(-x / 5); }},
-    {"power", "x^3-2*x", "x^3-2*x", -6, 6, [](double x) { return PowerRule(x, 3) - 2 * x; }},
+    {"power", "x^3-2*x", "x^3-2*x", -6, 6, [](double x) { return std::pow(x, 3.0) - 2 * x; }},
+    {"power_rule", "x^3-2*x", "x^3-2*x", -6, 6, [](double x) { return PowerByLogarithm(x, 3) - 2 * x; }},
     {"product", "x*x*x-2*x", "x*x*x-2*x", -6, 6, [](double x) { return x * x * x - 2 * x; }},
     {"sqrt_in", "sqrt(1-x*x)", "sqrt(1-x*x)", -1, 1, [](double x) { return std::sqrt(1 - x * x); }},
     {"sqrt_out", "sqrt(1-x*x)", "sqrt(1-x*x)", -6, 6, [](double x) { return std::sqrt(1 - x * x); }},

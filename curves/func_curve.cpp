@@ -102,12 +102,19 @@ void TFUNCCURVE::CALCULATE() {
   for (int order = 0; order <= 3; ++order) {
     if (ValueLists[order] != nullptr) ValueLists[order]->SETINDEX(0);
   }
+  std::vector<TVALUELIST*> sampled;
+  std::vector<engine::THandle> handles;
   for (int order = 0; order <= 3; ++order) {
     if (ValueLists[order] == nullptr) continue;
     // A derivative asked for after the curve was made has no function.
-    if (Handles[order] != 0) SampleFunctionList(*ValueLists[order], Handles[order], "x", xy.XMin, step);
-    else ValueLists[order]->MarkNotSampled();
+    if (Handles[order] != 0) {
+      sampled.push_back(ValueLists[order]);
+      handles.push_back(Handles[order]);
+    } else {
+      ValueLists[order]->MarkNotSampled();
+    }
   }
+  SampleFunctionLists(sampled, handles, "x", xy.XMin, step);
   LinkLists(std::move(made));
 }
 

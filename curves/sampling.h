@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/parser.h"
 #include "curves/value_list.h"
@@ -21,6 +22,12 @@ double PeriodStep(double minimum, double maximum, std::uint32_t n);
 // Samples function h into every sample of list from its index 0: sets the
 // variable, evaluates, stores x, y and the parser's result code, advances.
 void SampleFunctionList(TVALUELIST& list, engine::THandle h, const std::string& variable, double start, double step);
+
+// The same for several functions at once, x by x: what their programs share
+// (f and its derivatives repeat the same calls) is computed once per x. The
+// values are those of sampling each list on its own.
+void SampleFunctionLists(const std::vector<TVALUELIST*>& lists, const std::vector<engine::THandle>& handles,
+                         const std::string& variable, double start, double step);
 
 // Samples h into every sample of list at the x values of `positions` (a list
 // of the same count), from index 0.

@@ -16,6 +16,85 @@ int TFunctionTape::KindSlot(TRaise kind) {
   }
 }
 
+std::shared_ptr<TMemoSlot> TMemoRegistry::Find(const std::string& key) const {
+  const auto it = slots_.find(key);
+  return it == slots_.end() ? nullptr : it->second.lock();
+}
+
+std::shared_ptr<TMemoSlot> TMemoRegistry::Take(const std::string& key) {
+  if (auto live = Find(key)) return live;
+  // Drop what no program holds any more before growing.
+  for (auto it = slots_.begin(); it != slots_.end();) it = it->second.expired() ? slots_.erase(it) : std::next(it);
+  auto slot = std::make_shared<TMemoSlot>();
+  slots_[key] = slot;
+  return slot;
+}
+
+namespace {
+
+// Subtrees worth sharing hold a call or a power; their structure is written
+// out as a key (everything that decides the value, nothing of the positions).
+// Larger trees and keys are left alone: the keys would cost more than they
+// save.
+constexpr std::size_t kMaxMemoNodes = 20000;
+constexpr std::size_t kMaxKeyBytes = 4096;
+
+struct TSubtree {
+  std::string key;
+  bool costly = false;
+  std::size_t nodes = 1;
+};
+
+// Subtrees of at least this many nodes are worth sharing even without a call.
+constexpr std::size_t kMinSharedNodes = 5;
+
+std::size_t CountNodes(const TTERMITEM& n, std::size_t limit) {
+  std::size_t count = 1;
+  for (const TTERMITEM* c = n.FIRSTCHILD; c && count <= limit; c = c->NEXTSISTER) count += CountNodes(*c, limit);
+  return count;
+}
+
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Fills `subtrees` bottom-up; returns the node's entry.
+const TSubtree& Describe(const TTERMITEM& n, std::unordered_map<const TTERMITEM*, TSubtree>& subtrees) {
+  TSubtree d;
+  d.key += static_cast<char>(n.KIND);
+  switch (n.KIND) {
+    case kZahl: AppendBytes(d.key, static_cast<const TZAHL&>(n).WERT); break;
+    case kVar: AppendBytes(d.key, static_cast<const TVAR&>(n).THEVAR); break;
+    case kBracket: {
+      const auto funcId = static_cast<const TBRACKET&>(n).FUNCID;
+      d.key += static_cast<char>(funcId);
+      d.costly = funcId != kFuncNone && funcId != kFuncAbs && funcId != kFuncSqr;
+      break;
+    }
+    case kPlusMinus: d.key += static_cast<char>(static_cast<const TPLUSMINUS&>(n).VORZEICHEN); break;
+    case kMalGet:
+      d.key += static_cast<char>(static_cast<const TMALGET&>(n).DIVISION);
+      d.costly = n.FIRSTCHILD && n.FIRSTCHILD->NEXTSISTER;
+      break;
+    default: break;
+  }
+  d.key += '(';
+  for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER) {
+    const TSubtree& child = Describe(*c, subtrees);
+    d.costly = d.costly || child.costly;
+    d.nodes += child.nodes;
+    if (d.key.size() <= kMaxKeyBytes) d.key += child.key;
+    d.key += ',';
+  }
+  d.key += ')';
+  if (d.nodes >= kMinSharedNodes) d.costly = true;
+  if (d.key.size() > kMaxKeyBytes) d.costly = false;
+  return subtrees[&n] = std::move(d);
+}
+
+}  // namespace
+
 // Builds the program and the outcome table while walking the tree. `path_`
 // holds, innermost last, each node above the current one with the child the
 // walk went through: exactly the nodes a failure passes on its way up.
@@ -23,7 +102,8 @@ class TTapeBuilder {
  public:
   explicit TTapeBuilder(TFunctionTape& tape) : tape_(tape) {}
 
-  bool Build(const TTERMITEM& root) {
+  bool Build(const TTERMITEM& root, TMemoRegistry* memos) {
+    if (memos && CountNodes(root, kMaxMemoNodes) <= kMaxMemoNodes) ChooseShared(root, *memos);
     Emit(root);
     Add(TOp::End);
     return ok_;
@@ -45,6 +125,8 @@ class TTapeBuilder {
   };
 
   TFunctionTape& tape_;
+  // The subtrees evaluated once per epoch, with their slots.
+  std::unordered_map<const TTERMITEM*, TMemoSlot*> shared_;
   std::vector<TFrame> path_;
   int depth_ = 0;
   bool ok_ = true;
@@ -150,7 +232,35 @@ class TTapeBuilder {
     return base;
   }
 
+  // Shares the costly subtrees that occur twice in this tree or already in
+  // another program; registers every costly subtree for the programs to come.
+  void ChooseShared(const TTERMITEM& root, TMemoRegistry& memos) {
+    std::unordered_map<const TTERMITEM*, TSubtree> subtrees;
+    Describe(root, subtrees);
+    std::unordered_map<std::string_view, int> seen;
+    for (const auto& [node, d] : subtrees)
+      if (d.costly && node->KIND != kZahl) ++seen[d.key];
+    for (const auto& [node, d] : subtrees) {
+      if (!d.costly || node->KIND == kZahl) continue;
+      const bool elsewhere = memos.Find(d.key) != nullptr;
+      std::shared_ptr<TMemoSlot> slot = memos.Take(d.key);
+      const bool shared = seen[d.key] > 1 || elsewhere;
+      if (shared) shared_[node] = slot.get();
+      tape_.memos_.push_back({std::move(slot), shared});
+    }
+  }
+
   void Emit(const TTERMITEM& node) {
+    const auto shared = shared_.find(&node);
+    if (shared == shared_.end()) return EmitUnshared(node);
+    const std::size_t load = tape_.code_.size();
+    Add(TOp::MemoLoad).memo = shared->second;
+    EmitUnshared(node);
+    Add(TOp::MemoStore).memo = shared->second;
+    tape_.code_[load].fail = static_cast<std::int32_t>(tape_.code_.size());
+  }
+
+  void EmitUnshared(const TTERMITEM& node) {
     switch (node.KIND) {
       case kZahl:
       case kVar: Operand(node, node); return;
@@ -272,9 +382,15 @@ class TTapeBuilder {
   }
 };
 
-std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root) {
+bool TFunctionTape::HoldsNewlyShared() const {
+  for (const TRegistered& r : memos_)
+    if (!r.shared && r.slot.use_count() > 1) return true;
+  return false;
+}
+
+std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TMemoRegistry* memos) {
   auto tape = std::make_unique<TFunctionTape>();
-  if (!TTapeBuilder(*tape).Build(root)) return nullptr;
+  if (!TTapeBuilder(*tape).Build(root, memos)) return nullptr;
   return tape;
 }
 
@@ -297,7 +413,7 @@ double TFunctionTape::Run(TPARSER& p) const {
       &&AddZero,   &&SubVar,  &&SubTop,          &&MulConst, &&MulVar,     &&MulTop,
       &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,
       &&Sin, &&Cos, &&Tan, &&ArcSin, &&ArcCos, &&ArcTan, &&Abs, &&Sqr, &&Sqrt, &&Ln, &&Exp, &&Int, &&Frac, &&BadFunction,
-      &&Reciprocal, &&End,
+      &&Reciprocal, &&MemoLoad, &&MemoStore, &&End,
   };
   double stack[kMaxStack + 1];
   double* sp = stack;
@@ -417,6 +533,18 @@ BadFunction:
 Reciprocal:
   if (VANTREL_UNLIKELY(acc == 0.0)) return Fail(p, ip->fail, TRaise::DivByZero);
   acc = 1.0 / acc;
+  NEXT;
+MemoLoad:
+  if (ip->memo->epoch == p.Epoch) {
+    *sp++ = acc;
+    acc = ip->memo->value;
+    ip = code_.data() + ip->fail;
+    goto* kLabels[static_cast<int>(ip->op)];
+  }
+  NEXT;
+MemoStore:
+  ip->memo->epoch = p.Epoch;
+  ip->memo->value = acc;
   NEXT;
 End:
   return acc;

@@ -6,7 +6,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render_errors.h"
@@ -24,11 +26,39 @@ struct TFailOutcome {
   std::string_view info;
 };
 
+// The value of a subtree at one setting of the variables (TPARSER::Epoch),
+// shared by every program that holds the same subtree. A curve evaluates f
+// and its derivatives at each x; they repeat the same calls and products many
+// times over, and each is computed once.
+struct TMemoSlot {
+  std::uint64_t epoch = 0;
+  double value = 0.0;
+};
+
+// The slots of a parser by the subtree they hold (its structure written out),
+// alive while a program uses them.
+class TMemoRegistry {
+ public:
+  // The live slot for `key`, or null.
+  std::shared_ptr<TMemoSlot> Find(const std::string& key) const;
+  // The slot for `key`, made when there is none.
+  std::shared_ptr<TMemoSlot> Take(const std::string& key);
+
+ private:
+  std::unordered_map<std::string, std::weak_ptr<TMemoSlot>> slots_;
+};
+
 class TFunctionTape {
  public:
   // The program for `root`, or nullptr when the tree is too deep for it (the
-  // caller then evaluates the tree itself).
-  static std::unique_ptr<TFunctionTape> Compile(const TTERMITEM& root);
+  // caller then evaluates the tree itself). With `memos`, subtrees that occur
+  // twice in the tree or in another program of the parser are evaluated once
+  // per setting of the variables.
+  static std::unique_ptr<TFunctionTape> Compile(const TTERMITEM& root, TMemoRegistry* memos = nullptr);
+
+  // True when a subtree this program computes on its own is now held by
+  // another program too: compiled again, it would share it.
+  bool HoldsNewlyShared() const;
 
   // Evaluates; on a failure records its outcome in the parser and returns 0.
   double Run(TPARSER& p) const;
@@ -45,16 +75,21 @@ class TFunctionTape {
     PowConst, PowSmall, PowVar, PowTop,
     // One operation per function, in FUNCID order, so that dispatch picks it.
     Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, Abs, Sqr, Sqrt, Ln, Exp, Int, Frac, BadFunction,
-    Reciprocal, End,
+    Reciprocal,
+    // A shared subtree: MemoLoad jumps past it with the stored value when it
+    // is current, MemoStore stores it after computing.
+    MemoLoad, MemoStore,
+    End,
   };
 
   struct TInstruction {
     TOp op = TOp::End;
     std::uint8_t funcId = 0;  // BadFunction: the invalid FUNCID; PowSmall: the exponent (signed)
-    std::int32_t fail = -1;   // index of the first of this place's outcomes
+    std::int32_t fail = -1;   // index of the first of this place's outcomes; MemoLoad: where to go on a hit
     union {
       double value = 0.0;
       const TVARENTRY* var;
+      TMemoSlot* memo;
     };
   };
 
@@ -65,6 +100,13 @@ class TFunctionTape {
   friend class TTapeBuilder;
   std::vector<TInstruction> code_;
   std::vector<TFailOutcome> outcomes_;
+  // Every subtree this program registered, so that later programs find them,
+  // and whether this program shares it.
+  struct TRegistered {
+    std::shared_ptr<TMemoSlot> slot;
+    bool shared;
+  };
+  std::vector<TRegistered> memos_;
 
   [[gnu::cold]] double Fail(TPARSER& p, std::int32_t fail, TRaise kind) const;
 };

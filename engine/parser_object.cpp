@@ -143,7 +143,11 @@ std::uint8_t TPARSER::CLEARFUNCTION(THandle handle) {
 THandle TPARSER::ADDFUNC(TTermPtr root) {
   auto* entry = new TFUNCENTRY;
   entry->ROOT = std::move(root);
-  entry->TAPE = TFunctionTape::Compile(*entry->ROOT);
+  if (!Memos) Memos = std::make_unique<TMemoRegistry>();
+  entry->TAPE = TFunctionTape::Compile(*entry->ROOT, Memos.get());
+  // The programs made before may share subtrees with the new one now.
+  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT)
+    if (e->TAPE && e->TAPE->HoldsNewlyShared()) e->TAPE = TFunctionTape::Compile(*e->ROOT, Memos.get());
   entry->HANDLE = PFUNCLIST ? PFUNCLIST->HANDLE + 1 : 1;
   entry->NEXT = PFUNCLIST;
   if (PFUNCLIST) PFUNCLIST->PREV = entry;
@@ -212,6 +216,7 @@ std::uint8_t TPARSER::CREATEVAR(const std::string& name, double value) {
       if (!IsNameChar(c)) SETLASTERROR(kErrBadVarName, -1, name);
   }
   if (LASTERROR == 0) {
+    ++Epoch;
     auto* e = new TVARENTRY;
     e->NAME = name;
     e->VALUE = value;
@@ -233,6 +238,7 @@ std::uint8_t TPARSER::GETVAR(const std::string& name, double& value) {
 }
 
 void TPARSER::FreeVar(TVARENTRY* e) {
+  ++Epoch;
   if (e->PREV) e->PREV->NEXT = e->NEXT;
   if (e->NEXT) e->NEXT->PREV = e->PREV;
   if (PVARLIST == e) PVARLIST = e->NEXT;

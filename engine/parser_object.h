@@ -72,6 +72,9 @@ class TPARSER {
   std::int16_t LASTERRORPOS = -1;
   // The evaluation failure on its way up the tree, if any.
   TRaise Raised = TRaise::None;
+  // Changes whenever a variable may have changed: values shared between
+  // programs (TMemoSlot) hold only for the epoch they were computed in.
+  std::uint64_t Epoch = 1;
   // Nodes a derivative may still copy; see DERIVATEFUNCTION.
   static constexpr std::int64_t kDeriveBudget = 1000000;
   std::int64_t DeriveBudget = kDeriveBudget;
@@ -132,6 +135,7 @@ class TPARSER {
   TFUNCENTRY* EntryFromHandle(THandle handle) const;
   // Unlinks and frees a variable entry.
   void FreeVar(TVARENTRY* entry);
+  std::unique_ptr<TMemoRegistry> Memos;
 };
 
 
@@ -159,6 +163,7 @@ inline TVARENTRY* TPARSER::VARFROMNAME(const std::string& name) const {
 
 inline std::uint8_t TPARSER::SETVAR(const std::string& name, double value) {
   SETLASTERRORID(0);
+  ++Epoch;
   if (TVARENTRY* e = VARFROMNAME(name))
     e->VALUE = value;
   else

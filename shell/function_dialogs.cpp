@@ -23,14 +23,14 @@ struct SubDialog {
 
 // Boxes in the order their terms are added on OK; they are filled in the
 // reverse order and the first gets the focus.
-struct TermDialogSpec {
+struct TermDialogPlan {
   std::uint16_t dialog;
   std::vector<std::pair<std::uint16_t, TERMLIST>> boxes;
   std::vector<SubDialog> subDialogs;
 };
 
-const TermDialogSpec* SpecOf(std::uint16_t dialogId) {
-  static const TermDialogSpec specs[] = {
+const TermDialogPlan* PlanOf(std::uint16_t dialogId) {
+  static const TermDialogPlan plans[] = {
       {kDlgFunction,
        {{kCtlTermBox, TERMLIST::FUNCTION}},
        {{kCtlDerivationsButton, kDlgDerivations}, {kCtlXYRangeButton, kDlgXYRange}}},
@@ -44,8 +44,8 @@ const TermDialogSpec* SpecOf(std::uint16_t dialogId) {
        {{kCtlTermBox, TERMLIST::POLAR}},
        {{kCtlTRangeButton, kDlgPhiRange}, {kCtlXYRangeButton, kDlgXYRange}}},
   };
-  for (const TermDialogSpec& spec : specs)
-    if (spec.dialog == dialogId) return &spec;
+  for (const TermDialogPlan& plan : plans)
+    if (plan.dialog == dialogId) return &plan;
   return nullptr;
 }
 
@@ -62,7 +62,7 @@ platform::DialogProcedure ProcedureOf(std::uint16_t dialogId) {
 
 class TermDialog {
  public:
-  explicit TermDialog(const TermDialogSpec& spec) : spec_(spec) {}
+  explicit TermDialog(const TermDialogPlan& plan) : plan_(plan) {}
 
   bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEvent::Kind;
@@ -73,7 +73,7 @@ class TermDialog {
     if (event.kind != Kind::kCommand) return false;
     if (event.id == platform::kDidOk) {
       settings::TTERMS& terms = LiveSettings().TERMS;
-      for (const auto& [box, list] : spec_.boxes) terms.ADDTERM(list, dialog.Text(box));
+      for (const auto& [box, list] : plan_.boxes) terms.ADDTERM(list, dialog.Text(box));
       dialog.Dismiss(platform::kDidOk);
       return true;
     }
@@ -83,7 +83,7 @@ class TermDialog {
       dialog.Dismiss(platform::kDidCancel);
       return true;
     }
-    for (const SubDialog& sub : spec_.subDialogs) {
+    for (const SubDialog& sub : plan_.subDialogs) {
       if (event.id == sub.button) {
         RunLibraryDialog(sub.dialog, ProcedureOf(sub.dialog));
         return true;
@@ -95,26 +95,26 @@ class TermDialog {
  private:
   void Fill(platform::Dialog& dialog) {
     const settings::TTERMS& terms = LiveSettings().TERMS;
-    for (auto it = spec_.boxes.rbegin(); it != spec_.boxes.rend(); ++it) {
+    for (auto it = plan_.boxes.rbegin(); it != plan_.boxes.rend(); ++it) {
       const auto& [box, list] = *it;
       for (const std::string& term : terms[list]) dialog.InsertItem(box, term);
       dialog.SelectItem(box, 0);
       dialog.SetTextLimit(box, kTermFieldLimit);
     }
-    dialog.SetFocus(spec_.boxes.front().first);
+    dialog.SetFocus(plan_.boxes.front().first);
     snapshot_ = LiveSettings();
   }
 
-  const TermDialogSpec& spec_;
+  const TermDialogPlan& plan_;
   std::optional<settings::TSETTINGS> snapshot_;
 };
 
 }  // namespace
 
 platform::DialogProcedure MakeTermDialogProcedure(std::uint16_t dialogId) {
-  const TermDialogSpec* spec = SpecOf(dialogId);
-  if (spec == nullptr) return {};
-  auto state = std::make_shared<TermDialog>(*spec);
+  const TermDialogPlan* plan = PlanOf(dialogId);
+  if (plan == nullptr) return {};
+  auto state = std::make_shared<TermDialog>(*plan);
   return [state](platform::Dialog& dialog, const platform::DialogEvent& event) { return state->Handle(dialog, event); };
 }
 
@@ -139,7 +139,7 @@ platform::DialogProcedure MakeDerivationsProcedure() {
 }
 
 bool RunFunctionDialog(std::uint16_t dialogId) {
-  if (SpecOf(dialogId) == nullptr) return false;
+  if (PlanOf(dialogId) == nullptr) return false;
   return RunLibraryDialog(dialogId, MakeTermDialogProcedure(dialogId)) == platform::kDidOk;
 }
 

@@ -27,29 +27,29 @@ struct RangeField {
 
 // Fields in reading order, the pairs that must be ordered (minimum index,
 // maximum index) in checking order, and the field that must be above zero.
-struct RangeSpec {
+struct RangePlan {
   std::vector<RangeField> fields;
   std::vector<std::pair<std::size_t, std::size_t>> ordered;
   std::optional<std::size_t> positive;
 };
 
-const RangeSpec& SpecOf(RangeKind kind) {
-  static const RangeSpec xy{{{kCtlXMin, kStrMinX, [](TRANGES& r) -> double& { return r.XY.XMin; }},
+const RangePlan& PlanOf(RangeKind kind) {
+  static const RangePlan xy{{{kCtlXMin, kStrMinX, [](TRANGES& r) -> double& { return r.XY.XMin; }},
                              {kCtlXMax, kStrMaxX, [](TRANGES& r) -> double& { return r.XY.XMax; }},
                              {kCtlYMin, kStrMinY, [](TRANGES& r) -> double& { return r.XY.YMin; }},
                              {kCtlYMax, kStrMaxY, [](TRANGES& r) -> double& { return r.XY.YMax; }}},
                             {{0, 1}, {2, 3}},
                             std::nullopt};
-  static const RangeSpec family{{{kCtlTMin, kStrMinT, [](TRANGES& r) -> double& { return r.FAMILY.TMIN; }},
+  static const RangePlan family{{{kCtlTMin, kStrMinT, [](TRANGES& r) -> double& { return r.FAMILY.TMIN; }},
                                  {kCtlTMax, kStrMaxT, [](TRANGES& r) -> double& { return r.FAMILY.TMAX; }},
                                  {kCtlTStep, kStrStepWidth, [](TRANGES& r) -> double& { return r.FAMILY.TSTEP; }}},
                                 {{0, 1}},
                                 2};
-  static const RangeSpec parameter{{{kCtlTMin, kStrMinT, [](TRANGES& r) -> double& { return r.PARAM.TMIN; }},
+  static const RangePlan parameter{{{kCtlTMin, kStrMinT, [](TRANGES& r) -> double& { return r.PARAM.TMIN; }},
                                     {kCtlTMax, kStrMaxT, [](TRANGES& r) -> double& { return r.PARAM.TMAX; }}},
                                    {{0, 1}},
                                    std::nullopt};
-  static const RangeSpec polar{{{kCtlPhiMin, kStrMinPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMIN; }},
+  static const RangePlan polar{{{kCtlPhiMin, kStrMinPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMIN; }},
                                 {kCtlPhiMax, kStrMaxPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMAX; }}},
                                {{0, 1}},
                                std::nullopt};
@@ -62,19 +62,19 @@ const RangeSpec& SpecOf(RangeKind kind) {
   return xy;
 }
 
-std::optional<FieldFault> FirstFault(const RangeSpec& spec, const std::vector<std::optional<double>>& values) {
-  for (std::size_t i = 0; i < spec.fields.size(); ++i)
-    if (!values[i]) return FieldFault{kStrBadNumber, {spec.fields[i].name}};
-  for (auto [low, high] : spec.ordered)
-    if (!(*values[low] < *values[high])) return FieldFault{kStrNotBelow, {spec.fields[low].name, spec.fields[high].name}};
-  if (spec.positive && !(*values[*spec.positive] > 0.0))
-    return FieldFault{kStrNotAboveZero, {spec.fields[*spec.positive].name}};
+std::optional<FieldFault> FirstFault(const RangePlan& plan, const std::vector<std::optional<double>>& values) {
+  for (std::size_t i = 0; i < plan.fields.size(); ++i)
+    if (!values[i]) return FieldFault{kStrBadNumber, {plan.fields[i].name}};
+  for (auto [low, high] : plan.ordered)
+    if (!(*values[low] < *values[high])) return FieldFault{kStrNotBelow, {plan.fields[low].name, plan.fields[high].name}};
+  if (plan.positive && !(*values[*plan.positive] > 0.0))
+    return FieldFault{kStrNotAboveZero, {plan.fields[*plan.positive].name}};
   return std::nullopt;
 }
 
 class RangePage {
  public:
-  explicit RangePage(RangeKind kind) : spec_(SpecOf(kind)) {}
+  explicit RangePage(RangeKind kind) : plan_(PlanOf(kind)) {}
 
   bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEvent::Kind;
@@ -113,7 +113,7 @@ class RangePage {
  private:
   void Fill(platform::Dialog& dialog) {
     TRANGES& live = LiveSettings().RANGES;
-    for (const RangeField& field : spec_.fields)
+    for (const RangeField& field : plan_.fields)
       fields_.Show(dialog, field.control, field.slot(live), kDecimals, kFieldLimit);
     if (dialog.Has(kCtlRatio) || dialog.Has(kCtlMinmax)) {
       const platform::HWND view = LiveAppInfo().VIEWWINDOW;
@@ -126,16 +126,16 @@ class RangePage {
 
   std::uintptr_t Apply(const platform::Dialog& dialog, TRANGES& record) const {
     std::vector<std::optional<double>> values;
-    for (const RangeField& field : spec_.fields) {
+    for (const RangeField& field : plan_.fields) {
       values.push_back(fields_.ReadReal(dialog, field.control));
       if (!values.back()) break;  // the first field that is no number is the fault
     }
-    values.resize(spec_.fields.size());
-    if (std::optional<FieldFault> fault = FirstFault(spec_, values)) {
+    values.resize(plan_.fields.size());
+    if (std::optional<FieldFault> fault = FirstFault(plan_, values)) {
       ShowFieldFault(*fault);
       return kPageInvalid;
     }
-    for (std::size_t i = 0; i < spec_.fields.size(); ++i) spec_.fields[i].slot(record) = *values[i];
+    for (std::size_t i = 0; i < plan_.fields.size(); ++i) plan_.fields[i].slot(record) = *values[i];
     return kPageValid;
   }
 
@@ -152,7 +152,7 @@ class RangePage {
     fields_.Show(dialog, kCtlYMax, range.YMax, kDecimals, kFieldLimit);
   }
 
-  const RangeSpec& spec_;
+  const RangePlan& plan_;
   NumberFields fields_;
 };
 

@@ -15,7 +15,7 @@
 namespace vantrel::shell {
 namespace {
 
-struct PageSpec {
+struct PagePlan {
   std::uint16_t page;
   std::uint32_t tab;
   platform::DialogProcedure (*procedure)();
@@ -24,15 +24,15 @@ struct PageSpec {
 // Which record the validation pass checks the pages against.
 enum class Validation { kNone, kRanges, kOptions };
 
-struct NotebookSpec {
+struct NotebookPlan {
   std::uint16_t command;
   std::uint32_t title;
   Validation validation;
-  std::vector<PageSpec> pages;
+  std::vector<PagePlan> pages;
 };
 
-const NotebookSpec* SpecOf(std::uint16_t command) {
-  static const NotebookSpec specs[] = {
+const NotebookPlan* PlanOf(std::uint16_t command) {
+  static const NotebookPlan plans[] = {
       {kCmdRanges,
        kStrRanges,
        Validation::kRanges,
@@ -53,20 +53,20 @@ const NotebookSpec* SpecOf(std::uint16_t command) {
         {kPageScaleText, kStrTabScaleText, &MakeScaleTextPageProcedure},
         {kPageQuantity, kStrTabQuantity, &MakeQuantityPageProcedure}}},
   };
-  for (const NotebookSpec& spec : specs)
-    if (spec.command == command) return &spec;
+  for (const NotebookPlan& plan : plans)
+    if (plan.command == command) return &plan;
   return nullptr;
 }
 
 class Notebook {
  public:
-  explicit Notebook(const NotebookSpec& spec) : spec_(spec) {}
+  explicit Notebook(const NotebookPlan& plan) : plan_(plan) {}
 
   bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEvent::Kind;
     switch (event.kind) {
       case Kind::kInit:
-        for (const PageSpec& page : spec_.pages) {
+        for (const PagePlan& page : plan_.pages) {
           std::unique_ptr<platform::Dialog> loaded = LoadLibraryDialog(page.page, page.procedure());
           if (loaded != nullptr) dialog.InsertPage(kCtlNotebook, std::move(loaded), LibraryString(page.tab));
         }
@@ -113,7 +113,7 @@ class Notebook {
     settings::TRANGES ranges = LiveSettings().RANGES;
     settings::TOPTIONS options = LiveSettings().OPTIONS;
     void* scratch = nullptr;
-    switch (spec_.validation) {
+    switch (plan_.validation) {
       case Validation::kNone: return -1;
       case Validation::kRanges: scratch = &ranges; break;
       case Validation::kOptions: scratch = &options; break;
@@ -137,22 +137,22 @@ class Notebook {
     dialog.Dismiss(platform::kDidOk);
   }
 
-  const NotebookSpec& spec_;
+  const NotebookPlan& plan_;
   std::optional<platform::ScopedHelpActiveWindow> helpWindow_;
 };
 
 }  // namespace
 
 void RunSettingsNotebook(std::uint16_t command) {
-  const NotebookSpec* spec = SpecOf(command);
-  if (spec == nullptr) return;
-  auto notebook = std::make_shared<Notebook>(*spec);
+  const NotebookPlan* plan = PlanOf(command);
+  if (plan == nullptr) return;
+  auto notebook = std::make_shared<Notebook>(*plan);
   std::unique_ptr<platform::Dialog> dialog =
       LoadLibraryDialog(kDlgNotebook, [notebook](platform::Dialog& d, const platform::DialogEvent& e) {
         return notebook->Handle(d, e);
       });
   if (dialog == nullptr) return;
-  dialog->SetTitle(LibraryString(spec->title));
+  dialog->SetTitle(LibraryString(plan->title));
   platform::ProcessDialog(LiveAppInfo().FRAMEWINDOW, *dialog);
 }
 

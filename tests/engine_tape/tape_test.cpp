@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/parser_object.h"
 
@@ -135,6 +136,49 @@ TEST(FunctionTape, AgreesWithTheTreeOnGeneratedTerms) {
   // The generator must really reach both stored terms and failing samples.
   EXPECT_GT(stored, 1000);
   EXPECT_GT(failures, 1000);
+}
+
+// A curve evaluates f and its derivatives one after the other at each x; the
+// subtrees they share are computed once. Each program must still give what
+// its own tree gives, in either order, failures included.
+TEST(FunctionTape, ProgramsSharingSubtreesAgreeWithTheirTrees) {
+  TPARSER p;
+  p.CREATEVAR("x", 0);
+  p.CREATEVAR("t", 0.5);
+  TermGenerator gen(7);
+  const double xs[] = {-3, -1, -0.5, -0.0, 0.5, 1, 1.5707963267948966, 2.5, 1e300};
+  int sets = 0;
+  for (int i = 0; i < 500; ++i) {
+    std::string term = gen.Sum(2);
+    if (i % 5 == 0) term = "sin(x)*exp(-x/5)+" + term;
+    std::vector<THandle> handles;
+    THandle h = 0;
+    if (p.CREATEFUNCTION(term, h) != 0 || h == 0) continue;
+    handles.push_back(h);
+    while (handles.size() < 4) {
+      const THandle d = p.DERIVATEFUNCTION(handles.back(), "x");
+      if (d == 0) break;
+      handles.push_back(d);
+    }
+    sets += handles.size() == 4;
+    for (int order = 0; order < 2; ++order) {
+      for (double x : xs) {
+        p.SETVAR("x", x);
+        std::vector<Result> trees;
+        for (THandle f : handles) trees.push_back(ByTree(p, f));
+        for (std::size_t k = 0; k < handles.size(); ++k) {
+          const std::size_t j = order == 0 ? k : handles.size() - 1 - k;
+          const Result tape = ByTape(p, handles[j]);
+          ASSERT_TRUE(SameBits(trees[j].value, tape.value)) << term << " program " << j << " at x=" << x;
+          ASSERT_EQ(trees[j].code, tape.code) << term << " program " << j << " at x=" << x;
+          ASSERT_EQ(trees[j].position, tape.position) << term << " program " << j << " at x=" << x;
+          ASSERT_EQ(trees[j].info, tape.info) << term << " program " << j << " at x=" << x;
+        }
+      }
+    }
+    for (THandle f : handles) p.CLEARFUNCTION(f);
+  }
+  EXPECT_GT(sets, 80);
 }
 
 TEST(FunctionTape, NegativeZeroSurvivesExactlyAsInTheTree) {

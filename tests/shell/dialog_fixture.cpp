@@ -4,7 +4,6 @@
 
 #include "platform/resource_module.h"
 #include "settings/style_table.h"
-#include "stand_in_templates.h"
 
 namespace vantrel::shell::testing {
 
@@ -24,39 +23,15 @@ void RecordingWindow::WindowProc(platform::WINMSG& message) {
   message.handled = true;
 }
 
-namespace {
-
-// The library's table with its dialogs joined by the stand-ins it lacks.
-struct JoinedLibrary {
-  VantrelResourceTable table{};
-  std::vector<VantrelDialogTemplate> dialogs;
-  platform::HMODULE handle = 0;
-};
-
-JoinedLibrary* Join(const std::string& name) {
-  platform::HMODULE library = 0;
-  if (platform::LoadResourceModule(name, library) != platform::kNoError) return nullptr;
-  auto* joined = new JoinedLibrary;  // lives for the whole test run, as the loaded library does
-  joined->table = *platform::ResourceTableOf(library);
-  for (std::uint32_t i = 0; i < joined->table.dialogCount; ++i) joined->dialogs.push_back(joined->table.dialogs[i]);
-  std::size_t count = 0;
-  const VantrelDialogTemplate* standIns = StandInTemplates(count);
-  for (std::size_t i = 0; i < count; ++i)
-    if (!platform::LoadDialogTemplate(library, standIns[i].id)) joined->dialogs.push_back(standIns[i]);
-  joined->table.dialogs = joined->dialogs.data();
-  joined->table.dialogCount = static_cast<std::uint32_t>(joined->dialogs.size());
-  joined->handle = platform::RegisterResourceTable(&joined->table);
-  return joined;
-}
-
-}  // namespace
-
 platform::HMODULE TestLibrary(Language language) {
-  static std::map<Language, JoinedLibrary*> libraries;
+  static std::map<Language, platform::HMODULE> libraries;
   auto it = libraries.find(language);
-  if (it == libraries.end())
-    it = libraries.emplace(language, Join(language == Language::kGerman ? "DLLVntlD" : "DLLVntlE")).first;
-  return it->second != nullptr ? it->second->handle : 0;
+  if (it == libraries.end()) {
+    platform::HMODULE handle = 0;  // kept loaded for the whole run, as the program does
+    platform::LoadResourceModule(language == Language::kGerman ? "DLLVntlD" : "DLLVntlE", handle);
+    it = libraries.emplace(language, handle).first;
+  }
+  return it->second;
 }
 
 void DialogTest::SetUp() {

@@ -1,8 +1,7 @@
 // What the dialog and notebook tests share: live settings and an application
-// record of their own, a language library whose missing templates are filled
-// in from stand_in_templates, dialogs and message boxes answered by script,
-// a view window that answers the range commands and a client window that
-// records the commands it receives.
+// record of their own, the language library, dialogs and message boxes
+// answered by script, a view window that answers the range commands and a
+// client window that records the commands it receives.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -37,8 +36,7 @@ class RecordingWindow : public platform::WindowObject {
 
 enum class Language { kEnglish, kGerman };
 
-// The language library with the stand-in templates for the ids it lacks,
-// registered once per language.
+// The language library, loaded once per language.
 platform::HMODULE TestLibrary(Language language);
 
 class DialogTest : public ::testing::Test {

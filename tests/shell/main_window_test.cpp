@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, PopupInTheLogoViewHasTheGraphCommandsDisabled) {
   ASSERT_NE(popup, nullptr);
   auto* view = dynamic_cast<QWidget*>(main.ViewWindow()->Window());
   ASSERT_NE(view, nullptr);
-  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(30, 40));
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(30, 40), view->mapToGlobal(QPoint(30, 40)));
   QApplication::sendEvent(view, &request);
   EXPECT_TRUE(popup->IsOpen());
   for (std::uint16_t id : {kCmdPrint, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu})
