@@ -12,11 +12,12 @@ namespace {
 constexpr const char* kSetupTitle = "Vantrel v2.1 Beta 3 Setup";
 
 const VantrelControlTemplate kLanguage[] = {
-    {kCtlText, kTextInfo, "Select your language. Press \"EXIT\" to abort.", 8, 6, 184, 10, kCsCenter},
-    {kCtlText, kTextInfoGerman, "Wählen Sie Ihre Sprache. Drücken Sie \"EXIT\" um abzubrechen.", 8, 17, 184, 10, kCsCenter},
-    {kCtlPushButton, kBtnGerman, "#702\tDeutsch", 8, 32, 88, 26, kCsImage},
-    {kCtlDefaultPushButton, kBtnEnglish, "#701\tEnglish", 104, 32, 88, 26, kCsImage},
-    {kCtlPushButton, kDidCancel, "~EXIT", 75, 66, 50, 14, 0},
+    {kCtlText, kTextInfo, "Select your language. Press \"EXIT\" to abort.", 4, 6, 292, 10, kCsCenter},
+    {kCtlText, kTextInfoGerman, "Wählen Sie Ihre Sprache. Drücken Sie \"EXIT\" um abzubrechen.", 4, 17, 292, 10,
+     kCsCenter},
+    {kCtlPushButton, kBtnGerman, "#702\tDeutsch", 40, 32, 104, 26, kCsImage},
+    {kCtlDefaultPushButton, kBtnEnglish, "#701\tEnglish", 156, 32, 104, 26, kCsImage},
+    {kCtlPushButton, kDidCancel, "~EXIT", 125, 66, 50, 14, 0},
 };
 
 // The choice, the directory and the two progress dialogs of one language.
@@ -76,7 +77,7 @@ constexpr VantrelDialogTemplate Dialog(std::uint32_t id, const char* title, std:
 }  // namespace
 
 const VantrelDialogTemplate kSetupDialogs[] = {
-    Dialog(kDlgLanguage, kSetupTitle, 200, 86, kLanguage),
+    Dialog(kDlgLanguage, kSetupTitle, 300, 86, kLanguage),
     Dialog(kDlgChoice, kSetupTitle, 220, 106, kChoiceEnglish),
     Dialog(kDlgDirectory, "Choose directory", 220, 66, kDirectoryEnglish),
     Dialog(kDlgInstallProgress, "Vantrel v2.1 Beta 3 Installation", 220, 124, kInstallEnglish),
