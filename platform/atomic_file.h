@@ -56,5 +56,9 @@ class AtomicFile {
 // Writes contents to path atomically; false (old file unchanged) with errno
 // in *error when given.
 bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error = nullptr);
+// The same, for callers that need no reason.
+inline bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+  return WriteFileAtomically(path, contents);
+}
 
 }  // namespace vantrel::platform

@@ -29,6 +29,9 @@ Dialog::Dialog(HMODULE module, DialogTemplate layout, DialogProcedure procedure)
     ControlState state;
     state.layout = control;
     if (!IsList(control.kind) || control.kind == kCtlComboBox) state.text = control.text;
+    // An image button's state holds its label; the picture stays in the layout.
+    if (IsPushButton(control.kind) && (control.style & kCsImage) != 0)
+      state.text = SplitImageButtonText(control.text).label;
     state.enabled = (control.style & kCsDisabled) == 0;
     controls_.push_back(std::move(state));
   }
@@ -173,6 +176,27 @@ void Dialog::SetSpinValue(std::uint16_t id, long value) {
 long Dialog::SpinValue(std::uint16_t id) const {
   const ControlState* control = Control(id);
   return control == nullptr ? 0 : control->spinValue;
+}
+
+void Dialog::SetSliderIncrements(std::uint16_t id, long increments) {
+  ControlState* control = Find(id);
+  if (control == nullptr || control->layout.kind != kCtlSlider || increments < 0) return;
+  control->spinMin = 0;
+  control->spinMax = increments;
+  control->spinValue = std::clamp(control->spinValue, 0L, increments);
+  Changed(id);
+}
+
+void Dialog::SetSliderArm(std::uint16_t id, long position) {
+  ControlState* control = Find(id);
+  if (control == nullptr || control->layout.kind != kCtlSlider) return;
+  control->spinValue = std::clamp(position, control->spinMin, control->spinMax);
+  Changed(id);
+}
+
+long Dialog::SliderArm(std::uint16_t id) const {
+  const ControlState* control = Control(id);
+  return control == nullptr || control->layout.kind != kCtlSlider ? 0 : control->spinValue;
 }
 
 void Dialog::Enable(std::uint16_t id, bool enabled) {

@@ -60,7 +60,7 @@ struct ControlState {
   std::vector<std::string> items;  // list box, combination box, drop-down list
   int selection = -1;              // selected item or -1
   int check = 0;                   // check box / radio button: 0 or 1
-  long spinValue = 0, spinMin = 0, spinMax = 100;
+  long spinValue = 0, spinMin = 0, spinMax = 100;  // spin button; slider arm and its end
   std::size_t textLimit = 255;     // entry fields: bytes
   bool enabled = true;
 };
@@ -107,6 +107,10 @@ class Dialog {
   void SetSpinLimits(std::uint16_t id, long lo, long hi);
   void SetSpinValue(std::uint16_t id, long value);  // clamped into the limits
   long SpinValue(std::uint16_t id) const;
+  // Sliders: the arm moves from 0 to the number of increments.
+  void SetSliderIncrements(std::uint16_t id, long increments);
+  void SetSliderArm(std::uint16_t id, long position);  // clamped into 0 .. increments
+  long SliderArm(std::uint16_t id) const;
   void Enable(std::uint16_t id, bool enabled);
   bool IsEnabled(std::uint16_t id) const;
   // The control that has the keyboard focus when the dialog shows (0: the first).

@@ -76,10 +76,15 @@ std::uint32_t ShowMessageBox(HAB anchor, HMODULE module, HWND owner, std::uint32
   text.LOADSTRING(anchor, module, textId);
   text.REPLACE(textArgs);
 
+  return ShowMessageText(owner, title.GETSTRING(), text.GETSTRING(), windowId, style);
+}
+
+std::uint32_t ShowMessageText(HWND owner, std::string_view title, std::string_view text,
+                              std::uint32_t windowId, std::uint32_t style) {
   MessageBoxRequest box;
   box.owner = owner == 0 ? kDesktopWindow : owner;
-  box.title = title.GETSTRING();
-  box.text = text.GETSTRING();
+  box.title = std::string(title);
+  box.text = std::string(text);
   box.windowId = windowId;
   box.style = style;
   return CurrentMessageBoxService().Show(box);

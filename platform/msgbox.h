@@ -110,4 +110,9 @@ std::uint32_t ShowMessageBox(HAB anchor, HMODULE module, HWND owner, std::uint32
                              std::uint32_t textId, TSTRINGLIST* titleArgs, TSTRINGLIST* textArgs,
                              std::uint32_t windowId, std::uint32_t style);
 
+// The last step of ShowMessageBox for texts the caller has loaded and
+// completed itself (the setup program appends a file name to its texts).
+std::uint32_t ShowMessageText(HWND owner, std::string_view title, std::string_view text,
+                              std::uint32_t windowId, std::uint32_t style);
+
 }  // namespace vantrel::platform

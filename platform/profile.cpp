@@ -44,10 +44,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return text;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& text) {
-  return WriteFileAtomically(path, text);
-}
-
 // The names a damaged file's copy may take: NAME.damaged, NAME.damaged.2 ...
 std::string DamagedName(const std::string& path, int n) {
   return n == 1 ? path + ".damaged" : path + ".damaged." + std::to_string(n);
@@ -104,7 +100,7 @@ std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode 
   const auto kind = fs::status(path, ec).type();
   if (kind == fs::file_type::not_found) {
     if (mode == ProfileOpenMode::ReadOnly) return fail(ProfileStatus::NotFound);
-    if (!ReplaceFile(path, std::string())) return fail(ProfileStatus::IoError);
+    if (!ReplaceFileAtomically(path, std::string())) return fail(ProfileStatus::IoError);
   } else if (kind != fs::file_type::regular) {
     return fail(ProfileStatus::IoError);
   }
@@ -192,7 +188,7 @@ bool Commit(Profile::Impl& impl, Change change) {
   if (impl.batchStart) return change(impl.contents);
   ProfileContents next = impl.contents;
   if (!change(next)) return false;
-  if (!ReplaceFile(impl.path, RenderProfileText(next))) return false;
+  if (!ReplaceFileAtomically(impl.path, RenderProfileText(next))) return false;
   impl.contents = std::move(next);
   return true;
 }
@@ -254,7 +250,7 @@ bool Profile::CommitBatch() {
   ProfileContents start = std::move(*impl_->batchStart);
   impl_->batchStart.reset();
   if (impl_->closed || impl_->mode == ProfileOpenMode::ReadOnly ||
-      !ReplaceFile(impl_->path, RenderProfileText(impl_->contents))) {
+      !ReplaceFileAtomically(impl_->path, RenderProfileText(impl_->contents))) {
     impl_->contents = std::move(start);
     return false;
   }

@@ -193,4 +193,26 @@ const VantrelBinaryResource* FindPointer(HMODULE module, std::uint32_t id) {
   return FindIn(module, &VantrelResourceTable::pointers, &VantrelResourceTable::pointerCount, id);
 }
 
+ImageButtonText SplitImageButtonText(const std::string& text) {
+  ImageButtonText parts;
+  const auto tab = text.find('\t');
+  if (text.size() < 2 || text[0] != '#' || tab == std::string::npos) {
+    parts.label = text;
+    return parts;
+  }
+  std::uint32_t id = 0;
+  for (std::size_t i = 1; i < tab; ++i) {
+    if (text[i] < '0' || text[i] > '9' || id > 0xFFFF) return {0, text};
+    id = id * 10 + static_cast<std::uint32_t>(text[i] - '0');
+  }
+  parts.imageId = id;
+  parts.label = text.substr(tab + 1);
+  return parts;
+}
+
+const VantrelBinaryResource* FindImage(HMODULE module, std::uint32_t id) {
+  const VantrelBinaryResource* bitmap = FindBitmap(module, id);
+  return bitmap != nullptr ? bitmap : FindPointer(module, id);
+}
+
 }  // namespace vantrel::platform

@@ -36,7 +36,7 @@ std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle,
 std::uint32_t FreeResourceModule(HMODULE handle);
 
 // Makes a table that lives in this process a module (tests build their own
-// templates this way) and returns its handle; FreeResourceModule forgets it.
+// templates this way, the setup program holds its resources so) and returns its handle; FreeResourceModule forgets it.
 // The table must outlive the handle.
 HMODULE RegisterResourceTable(const VantrelResourceTable* table);
 
@@ -70,6 +70,17 @@ struct DialogTemplate {
 };
 
 std::optional<DialogTemplate> LoadDialogTemplate(HMODULE module, std::uint32_t id);
+
+// The parts of a push button text with the kCsImage style: "#<id>\t<label>".
+// Without the image part the whole text is the label and the id 0.
+struct ImageButtonText {
+  std::uint32_t imageId = 0;
+  std::string label;
+};
+ImageButtonText SplitImageButtonText(const std::string& text);
+// The picture of an image button: the module's bitmap with that id, else
+// its pointer; null when it has neither.
+const VantrelBinaryResource* FindImage(HMODULE module, std::uint32_t id);
 
 // The raw entries of the other kinds, or null when the module lacks the id.
 const VantrelMenu* FindMenu(HMODULE module, std::uint32_t id);

@@ -34,6 +34,7 @@ enum VantrelControlKind : std::uint16_t {
   kCtlGroupBox = 12,
   kCtlBitmap = 13,            // text "#<id>" names a bitmap of the same module
   kCtlNotebook = 14,
+  kCtlSlider = 15,            // read-only slider; its arm shows a value
 };
 
 // Control style bits.
@@ -45,6 +46,7 @@ enum VantrelControlStyle : std::uint32_t {
   kCsHScroll = 0x0010,      // list box scrolls horizontally
   kCsReadOnly = 0x0020,     // entry field cannot be edited
   kCsDisabled = 0x0040,     // starts disabled
+  kCsImage = 0x0080,        // push button: text "#<id>\t<label>" shows bitmap or pointer <id>
 };
 
 // Dialog style bits.

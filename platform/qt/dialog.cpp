@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -170,6 +172,15 @@ class ControlWidgets : public DialogObserver {
         auto* button = new QPushButton(&host_);
         button->setAutoDefault(false);
         button->setDefault(layout.kind == kCtlDefaultPushButton);
+        if ((layout.style & kCsImage) != 0) {
+          const ImageButtonText parts = SplitImageButtonText(layout.text);
+          const VantrelBinaryResource* image = FindImage(model_.module(), parts.imageId);
+          QPixmap pixmap;
+          if (image != nullptr && pixmap.loadFromData(image->data, image->size)) {
+            button->setIcon(QIcon(pixmap));
+            button->setIconSize(pixmap.size());
+          }
+        }
         QObject::connect(button, &QPushButton::clicked, button, [this, id] { model_.UserPress(id); });
         widget = button;
         break;
@@ -196,6 +207,16 @@ class ControlWidgets : public DialogObserver {
           if (!updating_ && index >= 0) model_.UserSelect(id, index);
         });
         widget = tabs;
+        break;
+      }
+      case kCtlSlider: {
+        // Shows progress only: the user cannot move the arm.
+        auto* slider = new QSlider(Qt::Horizontal, &host_);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(10);
+        slider->setFocusPolicy(Qt::NoFocus);
+        slider->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget = slider;
         break;
       }
     }
@@ -260,6 +281,12 @@ class ControlWidgets : public DialogObserver {
       case kCtlGroupBox:
         static_cast<QGroupBox*>(widget)->setTitle(WithMnemonic(control->text));
         break;
+      case kCtlSlider: {
+        auto* slider = static_cast<QSlider*>(widget);
+        slider->setRange(static_cast<int>(control->spinMin), static_cast<int>(control->spinMax));
+        slider->setValue(static_cast<int>(control->spinValue));
+        break;
+      }
       case kCtlNotebook:
         SyncNotebook(*static_cast<QTabWidget*>(widget), *control);
         break;

@@ -1,0 +1,118 @@
+#include "setup/progress.h"
+
+#include <chrono>
+
+#include "platform/resource_module.h"
+#include "setup/setup_ids.h"
+#include "setup/setup_message.h"
+#include "setup/setup_resources.h"
+
+namespace vantrel::setup {
+
+using platform::WINMSG;
+
+bool IsProgressDialog(std::uint16_t dialogId) {
+  for (std::uint32_t id : {kDlgInstallProgress, kDlgUninstallProgress})
+    if (dialogId == id || dialogId == id + kGermanOffset) return true;
+  return false;
+}
+
+void ProgressMailbox::Push(std::string text) {
+  std::lock_guard lock(mutex_);
+  texts_.push_back(std::move(text));
+}
+
+std::string ProgressMailbox::Pop() {
+  std::lock_guard lock(mutex_);
+  if (texts_.empty()) return {};
+  std::string text = std::move(texts_.front());
+  texts_.pop_front();
+  return text;
+}
+
+void PROGRESSPARAMS::MarkFinished() {
+  std::lock_guard lock(finishMutex_);
+  finished_ = true;
+  finishedChanged_.notify_all();
+}
+
+bool PROGRESSPARAMS::WaitFinished(int milliseconds) {
+  std::unique_lock lock(finishMutex_);
+  return finishedChanged_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return finished_; });
+}
+
+platform::DialogProcedure ProgressDialogProcedure(PROGRESSPARAMS& params) {
+  return [&params](platform::Dialog& dialog, const platform::DialogEvent& event) {
+    if (event.kind == platform::DialogEvent::Kind::kInit) {
+      dialog.SetSliderIncrements(kSliderProgress, kSliderIncrements);
+      dialog.SetSliderArm(kSliderProgress, 0);
+      return true;
+    }
+    if (event.kind == platform::DialogEvent::Kind::kCommand && event.id == kDidCancel) {
+      // Escape and closing the window come here too, but only while "~Stop"
+      // can still be pressed.
+      if (!dialog.IsEnabled(kDidCancel)) return true;
+      params.stop.store(true);
+    }
+    return false;
+  };
+}
+
+ProgressWindow::ProgressWindow(platform::Dialog& dialog, PROGRESSPARAMS& params) : dialog_(dialog), params_(params) {}
+
+void ProgressWindow::WindowProc(WINMSG& message) {
+  static const platform::DispatchTable<ProgressWindow> table = {
+      {SETUPPROGRESS, &ProgressWindow::OnProgress},
+      {SETUPERROR, &ProgressWindow::OnError},
+      {SETUPNOSTOP, &ProgressWindow::OnNoStop},
+      {kDidOk, &ProgressWindow::OnFinished},
+  };
+  message.handled = table.Dispatch(*this, message);
+}
+
+void ProgressWindow::OnProgress(WINMSG& message) {
+  const auto step = static_cast<std::int16_t>(message.mp1 & 0xFFFFu);
+  dialog_.SetText(kTextStatus, params_.mailbox.Pop());
+  dialog_.SetSliderArm(kSliderProgress, step * kSliderIncrements / kProgressSteps);
+}
+
+void ProgressWindow::OnError(WINMSG& message) {
+  const auto titleId = static_cast<std::uint32_t>(platform::LowWord(message.mp1));
+  const auto textId = static_cast<std::uint32_t>(platform::HighWord(message.mp1));
+  const auto* appended = reinterpret_cast<const std::string*>(message.mp2);
+  const std::uint32_t offset = params_.languageOffset;
+  SetupMessage(Handle(), titleId + offset, textId == kStrNone ? kStrNone : textId + offset,
+               appended != nullptr ? *appended : std::string(), kStyleError);
+}
+
+void ProgressWindow::OnNoStop(WINMSG&) { dialog_.Enable(kDidCancel, false); }
+
+void ProgressWindow::OnFinished(WINMSG&) { dialog_.Dismiss(kDidOk); }
+
+void ProgressReporter::Progress(std::string text, std::int16_t step) {
+  params_.mailbox.Push(std::move(text));
+  platform::PostMsg(params_.dialog, SETUPPROGRESS, static_cast<platform::MPARAM>(static_cast<std::uint16_t>(step)));
+}
+
+void ProgressReporter::Error(std::uint32_t titleId, std::uint32_t textId, const std::string& appended) {
+  if (Stopped()) return;
+  // The text stays valid: the send returns only when the box is closed.
+  platform::SendMsg(params_.dialog, SETUPERROR, platform::MakeLong(static_cast<std::int32_t>(titleId),
+                                                                   static_cast<std::int32_t>(textId)),
+                    reinterpret_cast<platform::MPARAM>(&appended));
+}
+
+bool ProgressReporter::DisableStop() {
+  if (Stopped()) return false;
+  platform::SendMsg(params_.dialog, SETUPNOSTOP);
+  // "~Stop" may have been pressed before the dialog saw the message.
+  return !Stopped();
+}
+
+void ProgressReporter::Finish() { platform::PostCommand(params_.dialog, kDidOk); }
+
+std::string ProgressReporter::Text(std::uint32_t id) const {
+  return platform::LoadResourceString(SetupModule(), id + params_.languageOffset);
+}
+
+}  // namespace vantrel::setup

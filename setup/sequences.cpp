@@ -1,0 +1,198 @@
+#include "setup/sequences.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "common/bounded_text.h"
+#include "platform/dialog.h"
+#include "platform/resource_module.h"
+#include "setup/install_files.h"
+#include "setup/progress.h"
+#include "setup/setup_ids.h"
+#include "setup/setup_message.h"
+#include "setup/setup_resources.h"
+#include "setup/workers.h"
+
+namespace vantrel::setup {
+
+namespace {
+
+using platform::kDesktopWindow;
+
+constexpr std::uint32_t kMbidYes = 6;
+
+std::string Text(const SetupContext& context, std::uint32_t id) {
+  return platform::LoadResourceString(SetupModule(), id + context.languageOffset);
+}
+
+std::uint32_t Message(const SetupContext& context, std::uint32_t titleId, std::uint32_t textId,
+                      std::string_view appended, std::uint32_t style) {
+  return SetupMessage(kDesktopWindow, titleId + context.languageOffset,
+                      textId == kStrNone ? kStrNone : textId + context.languageOffset, appended, style);
+}
+
+// The current folder as the system reports it; "/" stays "/".
+std::string CurrentFolder() {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::current_path(ec);
+  return ec ? std::string() : folder.string();
+}
+
+// Runs the progress dialog while the worker works. Returns the dialog's
+// result; on a worker that cannot start, kDidError with the reason.
+std::uint32_t RunWithProgress(SetupContext& context, std::uint32_t dialogId, PROGRESSPARAMS& params,
+                              void (*worker)(PROGRESSPARAMS&), std::string& startError) {
+  std::unique_ptr<platform::Dialog> dialog =
+      platform::LoadDialog(SetupModule(), dialogId + context.languageOffset, ProgressDialogProcedure(params));
+  if (!dialog) {
+    startError = "dialog " + std::to_string(dialogId + context.languageOffset);
+    return platform::kDidError;
+  }
+  auto window = std::make_unique<ProgressWindow>(*dialog, params);
+  params.dialog = window->Handle();
+
+  std::thread thread;
+  try {
+    thread = context.startThread([&params, worker] {
+      worker(params);
+      params.MarkFinished();
+    });
+  } catch (const std::system_error& error) {
+    startError = error.what();
+    return platform::kDidError;
+  }
+
+  std::uint32_t result = platform::ProcessDialog(kDesktopWindow, *dialog);
+  if (result != kDidOk) {
+    if (dialog->IsEnabled(kDidCancel)) {
+      // A user break: the worker ends at its next check; what it still
+      // reports goes nowhere.
+      params.stop.store(true);
+      window.reset();
+    } else {
+      // Closed while the last step ran, which cannot be broken off.
+      result = kDidOk;
+    }
+  }
+  while (!params.WaitFinished(10)) platform::DispatchPostedMessages();
+  thread.join();
+  // The worker's last posts die with the window.
+  window.reset();
+  platform::DispatchPostedMessages();
+  return result;
+}
+
+platform::DialogProcedure DirectoryProcedure(const std::string& proposal) {
+  return [proposal](platform::Dialog& dialog, const platform::DialogEvent& event) {
+    if (event.kind != platform::DialogEvent::Kind::kInit) return false;
+    dialog.SetTextLimit(kFieldDirectory, kMaxText);
+    dialog.SetText(kFieldDirectory, proposal.empty() ? ExpandTarget(dialog.Text(kFieldDirectory)) : proposal);
+    return true;
+  };
+}
+
+}  // namespace
+
+std::string ExpandTarget(const std::string& typed) {
+  if (typed != "~" && typed.rfind("~/", 0) != 0) return typed;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return typed;
+  return std::string(home) + typed.substr(1);
+}
+
+void InstallSequence(SetupContext& context, const std::string& installedFolder, const std::string& installedVersion) {
+  std::string proposal;
+  if (!installedFolder.empty()) {
+    const std::string appended = installedFolder + ", v" + installedVersion + Text(context, kStrExistingVersionEnd);
+    if (Message(context, kStrInstallTitle, kStrExistingVersionStart, appended, kStyleQuestion) != kMbidYes) return;
+    proposal = installedFolder;
+  }
+
+  for (;;) {
+    std::unique_ptr<platform::Dialog> dialog =
+        platform::LoadDialog(SetupModule(), kDlgDirectory + context.languageOffset, DirectoryProcedure(proposal));
+    if (!dialog || platform::ProcessDialog(kDesktopWindow, *dialog) != kDidOk) return;
+    // Taken as typed: no shell and no expansion but the home folder's "~/".
+    const std::string entered = ExpandTarget(dialog->Text(kFieldDirectory));
+    dialog.reset();
+    if (::chdir(entered.c_str()) == 0) break;
+    if (::mkdir(entered.c_str(), 0755) == 0 && ::chdir(entered.c_str()) == 0) break;
+    Message(context, kStrInvalidDirectory, kStrDirectoryNotCreated, {}, kStyleError);
+  }
+
+  PROGRESSPARAMS params;
+  params.sourceFolder = context.sourceFolder;
+  params.targetFolder = CurrentFolder();
+  params.languageOffset = context.languageOffset;
+  params.profile = context.profile;
+  std::string startError;
+  const std::uint32_t result = RunWithProgress(context, kDlgInstallProgress, params, InstallWorker, startError);
+  if (result == platform::kDidError)
+    Message(context, kStrInstallError, kStrNone, startError, kStyleError);
+  else
+    Message(context, kStrInstallTitle, result == kDidOk ? kStrInstallComplete : kStrInstallBreak, {},
+            kStyleInformation);
+}
+
+void UninstallSequence(SetupContext& context, const std::string& installedFolder) {
+  const std::string appended = installedFolder + Text(context, kStrDeinstallRequestEnd);
+  if (Message(context, kStrDeinstallRequestTitle, kStrDeinstallRequestStart, appended, kStyleQuestion) != kMbidYes) {
+    Message(context, kStrDeinstallTitle, kStrDeinstallBreak, {}, kStyleInformation);
+    return;
+  }
+  PROGRESSPARAMS params;
+  params.sourceFolder = installedFolder;
+  params.languageOffset = context.languageOffset;
+  params.profile = context.profile;
+  std::string startError;
+  const std::uint32_t result = RunWithProgress(context, kDlgUninstallProgress, params, UninstallWorker, startError);
+  if (result == platform::kDidError)
+    Message(context, kStrDeinstallError, kStrNone, startError, kStyleError);
+  else
+    Message(context, kStrDeinstallTitle, result == kDidOk ? kStrDeinstallComplete : kStrDeinstallBreak, {},
+            kStyleInformation);
+}
+
+void RunSetupSequence(SetupContext& context) {
+  const std::uint32_t language = platform::RunDialog(kDesktopWindow, SetupModule(), kDlgLanguage);
+  if (language != kBtnGerman && language != kBtnEnglish) return;
+  context.languageOffset = language == kBtnGerman ? kGermanOffset : 0;
+  if (context.languageChosen) context.languageChosen(language == kBtnGerman ? 1 : 2);
+
+  std::unique_ptr<platform::Profile> opened;
+  if (context.profile == nullptr) {
+    opened = platform::OpenUserProfile();
+    if (!opened) {
+      Message(context, kStrError, kStrCannotOpenProfile, {}, kStyleError);
+      return;
+    }
+    context.profile = opened.get();
+  }
+  const std::string installedFolder =
+      CutText(context.profile->QueryString(kProfileApplication, kKeyWorkingPath, ""));
+  const std::string installedVersion = context.profile->QueryString(kProfileApplication, kKeyVersion, "???");
+
+  const std::uint32_t choice = platform::RunDialog(
+      kDesktopWindow, SetupModule(), kDlgChoice + context.languageOffset,
+      [&installedFolder](platform::Dialog& dialog, const platform::DialogEvent& event) {
+        if (event.kind != platform::DialogEvent::Kind::kInit) return false;
+        if (installedFolder.empty()) dialog.Enable(kBtnDeinstall, false);
+        return true;
+      });
+  if (choice == kBtnInstall)
+    InstallSequence(context, installedFolder, installedVersion);
+  else if (choice == kBtnDeinstall)
+    UninstallSequence(context, installedFolder);
+
+  if (opened) {
+    opened->Close();
+    context.profile = nullptr;
+  }
+}
+
+}  // namespace vantrel::setup

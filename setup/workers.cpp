@@ -1,0 +1,98 @@
+#include <unistd.h>
+
+#include "platform/desktop_object.h"
+#include "setup/file_copy.h"
+#include "setup/install_files.h"
+#include "setup/setup_ids.h"
+#include "setup/setup_resources.h"
+#include "setup/workers.h"
+
+namespace vantrel::setup {
+
+namespace {
+
+// The picture of the menu entry: setup's own pointer 801.
+std::span<const unsigned char> EntryIcon() {
+  const VantrelBinaryResource* icon = platform::FindPointer(SetupModule(), kPtrSetup);
+  return icon == nullptr ? std::span<const unsigned char>() : std::span(icon->data, icon->size);
+}
+
+std::string ProgramObjectSetupString(const std::string& target) {
+  return "EXENAME=" + platform::SetupStringValue(JoinPath(target, kInstallFiles[0])) +
+         ";OBJECTID=" + std::string(kObjectId) + ";STARTUPDIR=" + platform::SetupStringValue(target);
+}
+
+}  // namespace
+
+void InstallWorker(PROGRESSPARAMS& params) {
+  ProgressReporter report(params);
+  const std::string copying = report.Text(kStrCopying);
+  std::int16_t counter = 0;
+
+  // False when the copy was stopped.
+  auto copy = [&](std::string_view name) {
+    ++counter;
+    report.Progress(copying + std::string(name), counter);
+    const CopyResult result =
+        CopyFileStoppable(JoinPath(params.sourceFolder, name), JoinPath(params.targetFolder, name), params.stop);
+    if (result == CopyResult::kFailed) report.Error(kStrInstallError, kStrCannotCopy, std::string(name));
+    return result != CopyResult::kStopped && !report.Stopped();
+  };
+
+  if (params.sourceFolder != params.targetFolder) {
+    for (std::string_view name : kInstallFiles)
+      if (!copy(name)) return;
+  }
+  // Also when both folders are the same: the copy then finds the file
+  // itself there and leaves it alone.
+  if (!copy(kSetupProgramFile)) return;
+
+  ++counter;
+  report.Progress(report.Text(kStrDesktopObjects), counter);
+  if (!platform::CreateObject(platform::kProgramClass, kObjectTitle, ProgramObjectSetupString(params.targetFolder),
+                              platform::kDesktopLocation, platform::CreateObjectOption::kReplaceIfExists,
+                              EntryIcon()))
+    report.Error(kStrInstallError, kStrCannotCreateObject, {});
+
+  if (!report.DisableStop()) return;
+  report.Progress(report.Text(kStrUpdatingProfile), counter);
+  platform::Profile* profile = params.profile;
+  const std::string language = params.languageOffset == kGermanOffset ? "1" : "2";
+  if (profile == nullptr || !profile->WriteString(kProfileApplication, kKeyWorkingPath, params.targetFolder))
+    report.Error(kStrInstallError, kStrCannotSetupProfile, {});
+  if (profile == nullptr || !profile->WriteString(kProfileApplication, kKeyVersion, kInstalledVersion))
+    report.Error(kStrInstallError, kStrCannotSetupProfile, {});
+  if (profile == nullptr || !profile->WriteString(kProfileApplication, kKeyLanguage, language))
+    report.Error(kStrInstallError, kStrCannotSetupProfile, {});
+  report.Finish();
+}
+
+void UninstallWorker(PROGRESSPARAMS& params) {
+  ProgressReporter report(params);
+  const std::string deleting = report.Text(kStrDeleting);
+  std::int16_t counter = 0;
+
+  auto remove = [&](std::string_view name, std::string stepText) {
+    ++counter;
+    report.Progress(std::move(stepText), counter);
+    if (::unlink(JoinPath(params.sourceFolder, name).c_str()) != 0)
+      report.Error(kStrDeinstallError, kStrCannotDelete, std::string(name));
+    return !report.Stopped();
+  };
+
+  for (std::string_view name : kInstallFiles)
+    if (!remove(name, deleting + std::string(name))) return;
+  if (!remove(kKeyFile, report.Text(kStrDeletingProfiles))) return;
+
+  ++counter;
+  report.Progress(report.Text(kStrRemovingObject), counter);
+  if (!platform::DestroyObject(kObjectId)) report.Error(kStrDeinstallError, kStrCannotDeleteObject, {});
+
+  if (!report.DisableStop()) return;
+  report.Progress(report.Text(kStrCleaningProfile), counter);
+  if (params.profile == nullptr || !params.profile->DeleteApplication(kProfileApplication))
+    report.Error(kStrDeinstallError, kStrCannotCleanProfile, {});
+  report.Finish();
+}
+
+}  // namespace vantrel::setup

@@ -1,0 +1,458 @@
+// The setup program's sequences end to end, in-process: scripted answers,
+// a fake distribution folder, a throw-away home, profile and menu folder.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "platform/dialog.h"
+#include "platform/message_box_service.h"
+#include "platform/profile.h"
+#include "setup/install_files.h"
+#include "setup/progress.h"
+#include "setup/script_answers.h"
+#include "setup/sequences.h"
+#include "tests/setup/setup_environment.h"
+
+namespace vantrel::setup {
+namespace {
+
+namespace fs = std::filesystem;
+using vantrel::testing::ReadFile;
+using vantrel::testing::SetupEnvironment;
+using vantrel::testing::WriteFile;
+
+struct RunResult {
+  std::vector<std::string> shown;  // one line per dialog or message box
+  std::string faults;
+  std::vector<ScriptAnswers::Step> steps;
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages;
+    for (const std::string& line : shown)
+      if (line.rfind("message\t", 0) == 0) messages.push_back(line.substr(8));
+    return messages;
+  }
+  std::vector<std::string> DialogIds() const {
+    std::vector<std::string> ids;
+    for (const std::string& line : shown)
+      if (line.rfind("message\t", 0) != 0) ids.push_back(line.substr(0, line.find('\t')));
+    return ids;
+  }
+};
+
+// The progress dialogs go to the test's own runner (which may hand them on
+// to the script), the rest to the script.
+using ProgressRunner = std::function<void(platform::Dialog&, platform::DialogService& script)>;
+class ProgressByTest : public platform::DialogService {
+ public:
+  ProgressByTest(std::unique_ptr<platform::DialogService> script, ProgressRunner progress)
+      : script_(std::move(script)), progress_(std::move(progress)) {}
+  void Run(platform::HWND owner, platform::Dialog& dialog) override {
+    if (IsProgressDialog(dialog.id()))
+      progress_(dialog, *script_);
+    else
+      script_->Run(owner, dialog);
+  }
+
+ private:
+  std::unique_ptr<platform::DialogService> script_;
+  ProgressRunner progress_;
+};
+
+// A pipe in place of a distribution file: it opens, delivers a first piece,
+// then waits for `release` before it delivers the rest and closes.
+class SlowSource {
+ public:
+  explicit SlowSource(const fs::path& path) : path_(path) {
+    fs::remove(path_);
+    made_ = ::mkfifo(path_.c_str(), 0644) == 0;
+    ::signal(SIGPIPE, SIG_IGN);  // the reader may go away first
+    writer_ = std::thread([this] {
+      const int fd = ::open(path_.c_str(), O_WRONLY);
+      opened_.store(fd >= 0);
+      if (fd < 0) return;
+      const std::string piece(1000, 'x');
+      bool ok = ::write(fd, piece.data(), piece.size()) == static_cast<ssize_t>(piece.size());
+      release_.get_future().wait();
+      ok = ok && ::write(fd, piece.data(), piece.size()) == static_cast<ssize_t>(piece.size());
+      ::close(fd);
+    });
+  }
+  ~SlowSource() {
+    Release();
+    // A reader that never came: open the pipe once so the writer ends.
+    if (!opened_.load()) {
+      const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+      writer_.join();
+      if (fd >= 0) ::close(fd);
+    } else {
+      writer_.join();
+    }
+  }
+  bool made() const { return made_; }
+  bool opened() const { return opened_.load(); }
+  void Release() {
+    if (!released_) release_.set_value();
+    released_ = true;
+  }
+
+ private:
+  fs::path path_;
+  bool made_ = false;
+  std::atomic<bool> opened_{false};
+  std::promise<void> release_;
+  bool released_ = false;
+  std::thread writer_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class Setup : public ::testing::Test {
+ protected:
+  Setup() {
+    dist_ = env_.Root() / "dist";
+    fs::create_directories(dist_);
+    for (std::string_view name : kInstallFiles) WriteFile(dist_ / name, "contents of " + std::string(name) + "\n");
+    WriteFile(dist_ / kSetupProgramFile, "the setup program\n");
+  }
+
+  RunResult Run(const std::string& script, ProgressRunner runProgress = {},
+                std::function<std::thread(std::function<void()>)> startThread = {}) {
+    std::ostringstream shown, faults;
+    RunResult result;
+    {
+      ScriptAnswers answers(Lines(script), shown, faults);
+      answers.SetWorkDialog(IsProgressDialog);
+      answers.SetStepObserver([&result](const ScriptAnswers::Step& step) { result.steps.push_back(step); });
+      std::unique_ptr<platform::DialogService> dialogs = answers.MakeDialogService();
+      if (runProgress) dialogs = std::make_unique<ProgressByTest>(std::move(dialogs), runProgress);
+      platform::ScopedDialogService dialogScope(std::move(dialogs));
+      platform::ScopedMessageBoxService boxScope(answers.MakeMessageBoxService());
+      SetupContext context;
+      context.sourceFolder = dist_.string();
+      if (startThread) context.startThread = startThread;
+      RunSetupSequence(context);
+      answers.Finish();
+    }
+    result.shown = Lines(shown.str());
+    result.faults = faults.str();
+    return result;
+  }
+
+  std::optional<std::string> ProfileEntry(std::string_view key) const {
+    auto profile = platform::Profile::Open(env_.UserProfile().string(), platform::ProfileOpenMode::ReadOnly);
+    return profile ? profile->QueryData(kProfileApplication, key) : std::nullopt;
+  }
+
+  bool ProfileHasVantrel() const {
+    auto profile = platform::Profile::Open(env_.UserProfile().string(), platform::ProfileOpenMode::ReadOnly);
+    if (!profile) return false;
+    const auto apps = profile->Applications();
+    return std::find(apps.begin(), apps.end(), std::string(kProfileApplication)) != apps.end();
+  }
+
+  static std::vector<std::string> FolderNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  SetupEnvironment env_;
+  fs::path dist_;
+};
+
+std::vector<std::string> Expected(std::initializer_list<std::string_view> names) {
+  std::vector<std::string> sorted(names.begin(), names.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
+  const fs::path target = env_.Root() / "Vantrel";
+  const RunResult install =
+      Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  EXPECT_EQ(install.faults, "");
+  EXPECT_EQ(install.DialogIds(), (std::vector<std::string>{"301", "302", "303", "304"}));
+
+  std::vector<std::pair<std::string, long>> expected;
+  int step = 0;
+  for (std::string_view name : kInstallFiles) {
+    ++step;
+    expected.emplace_back("Copying " + std::string(name), step * 100 / 14);
+  }
+  expected.emplace_back("Copying vantrel-setup", 78);
+  expected.emplace_back("Desktop-objects...", 85);
+  expected.emplace_back("Updating user INI-file OS2.INI...", 85);
+  ASSERT_EQ(install.steps.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(install.steps[i].text, expected[i].first) << i;
+    EXPECT_EQ(install.steps[i].arm, expected[i].second) << i;
+  }
+  EXPECT_EQ(install.Messages(),
+            (std::vector<std::string>{"Vantrel v2.1 Beta 3 installation\tInstallation complete. Use vantrel-setup if "
+                                      "you want to uninstall Vantrel. On first startup, Vantrel creates a default "
+                                      "keyfile automatically."}));
+
+  for (std::string_view name : kInstallFiles)
+    EXPECT_EQ(ReadFile(target / name), "contents of " + std::string(name) + "\n") << name;
+  EXPECT_EQ(ReadFile(target / kSetupProgramFile), "the setup program\n");
+  EXPECT_EQ(ProfileEntry("WorkingPath"), target.string());
+  EXPECT_EQ(ProfileEntry("Version"), "2.1b2");
+  EXPECT_EQ(ProfileEntry("Language"), "2");
+  const std::string entry = ReadFile(env_.DesktopEntry());
+  EXPECT_NE(entry.find("\nName=Vantrel v2.1b3\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nExec=" + (target / "vantrel").string() + "\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nPath=" + target.string() + "\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nX-Vantrel-Object-Id=<VANTREL>\n"), std::string::npos) << entry;
+  EXPECT_EQ(fs::current_path(), target) << "install leaves setup in the target folder";
+
+  // The plotter was never started: its key file is missing, the rest goes on.
+  const RunResult uninstall = Run("12390\n12400\n6\n1\n1\n");
+  EXPECT_EQ(uninstall.faults, "");
+  EXPECT_EQ(uninstall.DialogIds(), (std::vector<std::string>{"301", "302", "305"}));
+  ASSERT_EQ(uninstall.steps.size(), 13u);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(uninstall.steps[i].text, "Deleting " + std::string(kInstallFiles[i]));
+    EXPECT_EQ(uninstall.steps[i].arm, (i + 1) * 100 / 14);
+  }
+  EXPECT_EQ(uninstall.steps[10].text, "Deleting Vantrel profiles");
+  EXPECT_EQ(uninstall.steps[11].text, "Removing Desktop object");
+  EXPECT_EQ(uninstall.steps[11].arm, 85);
+  EXPECT_EQ(uninstall.steps[12].text, "Cleaning up system INI files");
+  EXPECT_EQ(uninstall.steps[12].arm, 85);
+  EXPECT_EQ(uninstall.Messages(),
+            (std::vector<std::string>{
+                "Vantrel deinstallation request\tDo you really want to delete the existing version of Vantrel in "
+                "directory " + target.string() + "? This will undo the changes in your OS2.INI.",
+                "Deinstallation error\tCould not delete this file: Vantrel.INI",
+                "Vantrel v2.1 Beta 3 deinstallation\tDeinstallation complete. You may delete vantrel-setup now."}));
+  EXPECT_EQ(FolderNames(target), Expected({"vantrel-setup"}));
+  EXPECT_FALSE(fs::exists(env_.DesktopEntry()));
+  EXPECT_FALSE(ProfileHasVantrel());
+
+  // Nothing is recorded any more: only install is offered.
+  const RunResult again = Run("12390\n12400\n");
+  EXPECT_NE(again.faults.find("dialog 302: line 2: button 12400 is disabled or missing; ignored"), std::string::npos)
+      << again.faults;
+  EXPECT_NE(again.faults.find("dialog 302: no answer; took Cancel"), std::string::npos) << again.faults;
+  EXPECT_EQ(again.DialogIds(), (std::vector<std::string>{"301", "302"}));
+}
+
+TEST_F(Setup, GermanShowsTheGermanDialogsAndMessages) {
+  const fs::path target = env_.Root() / "Ziel";
+  const RunResult install = Run("12392\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  EXPECT_EQ(install.faults, "");
+  EXPECT_EQ(install.DialogIds(), (std::vector<std::string>{"301", "1002", "1003", "1004"}));
+  ASSERT_FALSE(install.steps.empty());
+  EXPECT_EQ(install.steps.front().text, "Kopiere vantrel");
+  EXPECT_EQ(install.steps.back().text, "Ändere Benutzerprofil OS2.INI...");
+  ASSERT_EQ(install.Messages().size(), 1u);
+  EXPECT_EQ(install.Messages()[0].rfind("Vantrel v2.1 Beta 3 Installation\tDie Installation ist abgeschlossen.", 0),
+            0u);
+  EXPECT_EQ(ProfileEntry("Language"), "1");
+
+  const RunResult uninstall = Run("12392\n12400\n6\n1\n1\n");
+  EXPECT_EQ(uninstall.DialogIds(), (std::vector<std::string>{"301", "1002", "1005"}));
+  EXPECT_EQ(uninstall.Messages(),
+            (std::vector<std::string>{
+                "Vantrel Deinstallation Bestätigung\tWollen Sie wirklich die existierende Version von Vantrel im "
+                "Verzeichnis " + target.string() + " löschen? Dies wird die Änderungen in OS2.INI zurücksetzen.",
+                "Fehler beim Deinstallieren\tDiese Datei konnte nicht gelöscht werden: Vantrel.INI",
+                "Vantrel v2.1 Deinstallation\tDeinstallation beendet. Sie können nun vantrel-setup löschen."}));
+}
+
+TEST_F(Setup, InstallIntoTheSourceFolderCountsOneTwoTwo) {
+  const RunResult install = Run("12390\n12399\n12408=" + dist_.string() + "\n12324\n1\n");
+  EXPECT_EQ(install.faults, "");
+  ASSERT_EQ(install.steps.size(), 3u);
+  EXPECT_EQ(install.steps[0].text, "Copying vantrel-setup");
+  EXPECT_EQ(install.steps[0].arm, 7);
+  EXPECT_EQ(install.steps[1].text, "Desktop-objects...");
+  EXPECT_EQ(install.steps[1].arm, 14);
+  EXPECT_EQ(install.steps[2].arm, 14);
+  // The setup program was not copied onto itself.
+  EXPECT_EQ(ReadFile(dist_ / kSetupProgramFile), "the setup program\n");
+  EXPECT_EQ(ProfileEntry("WorkingPath"), dist_.string());
+  EXPECT_EQ(install.Messages().size(), 1u);
+}
+
+TEST_F(Setup, RootFolderIsKeptAsSlash) {
+  // An empty distribution: every copy fails, so nothing lands in "/".
+  for (const auto& entry : fs::directory_iterator(dist_)) fs::remove(entry.path());
+  std::string script = "12390\n12399\n12408=/\n12324\n";
+  for (int i = 0; i < 11; ++i) script += "1\n";
+  script += "1\n";
+  const RunResult install = Run(script);
+  EXPECT_EQ(install.faults, "");
+  const std::vector<std::string> messages = install.Messages();
+  ASSERT_EQ(messages.size(), 12u);
+  EXPECT_EQ(messages[0], "Installation error\tCould not copy this file: vantrel");
+  EXPECT_EQ(messages[10], "Installation error\tCould not copy this file: vantrel-setup");
+  EXPECT_EQ(ProfileEntry("WorkingPath"), "/");
+  const std::string entry = ReadFile(env_.DesktopEntry());
+  EXPECT_NE(entry.find("\nExec=/vantrel\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nPath=/\n"), std::string::npos) << entry;
+}
+
+TEST_F(Setup, NewFolderOneLevelDeepIsCreated) {
+  const fs::path target = env_.Root() / "new";
+  const RunResult install = Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  EXPECT_EQ(install.faults, "");
+  EXPECT_TRUE(fs::is_directory(target));
+  EXPECT_EQ(ProfileEntry("WorkingPath"), target.string());
+}
+
+TEST_F(Setup, MissingParentGivesTheErrorAndTheDialogAgainWithTheProposal) {
+  const fs::path target = env_.Root() / "missing" / "new";
+  // The second directory dialog is confirmed as it comes: with the proposal.
+  const RunResult install = Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n12324\n1\n");
+  EXPECT_EQ(install.faults, "");
+  EXPECT_EQ(install.DialogIds(), (std::vector<std::string>{"301", "302", "303", "303", "304"}));
+  ASSERT_EQ(install.Messages().size(), 2u);
+  EXPECT_EQ(install.Messages()[0],
+            "Invalid directory\tDirectory does not exist and could also not be created.");
+  EXPECT_FALSE(fs::exists(target.parent_path()));
+  EXPECT_EQ(ProfileEntry("WorkingPath"), (env_.Home() / "Vantrel").string());
+  EXPECT_TRUE(fs::exists(env_.Home() / "Vantrel" / "vantrel"));
+}
+
+TEST_F(Setup, RelativeEntryBecomesAbsoluteAndTildeMeansHome) {
+  fs::current_path(env_.Root());
+  Run("12390\n12399\n12408=relative\n12324\n1\n");
+  EXPECT_EQ(ProfileEntry("WorkingPath"), (env_.Root() / "relative").string());
+  Run("12390\n12399\n6\n12408=~/Programs\n12324\n1\n");
+  EXPECT_EQ(ProfileEntry("WorkingPath"), (env_.Home() / "Programs").string());
+}
+
+TEST_F(Setup, NoToTheOverwriteQuestionChangesNothing) {
+  const fs::path target = env_.Root() / "first";
+  Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  const std::string profileBefore = ReadFile(env_.UserProfile());
+  const RunResult second = Run("12390\n12399\n7\n");
+  EXPECT_EQ(second.faults, "");
+  EXPECT_EQ(second.DialogIds(), (std::vector<std::string>{"301", "302"}));
+  ASSERT_EQ(second.Messages().size(), 1u);
+  EXPECT_EQ(second.Messages()[0], "Vantrel v2.1 Beta 3 installation\tThere is already an existing version of "
+                                  "Vantrel: " + target.string() + ", v2.1b2. Shall it be overwritten?");
+  EXPECT_EQ(ReadFile(env_.UserProfile()), profileBefore);
+}
+
+TEST_F(Setup, DesktopEntryDeletedByTheUserIsReportedAndTheProfileStillCleaned) {
+  const fs::path target = env_.Root() / "Vantrel";
+  Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  WriteFile(target / kKeyFile, "[VantrelSettings]\n");
+  ASSERT_TRUE(fs::remove(env_.DesktopEntry()));
+  const RunResult uninstall = Run("12390\n12400\n6\n1\n1\n");
+  EXPECT_EQ(uninstall.faults, "");
+  const std::vector<std::string> messages = uninstall.Messages();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[1], "Deinstallation error\tCould not delete desktop objects");
+  EXPECT_FALSE(ProfileHasVantrel());
+  EXPECT_FALSE(fs::exists(target / kKeyFile));
+}
+
+TEST_F(Setup, NoToTheUninstallQuestionIsAUserBreak) {
+  const fs::path target = env_.Root() / "Vantrel";
+  Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  const RunResult uninstall = Run("12390\n12400\n7\n1\n");
+  EXPECT_EQ(uninstall.faults, "");
+  ASSERT_EQ(uninstall.Messages().size(), 2u);
+  EXPECT_EQ(uninstall.Messages()[1],
+            "Vantrel v2.1 Beta 3 deinstallation\tUser break. Deinstallation terminated.");
+  EXPECT_TRUE(fs::exists(target / "vantrel"));
+  EXPECT_TRUE(ProfileHasVantrel());
+}
+
+// "~Stop" while the second file is under way: its source is a pipe that
+// holds the copy until the dialog has ended.
+TEST_F(Setup, StopDuringCopyingKeepsFinishedFilesAndLeavesNoHalfFile) {
+  SlowSource source(dist_ / "DLLVntlE.so");
+  ASSERT_TRUE(source.made());
+  const fs::path target = env_.Root() / "Vantrel";
+  const RunResult install =
+      Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n", [&source](platform::Dialog& dialog, auto&) {
+        while (!dialog.dismissed()) {
+          platform::DispatchPostedMessages();
+          if (source.opened()) dialog.UserPress(12325);
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        source.Release();
+      });
+  EXPECT_EQ(install.faults, "");
+  EXPECT_EQ(install.Messages(),
+            (std::vector<std::string>{"Vantrel v2.1 Beta 3 installation\tUser break. Installation terminated."}));
+  EXPECT_EQ(FolderNames(target), Expected({"vantrel"}));
+  EXPECT_EQ(ReadFile(target / "vantrel"), "contents of vantrel\n");
+  EXPECT_FALSE(ProfileHasVantrel());
+  EXPECT_FALSE(fs::exists(env_.DesktopEntry()));
+}
+
+// The script's "~Stop" is pressed once the first step shows; the first
+// file cannot finish before that.
+TEST_F(Setup, ScriptedStopEndsTheInstall) {
+  SlowSource source(dist_ / "vantrel");
+  ASSERT_TRUE(source.made());
+  const fs::path target = env_.Root() / "Vantrel";
+  const RunResult install = Run("12390\n12399\n12408=" + target.string() + "\n12324\n12325\n1\n",
+                                [&source](platform::Dialog& dialog, platform::DialogService& script) {
+                                  script.Run(platform::kDesktopWindow, dialog);
+                                  source.Release();
+                                });
+  EXPECT_EQ(install.faults, "");
+  EXPECT_EQ(install.Messages(),
+            (std::vector<std::string>{"Vantrel v2.1 Beta 3 installation\tUser break. Installation terminated."}));
+  EXPECT_TRUE(FolderNames(target).empty());
+  EXPECT_FALSE(ProfileHasVantrel());
+}
+
+TEST_F(Setup, WorkerThatCannotStartEndsWithTheInstallationError) {
+  const fs::path target = env_.Root() / "Vantrel";
+  const RunResult install =
+      Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n", {}, [](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
+      });
+  EXPECT_EQ(install.faults, "");
+  ASSERT_EQ(install.Messages().size(), 1u);
+  EXPECT_EQ(install.Messages()[0].rfind("Installation error\tno thread", 0), 0u) << install.Messages()[0];
+  EXPECT_TRUE(install.steps.empty());
+  EXPECT_FALSE(ProfileHasVantrel());
+}
+
+TEST_F(Setup, UnreadableUserProfileEndsSetupWithItsMessage) {
+  // A folder where the profile should be: it can be neither read nor made.
+  fs::create_directories(env_.UserProfile());
+  const RunResult run = Run("12392\n1\n");
+  EXPECT_EQ(run.faults, "");
+  EXPECT_EQ(run.DialogIds(), (std::vector<std::string>{"301"}));
+  EXPECT_EQ(run.Messages(), (std::vector<std::string>{
+                                "Fehler\tBenutzerschlüsseldatei OS2.INI konnte nicht geöffnet werden."}));
+}
+
+TEST_F(Setup, ScriptFaultsAreReportedNotWaitedFor) {
+  const RunResult run = Run("12390\nnonsense\n12399\n12408=" + (env_.Root() / "x").string() + "\n");
+  // The directory dialog lacks its button, the next boxes their answers.
+  EXPECT_NE(run.faults.find("line 2: neither ID=TEXT nor a number; skipped"), std::string::npos) << run.faults;
+  EXPECT_NE(run.faults.find("dialog 303: no answer; took Cancel"), std::string::npos) << run.faults;
+  EXPECT_EQ(run.DialogIds(), (std::vector<std::string>{"301", "302", "303"}));
+  EXPECT_FALSE(ProfileHasVantrel());
+}
+
+}  // namespace
+}  // namespace vantrel::setup
