@@ -68,12 +68,12 @@ std::unique_ptr<curves::TCURVE> BuildCurve(std::uint16_t kind) {
 }  // namespace
 
 void RunFunctionCommand(TMAINWINDOW& main, std::uint16_t command) {
-  const FunctionCommandSpec* spec = nullptr;
+  const FunctionCommandSpec* chosen = nullptr;
   for (const FunctionCommandSpec& candidate : kSpecs)
-    if (candidate.command == command) spec = &candidate;
-  if (spec == nullptr) return;
-  if (!RunFunctionDialog(spec->dialog)) return;
-  std::unique_ptr<curves::TCURVE> curve = BuildCurve(spec->kind);
+    if (candidate.command == command) chosen = &candidate;
+  if (chosen == nullptr) return;
+  if (!RunFunctionDialog(chosen->dialog)) return;
+  std::unique_ptr<curves::TCURVE> curve = BuildCurve(chosen->kind);
   if (!curve) return;
 
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(main.View());
@@ -84,7 +84,7 @@ void RunFunctionCommand(TMAINWINDOW& main, std::uint16_t command) {
     settings::GAppInfo->PENDINGVIEW = window.release();
     main.DestroyClientView();
     main.CREATECLIENTVIEW();
-  } else if (spec->add) {
+  } else if (chosen->add) {
     graph->ADDCURVE(std::move(curve));
   } else {
     graph->SETCURVE(std::move(curve));

@@ -116,7 +116,7 @@ void TMAINWINDOW::CREATECONTROLS() {
   ADDSTATUSFIELD(5, 775, 3, 0, 27, false);
   SETSTATUSTEXT(5, kCreditText, -1);
   toolBarHeight_ = kToolBarHeight;
-  for (const ToolButtonSpec& spec : kToolButtons) ADDTOOLBUTTON(spec.command, spec.bitmap, spec.x, 3, 28, 24);
+  for (const ToolButtonSpec& button : kToolButtons) ADDTOOLBUTTON(button.command, button.bitmap, button.x, 3, 28, 24);
 }
 
 void TMAINWINDOW::CreateHelpInstance() {
