@@ -1,5 +1,7 @@
 #include "shell/range_pages.h"
 
+#include "settings/range_width.h"
+
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -135,6 +137,10 @@ class RangePage {
       ShowFieldFault(*fault);
       return kPageInvalid;
     }
+    // Finite bounds can still be too far apart for any scale or step.
+    for (auto [low, high] : plan_.ordered)
+      if (!settings::CheckRangeWidth(LiveAppInfo(), *values[low], *values[high], LiveAppInfo().FRAMEWINDOW))
+        return kPageInvalid;
     for (std::size_t i = 0; i < plan_.fields.size(); ++i) plan_.fields[i].slot(record) = *values[i];
     return kPageValid;
   }

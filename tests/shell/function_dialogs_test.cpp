@@ -181,6 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Value of 'Min phi' must be smaller than value of 'Max phi' !"}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FunctionDialogTest, RangeWiderThanTheLargestNumberIsRefused) {
+  const settings::TRANGES before = settings.RANGES;
+  Queue(DialogScript(kDlgFunction).Press(kCtlXYRangeButton).Press(platform::kDidOk));
+  Queue(DialogScript(kDlgXYRange).Type(kCtlXMin, "-1e308").Type(kCtlXMax, "1e308").Press(platform::kDidOk));
+  EXPECT_TRUE(RunFunctionDialog(kDlgFunction));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].box.text.find("cannot be used"), std::string::npos) << Boxes()[0].box.text;
+  EXPECT_TRUE(settings.RANGES == before) << "nothing is written";
+}
+
 TEST_F(FunctionDialogTest, RangeFieldsShowThreeDecimalsAndKeepUntouchedValuesExact) {
   settings.RANGES.XY.XMax = 123456789.0;  // too long for eight characters with three decimals
   Queue(DialogScript(kDlgPolar).Press(kCtlTRangeButton).Press(kCtlXYRangeButton).Press(platform::kDidOk));
