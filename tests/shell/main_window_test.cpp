@@ -350,6 +350,7 @@ TEST_F(MainWindowTest, PopupInTheLogoViewHasTheGraphCommandsDisabled) {
 TEST_F(MainWindowTest, PopupActivateAllRunsEnableAllAndFullScreenHidesAll) {
   TMAINWINDOW& main = Start();
   platform::PopupMenu* popup = main.ViewWindow()->Popup();
+  ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->Choose(kCmdFullScreen));
   Process();
   EXPECT_TRUE(main.Frame()->IsMaximized());
