@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "view/view_commands.h"
+
 namespace vantrel::shell {
 
 // Program.
@@ -21,14 +23,14 @@ inline constexpr std::uint16_t kCmdFullScreen = 17297;
 // Graph.
 inline constexpr std::uint16_t kCmdGraphMenu = 16684;
 inline constexpr std::uint16_t kCmdRedraw = 16688;
-inline constexpr std::uint16_t kCmdZoomIn = 16799;
-inline constexpr std::uint16_t kCmdZoomOut = 16800;
+inline constexpr std::uint16_t kCmdZoomIn = view::kCmdZoomIn;
+inline constexpr std::uint16_t kCmdZoomOut = view::kCmdZoomOut;
 inline constexpr std::uint16_t kCmdRanges = 16685;
 inline constexpr std::uint16_t kCmdColors = 16686;
 inline constexpr std::uint16_t kCmdOptions = 16402;
 inline constexpr std::uint16_t kCmdDataOutputMenu = 16689;
-inline constexpr std::uint16_t kCmdPrint = 16798;
-inline constexpr std::uint16_t kCmdExport = 16801;
+inline constexpr std::uint16_t kCmdPrint = view::kCmdPrint;
+inline constexpr std::uint16_t kCmdExport = view::kCmdExport;
 inline constexpr std::uint16_t kCmdSettingsMenu = 17296;
 // Function.
 inline constexpr std::uint16_t kCmdFunctionMenu = 16784;
@@ -37,16 +39,16 @@ inline constexpr std::uint16_t kCmdCreateFunction = 16786;
 inline constexpr std::uint16_t kCmdCreateFamily = 16788;
 inline constexpr std::uint16_t kCmdCreateParameter = 16787;
 inline constexpr std::uint16_t kCmdCreatePolar = 16802;
-inline constexpr std::uint16_t kCmdAddGraphMenu = 16806;
+inline constexpr std::uint16_t kCmdAddGraphMenu = view::kCmdAddGraphMenu;
 inline constexpr std::uint16_t kCmdAddFunction = 16803;
 inline constexpr std::uint16_t kCmdAddFamily = 16804;
 inline constexpr std::uint16_t kCmdAddParameter = 16805;
 inline constexpr std::uint16_t kCmdAddPolar = 16797;
-inline constexpr std::uint16_t kCmdRoots = 16789;
-inline constexpr std::uint16_t kCmdTurningPoints = 16790;
-inline constexpr std::uint16_t kCmdSaddlePoints = 16791;
-inline constexpr std::uint16_t kCmdIntegral = 16793;
-inline constexpr std::uint16_t kCmdErrors = 16792;
+inline constexpr std::uint16_t kCmdRoots = view::kCmdRoots;
+inline constexpr std::uint16_t kCmdTurningPoints = view::kCmdTurningPoints;
+inline constexpr std::uint16_t kCmdSaddlePoints = view::kCmdSaddlePoints;
+inline constexpr std::uint16_t kCmdIntegral = view::kCmdIntegral;
+inline constexpr std::uint16_t kCmdErrors = view::kCmdErrors;
 // Help.
 inline constexpr std::uint16_t kCmdHelpMenu = 12304;
 inline constexpr std::uint16_t kCmdHelpContents = 12312;
@@ -56,10 +58,10 @@ inline constexpr std::uint16_t kCmdKeysHelp = 12310;
 inline constexpr std::uint16_t kCmdExtendedHelp = 12309;
 // Internal.
 inline constexpr std::uint16_t kCmdApplyPage = 16584;
-inline constexpr std::uint16_t kCmdShowCoords = 16795;
-inline constexpr std::uint16_t kCmdQueryGraph = 17385;
-inline constexpr std::uint16_t kCmdRatioRange = 17386;
-inline constexpr std::uint16_t kCmdMinMaxRange = 17387;
+inline constexpr std::uint16_t kCmdShowCoords = view::kCmdShowCoords;
+inline constexpr std::uint16_t kCmdQueryGraph = view::kCmdQueryGraph;
+inline constexpr std::uint16_t kCmdRatioRange = view::kCmdRatioRange;
+inline constexpr std::uint16_t kCmdMinMaxRange = view::kCmdMinMaxRange;
 inline constexpr std::uint16_t kCmdSettingsChanged = 17388;
 
 // Resources of the main window.
