@@ -16,35 +16,12 @@ int TFunctionTape::KindSlot(TRaise kind) {
   }
 }
 
-std::shared_ptr<TMemoSlot> TMemoRegistry::Find(const std::string& key) const {
-  const auto it = slots_.find(key);
-  return it == slots_.end() ? nullptr : it->second.lock();
-}
-
-std::shared_ptr<TMemoSlot> TMemoRegistry::Take(const std::string& key) {
-  if (auto live = Find(key)) return live;
-  // Drop what no program holds any more before growing.
-  for (auto it = slots_.begin(); it != slots_.end();) it = it->second.expired() ? slots_.erase(it) : std::next(it);
-  auto slot = std::make_shared<TMemoSlot>();
-  slots_[key] = slot;
-  return slot;
-}
-
 namespace {
 
-// Subtrees worth sharing hold a call or a power; their structure is written
-// out as a key (everything that decides the value, nothing of the positions).
-// Larger trees and keys are left alone: the keys would cost more than they
-// save.
-constexpr std::size_t kMaxMemoNodes = 20000;
-constexpr std::size_t kMaxKeyBytes = 4096;
-
-struct TSubtree {
-  std::string key;
-  bool costly = false;
-  std::size_t nodes = 1;
-};
-
+// Subtrees worth sharing hold a call or a power, or are large. Beyond this
+// many nodes in all programs together nothing is shared: planning would cost
+// more than it saves.
+constexpr std::size_t kMaxMemoNodes = 100000;
 // Subtrees of at least this many nodes are worth sharing even without a call.
 constexpr std::size_t kMinSharedNodes = 5;
 
@@ -59,41 +36,88 @@ void AppendBytes(std::string& key, const T& value) {
   key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// Fills `subtrees` bottom-up; returns the node's entry.
-const TSubtree& Describe(const TTERMITEM& n, std::unordered_map<const TTERMITEM*, TSubtree>& subtrees) {
-  TSubtree d;
-  d.key += static_cast<char>(n.KIND);
-  switch (n.KIND) {
-    case kZahl: AppendBytes(d.key, static_cast<const TZAHL&>(n).WERT); break;
-    case kVar: AppendBytes(d.key, static_cast<const TVAR&>(n).THEVAR); break;
-    case kBracket: {
-      const auto funcId = static_cast<const TBRACKET&>(n).FUNCID;
-      d.key += static_cast<char>(funcId);
-      d.costly = funcId != kFuncNone && funcId != kFuncAbs && funcId != kFuncSqr;
-      break;
+// The distinct subtrees of some trees, numbered so that every subtree comes
+// after its children.
+class TMergedTrees {
+ public:
+  struct TDistinct {
+    std::vector<std::uint32_t> children;  // with repeats, in order
+    bool costly = false;
+    std::size_t nodes = 1;
+  };
+  std::vector<TDistinct> distinct;
+  std::unordered_map<const TTERMITEM*, std::uint32_t> idOf;
+
+  std::uint32_t Add(const TTERMITEM& n) {
+    std::string key(1, static_cast<char>(n.KIND));
+    TDistinct d;
+    switch (n.KIND) {
+      case kZahl: AppendBytes(key, static_cast<const TZAHL&>(n).WERT); break;
+      case kVar: AppendBytes(key, static_cast<const TVAR&>(n).THEVAR); break;
+      case kBracket: {
+        const auto funcId = static_cast<const TBRACKET&>(n).FUNCID;
+        key += static_cast<char>(funcId);
+        d.costly = funcId != kFuncNone && funcId != kFuncAbs && funcId != kFuncSqr;
+        break;
+      }
+      case kPlusMinus: key += static_cast<char>(static_cast<const TPLUSMINUS&>(n).VORZEICHEN); break;
+      case kMalGet:
+        key += static_cast<char>(static_cast<const TMALGET&>(n).DIVISION);
+        d.costly = n.FIRSTCHILD && n.FIRSTCHILD->NEXTSISTER;
+        break;
+      default: break;
     }
-    case kPlusMinus: d.key += static_cast<char>(static_cast<const TPLUSMINUS&>(n).VORZEICHEN); break;
-    case kMalGet:
-      d.key += static_cast<char>(static_cast<const TMALGET&>(n).DIVISION);
-      d.costly = n.FIRSTCHILD && n.FIRSTCHILD->NEXTSISTER;
-      break;
-    default: break;
+    for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER) {
+      const std::uint32_t child = Add(*c);
+      AppendBytes(key, child);
+      d.children.push_back(child);
+      d.costly = d.costly || distinct[child].costly;
+      d.nodes += distinct[child].nodes;
+    }
+    if (d.nodes >= kMinSharedNodes) d.costly = true;
+    if (n.KIND == kZahl || n.KIND == kVar) d.costly = false;
+    const auto [it, added] = ids_.try_emplace(std::move(key), static_cast<std::uint32_t>(distinct.size()));
+    if (added) distinct.push_back(std::move(d));
+    idOf[&n] = it->second;
+    return it->second;
   }
-  d.key += '(';
-  for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER) {
-    const TSubtree& child = Describe(*c, subtrees);
-    d.costly = d.costly || child.costly;
-    d.nodes += child.nodes;
-    if (d.key.size() <= kMaxKeyBytes) d.key += child.key;
-    d.key += ',';
-  }
-  d.key += ')';
-  if (d.nodes >= kMinSharedNodes) d.costly = true;
-  if (d.key.size() > kMaxKeyBytes) d.costly = false;
-  return subtrees[&n] = std::move(d);
-}
+
+ private:
+  std::unordered_map<std::string, std::uint32_t> ids_;
+};
 
 }  // namespace
+
+TSharingPlan::TSharingPlan(const std::vector<const TTERMITEM*>& roots) {
+  std::size_t nodes = 0;
+  for (const TTERMITEM* root : roots) nodes += CountNodes(*root, kMaxMemoNodes);
+  if (nodes > kMaxMemoNodes) return;
+  TMergedTrees merged;
+  std::vector<std::uint32_t> rootIds;
+  for (const TTERMITEM* root : roots) rootIds.push_back(merged.Add(*root));
+  // How often each distinct subtree is computed per setting of the variables
+  // when every program runs once, parents first: a shared parent computes
+  // its children once, any other as often as it is computed itself.
+  const std::size_t count = merged.distinct.size();
+  std::vector<std::uint64_t> computed(count, 0);
+  std::vector<std::shared_ptr<TMemoSlot>> slotOfId(count);
+  for (std::uint32_t id : rootIds) ++computed[id];
+  for (std::size_t id = count; id-- > 0;) {
+    const TMergedTrees::TDistinct& d = merged.distinct[id];
+    if (d.costly && computed[id] > 1) {
+      slotOfId[id] = std::make_shared<TMemoSlot>();
+      computed[id] = 1;
+    }
+    for (std::uint32_t child : d.children) computed[child] += computed[id];
+  }
+  for (const auto& [node, id] : merged.idOf)
+    if (slotOfId[id]) slots_.emplace(node, slotOfId[id]);
+}
+
+std::shared_ptr<TMemoSlot> TSharingPlan::SlotOf(const TTERMITEM& node) const {
+  const auto it = slots_.find(&node);
+  return it == slots_.end() ? nullptr : it->second;
+}
 
 // Builds the program and the outcome table while walking the tree. `path_`
 // holds, innermost last, each node above the current one with the child the
@@ -102,8 +126,8 @@ class TTapeBuilder {
  public:
   explicit TTapeBuilder(TFunctionTape& tape) : tape_(tape) {}
 
-  bool Build(const TTERMITEM& root, TMemoRegistry* memos) {
-    if (memos && CountNodes(root, kMaxMemoNodes) <= kMaxMemoNodes) ChooseShared(root, *memos);
+  bool Build(const TTERMITEM& root, const TSharingPlan* plan) {
+    plan_ = plan;
     Emit(root);
     Add(TOp::End);
     return ok_;
@@ -125,8 +149,7 @@ class TTapeBuilder {
   };
 
   TFunctionTape& tape_;
-  // The subtrees evaluated once per epoch, with their slots.
-  std::unordered_map<const TTERMITEM*, TMemoSlot*> shared_;
+  const TSharingPlan* plan_ = nullptr;
   std::vector<TFrame> path_;
   int depth_ = 0;
   bool ok_ = true;
@@ -232,31 +255,14 @@ class TTapeBuilder {
     return base;
   }
 
-  // Shares the costly subtrees that occur twice in this tree or already in
-  // another program; registers every costly subtree for the programs to come.
-  void ChooseShared(const TTERMITEM& root, TMemoRegistry& memos) {
-    std::unordered_map<const TTERMITEM*, TSubtree> subtrees;
-    Describe(root, subtrees);
-    std::unordered_map<std::string_view, int> seen;
-    for (const auto& [node, d] : subtrees)
-      if (d.costly && node->KIND != kZahl) ++seen[d.key];
-    for (const auto& [node, d] : subtrees) {
-      if (!d.costly || node->KIND == kZahl) continue;
-      const bool elsewhere = memos.Find(d.key) != nullptr;
-      std::shared_ptr<TMemoSlot> slot = memos.Take(d.key);
-      const bool shared = seen[d.key] > 1 || elsewhere;
-      if (shared) shared_[node] = slot.get();
-      tape_.memos_.push_back({std::move(slot), shared});
-    }
-  }
-
   void Emit(const TTERMITEM& node) {
-    const auto shared = shared_.find(&node);
-    if (shared == shared_.end()) return EmitUnshared(node);
+    std::shared_ptr<TMemoSlot> slot = plan_ ? plan_->SlotOf(node) : nullptr;
+    if (!slot) return EmitUnshared(node);
     const std::size_t load = tape_.code_.size();
-    Add(TOp::MemoLoad).memo = shared->second;
+    Add(TOp::MemoLoad).memo = slot.get();
     EmitUnshared(node);
-    Add(TOp::MemoStore).memo = shared->second;
+    Add(TOp::MemoStore).memo = slot.get();
+    tape_.memos_.push_back(std::move(slot));
     tape_.code_[load].fail = static_cast<std::int32_t>(tape_.code_.size());
   }
 
@@ -382,15 +388,9 @@ class TTapeBuilder {
   }
 };
 
-bool TFunctionTape::HoldsNewlyShared() const {
-  for (const TRegistered& r : memos_)
-    if (!r.shared && r.slot.use_count() > 1) return true;
-  return false;
-}
-
-std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TMemoRegistry* memos) {
+std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, const TSharingPlan* plan) {
   auto tape = std::make_unique<TFunctionTape>();
-  if (!TTapeBuilder(*tape).Build(root, memos)) return nullptr;
+  if (!TTapeBuilder(*tape).Build(root, plan)) return nullptr;
   return tape;
 }
 
@@ -403,8 +403,32 @@ double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
   return 0.0;
 }
 
+std::string TFunctionTape::Listing() const {
+  static const char* const kNames[] = {
+      "LoadConst", "LoadVar", "LoadVarPlusZero", "AddConst", "AddVar", "AddTop", "AddZero", "SubVar", "SubTop",
+      "MulConst", "MulVar", "MulTop", "Negate", "PowConst", "PowSmall", "PowVar", "PowTop",
+      "Sin", "Cos", "Tan", "ArcSin", "ArcCos", "ArcTan", "Abs", "Sqr", "Sqrt", "Ln", "Exp", "Int", "Frac", "BadFunction",
+      "Reciprocal", "MemoLoad", "MemoStore", "End"};
+  std::string text;
+  for (std::size_t i = 0; i < code_.size(); ++i) {
+    const TInstruction& in = code_[i];
+    text += std::to_string(i) + " " + kNames[static_cast<int>(in.op)];
+    switch (in.op) {
+      case TOp::LoadConst: case TOp::AddConst: case TOp::MulConst: case TOp::PowConst:
+        text += " " + std::to_string(in.value); break;
+      case TOp::MemoLoad: text += " ->" + std::to_string(in.fail); break;
+      default: break;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 #define VANTREL_UNLIKELY(x) __builtin_expect(!!(x), 0)
 
+#ifdef VANTREL_TAPE_COUNT
+long gOpCount[64];
+#endif
 double TFunctionTape::Run(TPARSER& p) const {
   // Threaded dispatch: one indirect jump per instruction, each predicted on
   // its own.
@@ -418,8 +442,15 @@ double TFunctionTape::Run(TPARSER& p) const {
   double stack[kMaxStack + 1];
   double* sp = stack;
   double acc = 0.0;
-  const TInstruction* ip = code_.data();
+  const TInstruction* const code = code_.data();
+  const TInstruction* ip = code;
+  // Nothing in a run changes the variables.
+  const std::uint64_t epoch = p.Epoch;
+#ifdef VANTREL_TAPE_COUNT
+#define NEXT do { ++gOpCount[static_cast<int>((ip+1)->op)]; goto* kLabels[static_cast<int>((++ip)->op)]; } while (0)
+#else
 #define NEXT goto* kLabels[static_cast<int>((++ip)->op)]
+#endif
 // After a guarded step: a failure ends the run with this place's outcome.
 #define FAIL_IF_RAISED \
   if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised)
@@ -535,15 +566,15 @@ Reciprocal:
   acc = 1.0 / acc;
   NEXT;
 MemoLoad:
-  if (ip->memo->epoch == p.Epoch) {
+  if (ip->memo->epoch == epoch) {
     *sp++ = acc;
     acc = ip->memo->value;
-    ip = code_.data() + ip->fail;
+    ip = code + ip->fail;
     goto* kLabels[static_cast<int>(ip->op)];
   }
   NEXT;
 MemoStore:
-  ip->memo->epoch = p.Epoch;
+  ip->memo->epoch = epoch;
   ip->memo->value = acc;
   NEXT;
 End:
