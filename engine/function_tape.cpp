@@ -426,9 +426,6 @@ std::string TFunctionTape::Listing() const {
 
 #define VANTREL_UNLIKELY(x) __builtin_expect(!!(x), 0)
 
-#ifdef VANTREL_TAPE_COUNT
-long gOpCount[64];
-#endif
 double TFunctionTape::Run(TPARSER& p) const {
   // Threaded dispatch: one indirect jump per instruction, each predicted on
   // its own.
@@ -446,11 +443,7 @@ double TFunctionTape::Run(TPARSER& p) const {
   const TInstruction* ip = code;
   // Nothing in a run changes the variables.
   const std::uint64_t epoch = p.Epoch;
-#ifdef VANTREL_TAPE_COUNT
-#define NEXT do { ++gOpCount[static_cast<int>((ip+1)->op)]; goto* kLabels[static_cast<int>((++ip)->op)]; } while (0)
-#else
 #define NEXT goto* kLabels[static_cast<int>((++ip)->op)]
-#endif
 // After a guarded step: a failure ends the run with this place's outcome.
 #define FAIL_IF_RAISED \
   if (VANTREL_UNLIKELY(p.Raised != TRaise::None)) return Fail(p, ip->fail, p.Raised)
