@@ -208,7 +208,14 @@ class TTapeBuilder {
     } else if (child.KIND == kVar) {
       const TVARENTRY* var = static_cast<const TVAR&>(child).THEVAR;
       if (!var) ok_ = false;
-      Add(withVar).var = var;
+      TInstruction& last = tape_.code_.back();  // the operand before: never empty here
+      if (withVar == TOp::MulVar && last.op == TOp::LoadConst) {
+        // c * v in one step: the product alone is rounded, as before.
+        last.op = TOp::LoadScaledVar;
+        last.var = var;
+      } else {
+        Add(withVar).var = var;
+      }
     } else {
       Operand(node, child);
       Add(withTop);
@@ -278,8 +285,9 @@ class TTapeBuilder {
   }
 
   // s := 0; s := s + c for each child; then the function. 0 + v differs from
-  // v only for a negative zero, and (0 + v) + c equals v + c for every
-  // constant c other than zero, so the zero is added only where it matters.
+  // v only for a negative zero, so (0 + a) + b is 0 + (a + b): the zero is
+  // added once after the last summand, and not at all once a constant other
+  // than zero was added (the sum cannot be -0 then).
   void EmitSum(const TBRACKET& node) {
     const TTERMITEM* first = node.FIRSTCHILD;
     double value;
@@ -296,14 +304,13 @@ class TTapeBuilder {
     }
     if (first)
       for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER) {
-        if (zeroPending && !(ConstantValue(*c, value) && value != 0.0)) AddZero();
-        zeroPending = false;
+        if (ConstantValue(*c, value) && value != 0.0) zeroPending = false;
         if (!ConstantValue(*c, value) && c->KIND == kPlusMinus && static_cast<const TPLUSMINUS*>(c)->VORZEICHEN)
           Subtract(node, static_cast<const TPLUSMINUS&>(*c));  // s + (-p) is s - p exactly
         else
           Combine(node, *c, TOp::AddConst, TOp::AddVar, TOp::AddTop);
       }
-    if (zeroPending) AddZero();
+    if (zeroPending && !IgnoresSignOfZero(node.FUNCID)) AddZero();
     if (node.FUNCID == kFuncNone) return;
     const bool valid = node.FUNCID < kFuncCount;
     TInstruction& f = Add(valid ? static_cast<TOp>(static_cast<int>(TOp::Sin) + node.FUNCID - 1) : TOp::BadFunction);
@@ -319,10 +326,44 @@ class TTapeBuilder {
     Outcome(f.fail, {TRaise::Render, kErrRendering, 0, ""}, nullptr);
   }
 
-  // 0 + v into the accumulator, folded into a variable load just made.
+  // False when the accumulator cannot hold -0 after the last instruction,
+  // the only value that 0 + v changes.
+  bool MayBeNegativeZero() const {
+    std::size_t i = tape_.code_.size();
+    // After a shared subtree the value is the subtree's, stored or loaded.
+    while (i > 0 && tape_.code_[i - 1].op == TOp::MemoStore) --i;
+    if (i == 0) return true;
+    const TInstruction& last = tape_.code_[i - 1];
+    switch (last.op) {
+      case TOp::LoadVarPlusZero: case TOp::AddZero: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
+      case TOp::MulTopPlusZero: case TOp::Cos: case TOp::Abs: case TOp::Sqr:
+      case TOp::Exp: case TOp::Frac: case TOp::ArcCos:
+        return false;
+      case TOp::LoadConst: case TOp::AddConst:
+        return last.value == 0.0 && std::signbit(last.value);
+      default: return true;
+    }
+  }
+
+  // Functions that give the same for +0 and -0 (and fail alike).
+  static bool IgnoresSignOfZero(std::uint8_t funcId) {
+    return funcId == kFuncCos || funcId == kFuncAbs || funcId == kFuncSqr || funcId == kFuncLn ||
+           funcId == kFuncExp || funcId == kFuncFrac || funcId == kFuncArcCos;
+  }
+
+  // 0 + v into the accumulator, folded into the step just made where one
+  // does both.
   void AddZero() {
-    if (tape_.code_.back().op == TOp::LoadVar)
-      tape_.code_.back().op = TOp::LoadVarPlusZero;
+    if (!MayBeNegativeZero()) return;
+    TOp& last = tape_.code_.back().op;
+    if (last == TOp::LoadVar)
+      last = TOp::LoadVarPlusZero;
+    else if (last == TOp::AddTop)
+      last = TOp::AddTopPlusZero;
+    else if (last == TOp::SubTop)
+      last = TOp::SubTopPlusZero;
+    else if (last == TOp::MulTop)
+      last = TOp::MulTopPlusZero;
     else
       Add(TOp::AddZero);
   }
@@ -373,6 +414,14 @@ class TTapeBuilder {
           power.funcId = static_cast<std::uint8_t>(static_cast<std::int8_t>(power.value));
         }
         power.fail = NewPlace();
+        // v ^ n for a variable v in one step.
+        if (power.op == TOp::PowSmall && tape_.code_.size() >= 2 && tape_.code_[tape_.code_.size() - 2].op == TOp::LoadVar) {
+          TInstruction& load = tape_.code_[tape_.code_.size() - 2];
+          load.op = TOp::VarPowSmall;
+          load.funcId = power.funcId;
+          load.fail = power.fail;
+          tape_.code_.pop_back();
+        }
         const TFrame own{&node, c};
         Outcome(power.fail, {TRaise::DivByZero, kErrDivByZero, 0, ""}, &own);
         Outcome(power.fail, {TRaise::NegTrunc, kErrNegTrunc, 0, "^"}, &own);
@@ -405,8 +454,8 @@ double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
 
 std::string TFunctionTape::Listing() const {
   static const char* const kNames[] = {
-      "LoadConst", "LoadVar", "LoadVarPlusZero", "AddConst", "AddVar", "AddTop", "AddZero", "SubVar", "SubTop",
-      "MulConst", "MulVar", "MulTop", "Negate", "PowConst", "PowSmall", "PowVar", "PowTop",
+      "LoadConst", "LoadVar", "LoadVarPlusZero", "LoadScaledVar", "AddConst", "AddVar", "AddTop", "AddZero", "SubVar",
+      "SubTop", "MulConst", "MulVar", "MulTop", "AddTopPlusZero", "SubTopPlusZero", "MulTopPlusZero", "Negate", "PowConst", "PowSmall", "PowVar", "PowTop", "VarPowSmall",
       "Sin", "Cos", "Tan", "ArcSin", "ArcCos", "ArcTan", "Abs", "Sqr", "Sqrt", "Ln", "Exp", "Int", "Frac", "BadFunction",
       "Reciprocal", "MemoLoad", "MemoStore", "End"};
   std::string text;
@@ -414,8 +463,9 @@ std::string TFunctionTape::Listing() const {
     const TInstruction& in = code_[i];
     text += std::to_string(i) + " " + kNames[static_cast<int>(in.op)];
     switch (in.op) {
-      case TOp::LoadConst: case TOp::AddConst: case TOp::MulConst: case TOp::PowConst:
+      case TOp::LoadConst: case TOp::AddConst: case TOp::MulConst: case TOp::PowConst: case TOp::LoadScaledVar:
         text += " " + std::to_string(in.value); break;
+      case TOp::PowSmall: case TOp::VarPowSmall: text += " " + std::to_string(static_cast<std::int8_t>(in.funcId)); break;
       case TOp::MemoLoad: text += " ->" + std::to_string(in.fail); break;
       default: break;
     }
@@ -430,9 +480,10 @@ double TFunctionTape::Run(TPARSER& p) const {
   // Threaded dispatch: one indirect jump per instruction, each predicted on
   // its own.
   static void* const kLabels[] = {
-      &&LoadConst, &&LoadVar, &&LoadVarPlusZero, &&AddConst, &&AddVar,     &&AddTop,
+      &&LoadConst, &&LoadVar, &&LoadVarPlusZero, &&LoadScaledVar, &&AddConst, &&AddVar, &&AddTop,
       &&AddZero,   &&SubVar,  &&SubTop,          &&MulConst, &&MulVar,     &&MulTop,
-      &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,
+      &&AddTopPlusZero, &&SubTopPlusZero, &&MulTopPlusZero,
+      &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,     &&VarPowSmall,
       &&Sin, &&Cos, &&Tan, &&ArcSin, &&ArcCos, &&ArcTan, &&Abs, &&Sqr, &&Sqrt, &&Ln, &&Exp, &&Int, &&Frac, &&BadFunction,
       &&Reciprocal, &&MemoLoad, &&MemoStore, &&End,
   };
@@ -461,6 +512,10 @@ LoadVarPlusZero:
   *sp++ = acc;
   acc = 0.0 + ip->var->VALUE;
   NEXT;
+LoadScaledVar:
+  *sp++ = acc;
+  acc = ip->value * ip->var->VALUE;
+  NEXT;
 AddConst:
   acc += ip->value;
   NEXT;
@@ -488,6 +543,15 @@ MulVar:
 MulTop:
   acc = *--sp * acc;
   NEXT;
+AddTopPlusZero:
+  acc = 0.0 + (*--sp + acc);
+  NEXT;
+SubTopPlusZero:
+  acc = 0.0 + (*--sp - acc);
+  NEXT;
+MulTopPlusZero:
+  acc = 0.0 + *--sp * acc;
+  NEXT;
 Negate:
   acc = -acc;
   NEXT;
@@ -505,6 +569,11 @@ PowVar:
   NEXT;
 PowTop:
   acc = CalcPower(p, *--sp, acc);
+  FAIL_IF_RAISED;
+  NEXT;
+VarPowSmall:
+  *sp++ = acc;
+  acc = CalcSmallPower(p, ip->var->VALUE, static_cast<std::int8_t>(ip->funcId));
   FAIL_IF_RAISED;
   NEXT;
 Sin:

@@ -70,10 +70,10 @@ class TFunctionTape {
   // An accumulator machine: the value being built is kept in a register, a
   // Load pushes the previous one, the *Top operations pop it again.
   enum class TOp : std::uint8_t {
-    LoadConst, LoadVar, LoadVarPlusZero,
+    LoadConst, LoadVar, LoadVarPlusZero, LoadScaledVar,
     AddConst, AddVar, AddTop, AddZero, SubVar, SubTop,
-    MulConst, MulVar, MulTop, Negate,
-    PowConst, PowSmall, PowVar, PowTop,
+    MulConst, MulVar, MulTop, AddTopPlusZero, SubTopPlusZero, MulTopPlusZero, Negate,
+    PowConst, PowSmall, PowVar, PowTop, VarPowSmall,
     // One operation per function, in FUNCID order, so that dispatch picks it.
     Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, Abs, Sqr, Sqrt, Ln, Exp, Int, Frac, BadFunction,
     Reciprocal,
@@ -85,13 +85,13 @@ class TFunctionTape {
 
   struct TInstruction {
     TOp op = TOp::End;
-    std::uint8_t funcId = 0;  // BadFunction: the invalid FUNCID; PowSmall: the exponent (signed)
+    std::uint8_t funcId = 0;  // BadFunction: the invalid FUNCID; *PowSmall: the exponent (signed)
     std::int32_t fail = -1;   // index of the first of this place's outcomes; MemoLoad: where to go on a hit
     union {
       double value = 0.0;
-      const TVARENTRY* var;
       TMemoSlot* memo;
     };
+    const TVARENTRY* var = nullptr;
   };
 
   // Outcomes per failing place, one for each failure kind that place can raise.
