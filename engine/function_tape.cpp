@@ -31,18 +31,38 @@ std::size_t CountNodes(const TTERMITEM& n, std::size_t limit) {
   return count;
 }
 
+// The value of a subtree without variables that evaluates without failing
+// (folding leaves such parts where a chain starts with a variable). The tree
+// computes it, so the value is exactly what evaluation would give.
+bool ConstantValue(const TTERMITEM& n, double& value) {
+  if (n.KIND == kZahl) {
+    value = static_cast<const TZAHL&>(n).WERT;
+    return true;
+  }
+  if (n.KIND == kVar || !n.CANPRERENDER()) return false;
+  TPARSER scratch;
+  value = n.RENDER(scratch);
+  return scratch.Raised == TRaise::None && scratch.LASTERROR == 0;
+}
+
 template <typename T>
 void AppendBytes(std::string& key, const T& value) {
   key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// The distinct subtrees of some trees, numbered so that every subtree comes
-// after its children.
+// The distinct values of the subtrees of some trees, numbered so that every
+// subtree comes after its children. Subtrees are told apart by structure,
+// except where different structures surely give the same value whenever
+// they succeed: a part without variables is its value, and the two operands
+// of a sum or product of two may come in either order (IEEE addition and
+// multiplication commute). Which of two such forms fails first may differ;
+// a failure is never shared, so each program still reports its own.
 class TMergedTrees {
  public:
   struct TDistinct {
-    std::vector<std::uint32_t> children;  // with repeats, in order
+    std::vector<std::uint32_t> children;  // with repeats
     bool costly = false;
+    bool constant = false;
     std::size_t nodes = 1;
   };
   std::vector<TDistinct> distinct;
@@ -51,6 +71,20 @@ class TMergedTrees {
   std::uint32_t Add(const TTERMITEM& n) {
     std::string key(1, static_cast<char>(n.KIND));
     TDistinct d;
+    d.constant = n.KIND != kVar;
+    for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER) {
+      const std::uint32_t child = Add(*c);
+      d.children.push_back(child);
+      d.constant = d.constant && distinct[child].constant;
+      d.costly = d.costly || distinct[child].costly;
+      d.nodes += distinct[child].nodes;
+    }
+    double value;
+    if (d.constant && ConstantValue(n, value)) {
+      key.assign(1, static_cast<char>(kZahl));
+      AppendBytes(key, value);
+      return Number(n, std::move(key), {.children = {}, .costly = false, .constant = true, .nodes = 1});
+    }
     switch (n.KIND) {
       case kZahl: AppendBytes(key, static_cast<const TZAHL&>(n).WERT); break;
       case kVar: AppendBytes(key, static_cast<const TVAR&>(n).THEVAR); break;
@@ -67,22 +101,24 @@ class TMergedTrees {
         break;
       default: break;
     }
-    for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER) {
-      const std::uint32_t child = Add(*c);
-      AppendBytes(key, child);
-      d.children.push_back(child);
-      d.costly = d.costly || distinct[child].costly;
-      d.nodes += distinct[child].nodes;
-    }
+    const bool commutes = (n.KIND == kPlusMinus || n.KIND == kBracket) && d.children.size() == 2;
+    std::vector<std::uint32_t> order = d.children;
+    if (commutes && order[0] > order[1]) std::swap(order[0], order[1]);
+    for (std::uint32_t child : order) AppendBytes(key, child);
     if (d.nodes >= kMinSharedNodes) d.costly = true;
-    if (n.KIND == kZahl || n.KIND == kVar) d.costly = false;
+    // A failing part without variables fails every time: nothing to share.
+    if (n.KIND == kVar || d.constant) d.costly = false;
+    return Number(n, std::move(key), std::move(d));
+  }
+
+ private:
+  std::uint32_t Number(const TTERMITEM& n, std::string key, TDistinct d) {
     const auto [it, added] = ids_.try_emplace(std::move(key), static_cast<std::uint32_t>(distinct.size()));
     if (added) distinct.push_back(std::move(d));
     idOf[&n] = it->second;
     return it->second;
   }
 
- private:
   std::unordered_map<std::string, std::uint32_t> ids_;
 };
 
@@ -161,20 +197,6 @@ class TTapeBuilder {
   }
 
   static bool IsLeaf(const TTERMITEM& n) { return n.KIND == kZahl || n.KIND == kVar; }
-
-  // The value of a subtree without variables that evaluates without failing
-  // (folding leaves such parts where a chain starts with a variable). The tree
-  // computes it, so the value is exactly what evaluation would give.
-  static bool ConstantValue(const TTERMITEM& n, double& value) {
-    if (n.KIND == kZahl) {
-      value = static_cast<const TZAHL&>(n).WERT;
-      return true;
-    }
-    if (n.KIND == kVar || !n.CANPRERENDER()) return false;
-    TPARSER scratch;
-    value = n.RENDER(scratch);
-    return scratch.Raised == TRaise::None && scratch.LASTERROR == 0;
-  }
 
   void Pushed() {
     if (++depth_ > TFunctionTape::kMaxStack) ok_ = false;
