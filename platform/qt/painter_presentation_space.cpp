@@ -41,6 +41,20 @@ constexpr double kGuard = 4096.0;
 // a paint does not allocate it again.
 thread_local QVector<QPoint> spareBuffer;
 
+// Qt's raster drawing runs AVX code that may return with the upper halves of
+// the vector registers still in use. Plain SSE code that follows (the views'
+// curve loop) then runs about three times slower on such processors, so the
+// halves are cleared after every call into Qt's drawing.
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx")]] void ZeroUpperHalves() { __builtin_ia32_vzeroupper(); }
+void AfterQtDrawing() {
+  static const bool haveAvx = __builtin_cpu_supports("avx");
+  if (haveAvx) ZeroUpperHalves();
+}
+#else
+void AfterQtDrawing() {}
+#endif
+
 }  // namespace
 
 PainterPresentationSpace::PainterPresentationSpace(QPainter& painter)
@@ -120,6 +134,7 @@ void PainterPresentationSpace::Flush() {
   if (pending_.size() >= 2) {
     Apply(pendingState_);
     painter_.drawPolyline(pending_.constData(), static_cast<int>(pending_.size()));
+    AfterQtDrawing();
   }
   pending_.resize(0);  // keeps the memory
 }
@@ -172,6 +187,7 @@ void PainterPresentationSpace::DoLine(POINTL from, POINTL to, const State& state
     Flush();
     Apply(state);
     painter_.drawLine(a, b);
+    AfterQtDrawing();
     return;
   }
   if (!pending_.isEmpty() && pending_.back() == a && state.color == pendingState_.color &&
@@ -229,6 +245,7 @@ void PainterPresentationSpace::DoBox(BoxStyle style, POINTL a, POINTL b, std::in
     painter_.drawRoundedRect(rect, roundWidth / 2.0, roundHeight / 2.0);
     painter_.restore();
   }
+  AfterQtDrawing();
 }
 
 void PainterPresentationSpace::DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) {
@@ -237,6 +254,7 @@ void PainterPresentationSpace::DoFillRect(const RECTL& rect, std::int32_t colorI
   // In reals: the sides of a rectangle at the 32-bit edges overflow an int.
   const double left = rect.xLeft, right = rect.xRight, bottom = rect.yBottom, top = rect.yTop;
   painter_.fillRect(QRectF(left, height_ - top, right - left, top - bottom), ToQColor(colorIndex));
+  AfterQtDrawing();
 }
 
 void PainterPresentationSpace::DoText(POINTL start, std::string_view text, const State& state) {
@@ -246,6 +264,7 @@ void PainterPresentationSpace::DoText(POINTL start, std::string_view text, const
   Apply(State{state.color, kLineDefault, state.mix});
   painter_.drawText(QPointF(start.x, static_cast<double>(height_) - start.y),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  AfterQtDrawing();
 }
 
 void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, Mix mix) {
@@ -254,6 +273,7 @@ void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, 
   const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
                      bitmap.width * 4, QImage::Format_ARGB32);
   painter_.drawImage(QPointF(lowerLeft.x, static_cast<double>(height_) - lowerLeft.y - bitmap.height), image);
+  AfterQtDrawing();
 }
 
 }  // namespace vantrel::platform
