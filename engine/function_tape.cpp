@@ -7,15 +7,6 @@
 
 namespace vantrel::engine {
 
-int TFunctionTape::KindSlot(TRaise kind) {
-  switch (kind) {
-    case TRaise::BadFunctionCall: return 0;
-    case TRaise::NegTrunc: return 1;
-    case TRaise::DivByZero: return 2;
-    default: return 3;  // RangeCheck at a power, Render at a function
-  }
-}
-
 std::shared_ptr<TMemoSlot> TMemoRegistry::Find(const std::string& key) const {
   const auto it = slots_.find(key);
   return it == slots_.end() ? nullptr : it->second.lock();
@@ -394,11 +385,11 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TMe
   return tape;
 }
 
-double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
+[[gnu::always_inline]] inline double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
   const TFailOutcome& o = outcomes_[static_cast<std::size_t>(fail + KindSlot(kind))];
   p.LASTERROR = o.code;
   p.LASTERRORPOS = o.position;
-  p.LASTERRORINFO.assign(o.info);
+  p.LASTERRORINFO.SetFixed(o.info);
   p.Raised = TRaise::None;
   return 0.0;
 }
