@@ -61,7 +61,10 @@ std::string TPARSER::GETLASTERRORSTR(std::uint8_t language) const {
   }
   const MessagePair& m = MessageOf(LASTERROR);
   text += german ? m.german : m.english;
-  if (m.withInfo) text += LASTERRORINFO + "\"";
+  if (m.withInfo) {
+    text += LASTERRORINFO.view();
+    text += '"';
+  }
   return CutText(text);
 }
 

@@ -7,15 +7,6 @@
 
 namespace vantrel::engine {
 
-int TFunctionTape::KindSlot(TRaise kind) {
-  switch (kind) {
-    case TRaise::BadFunctionCall: return 0;
-    case TRaise::NegTrunc: return 1;
-    case TRaise::DivByZero: return 2;
-    default: return 3;  // RangeCheck at a power, Render at a function
-  }
-}
-
 namespace {
 
 // Subtrees worth sharing hold a call or a power, or are large. Beyond this
@@ -465,11 +456,11 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, con
   return tape;
 }
 
-double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
+[[gnu::always_inline]] inline double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
   const TFailOutcome& o = outcomes_[static_cast<std::size_t>(fail + KindSlot(kind))];
   p.LASTERROR = o.code;
   p.LASTERRORPOS = o.position;
-  p.LASTERRORINFO.assign(o.info);
+  p.LASTERRORINFO.SetFixed(o.info);
   p.Raised = TRaise::None;
   return 0.0;
 }

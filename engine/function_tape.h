@@ -23,7 +23,7 @@ struct TVARENTRY;
 struct TFailOutcome {
   std::uint8_t code = 0;
   std::int16_t position = -1;
-  std::string_view info;
+  std::string_view info;  // a string literal: the error state keeps it by reference
 };
 
 // The value of a subtree at one setting of the variables (TPARSER::Epoch),
@@ -96,7 +96,14 @@ class TFunctionTape {
 
   // Outcomes per failing place, one for each failure kind that place can raise.
   static constexpr int kKinds = 4;  // BadFunctionCall, NegTrunc, DivByZero, RangeCheck/Render
-  static int KindSlot(TRaise kind);
+  static constexpr int KindSlot(TRaise kind) {
+    switch (kind) {
+      case TRaise::BadFunctionCall: return 0;
+      case TRaise::NegTrunc: return 1;
+      case TRaise::DivByZero: return 2;
+      default: return 3;  // RangeCheck at a power, Render at a function
+    }
+  }
 
   friend class TTapeBuilder;
   std::vector<TInstruction> code_;
@@ -104,7 +111,9 @@ class TFunctionTape {
   // The slots this program reads and writes.
   std::vector<std::shared_ptr<TMemoSlot>> memos_;
 
-  [[gnu::cold]] double Fail(TPARSER& p, std::int32_t fail, TRaise kind) const;
+  // Records the outcome; inlined where the kind is known, since failing
+  // samples are as common as good ones.
+  double Fail(TPARSER& p, std::int32_t fail, TRaise kind) const;
 };
 
 }  // namespace vantrel::engine

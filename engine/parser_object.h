@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/error_info.h"
 #include "engine/function_tape.h"
 #include "engine/render_errors.h"
 #include "engine/term_tree.h"
@@ -67,7 +68,7 @@ class TPARSER {
  public:
   TFUNCENTRY* PFUNCLIST = nullptr;  // newest function
   TVARENTRY* PVARLIST = nullptr;    // newest variable
-  std::string LASTERRORINFO;
+  TErrorInfo LASTERRORINFO;
   std::uint8_t LASTERROR = 0;
   std::int16_t LASTERRORPOS = -1;
   // The evaluation failure on its way up the tree, if any.

@@ -1,6 +1,8 @@
 // DRAWCURVE: each value list of a curve as a polyline, broken at failed
 // samples and at steps that pass the window vertically (poles).
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "view/graph_view.h"
@@ -25,8 +27,11 @@ class AxisMap {
  public:
   AxisMap(double min, double max, std::int32_t low, std::int32_t high)
       : min_(min), scale_((static_cast<double>(high) - low) / (max - min)), low_(low) {}
-  double operator()(double world) const {
-    const double offset = RoundHalfAwayFast((world - min_) * scale_);
+  // The distance from the low edge in pixels, not yet rounded.
+  double Offset(double world) const { return (world - min_) * scale_; }
+  // The device position of an offset.
+  double Place(double offset) const {
+    offset = RoundHalfAwayFast(offset);
     if (offset > kFarAway) return kFarAway + low_;
     if (offset < -kFarAway) return -kFarAway + low_;
     return offset + low_;  // NaN stays NaN
@@ -44,6 +49,14 @@ class AxisMap {
   static constexpr double kFarAway = 1e18;
   double min_, scale_, low_;
 };
+
+// Offsets up to this many pixels are rounded the short way (RoundNear).
+constexpr double kNearLimit = 1073741824.0;  // 2^30
+
+// Rounds half away from zero, as AxisMap does, for |v| <= 2^30: the largest
+// double below 0.5, added with v's sign, carries exactly the fractions from
+// one half up over the next whole number, and the conversion truncates.
+std::int32_t RoundNear(double v) { return static_cast<std::int32_t>(v + std::copysign(0.49999999999999994, v)); }
 
 // Liang-Barsky; false when the segment misses the box. In extended
 // precision: an end may lie 1e18 away, and the cut point must still land on
@@ -77,6 +90,80 @@ bool ClipSegment(double& outX1, double& outY1, double& outX2, double& outY2, dou
   return true;
 }
 
+// A step with an end beyond 32 bits, cut to the target enlarged by the
+// margin and drawn; the space's current position is then its cut end.
+void DrawCut(double x1, double y1, double x2, double y2, const RECTL& target, platform::PresentationSpace& ps) {
+  if (ClipSegment(x1, y1, x2, y2, target.xLeft - kClipMargin, target.yBottom - kClipMargin,
+                  target.xRight + kClipMargin, target.yTop + kClipMargin)) {
+    ps.Move(ToPoint(x1, y1));
+    ps.Line(ToPoint(x2, y2));
+  }
+}
+
+// Where the pen of one list stands: Q, the end of the last drawn or
+// moved-to point, in whole pixels when it fits 32 bits, else as a real.
+struct PenState {
+  bool down = false;
+  bool qFits = false;
+  bool qOutside = false;  // Q lies above or below the target
+  std::int32_t qx = 0, qy = 0;
+  double farQx = 0.0, farQy = 0.0;
+};
+
+// The polyline of connected points collected so far, drawn as one call.
+void Flush(std::vector<POINTL>& run, platform::PresentationSpace& ps) {
+  ps.PolyLine(run);
+  run.clear();
+}
+
+// The pen goes up and down again at p: the run so far is drawn.
+[[gnu::noinline]] void MoveTo(std::vector<POINTL>& run, platform::PresentationSpace& ps, POINTL p) {
+  Flush(run, ps);
+  ps.Move(p);
+}
+
+// A step from or to a point beyond 32 bits.
+[[gnu::noinline]] void CutStep(std::vector<POINTL>& run, platform::PresentationSpace& ps, const RECTL& target,
+                               const PenState& pen, double px, double py, bool pFits) {
+  Flush(run, ps);
+  DrawCut(pen.qFits ? pen.qx : pen.farQx, pen.qFits ? pen.qy : pen.farQy, px, py, target, ps);
+  if (pFits) ps.Move(ToPoint(px, py));
+}
+
+// One sample at a device position (px, py) that may lie beyond 32 bits or
+// be no number at all: the whole rule.
+[[gnu::noinline]] void FarSample(std::vector<POINTL>& run, platform::PresentationSpace& ps, const RECTL& target,
+                                 PenState& pen, double px, double py) {
+  // A value that is not a number has no place on the plane: it breaks the
+  // curve like a failed sample.
+  if (std::isnan(px) || std::isnan(py)) {
+    pen.down = false;
+    return;
+  }
+  const bool fits = Fits(px, py);
+  const bool outside = py > target.yTop || py < target.yBottom;
+  if (pen.down && !(pen.qOutside && outside)) {
+    if (fits && pen.qFits) {
+      const POINTL p = ToPoint(px, py);
+      if (p.x != pen.qx || p.y != pen.qy) run.push_back(p);
+    } else {
+      CutStep(run, ps, target, pen, px, py, fits);
+    }
+  } else if (fits) {
+    MoveTo(run, ps, ToPoint(px, py));
+  }
+  if (fits) {
+    pen.qx = static_cast<std::int32_t>(px);
+    pen.qy = static_cast<std::int32_t>(py);
+  } else {
+    pen.farQx = px;
+    pen.farQy = py;
+  }
+  pen.qFits = fits;
+  pen.qOutside = outside;
+  pen.down = true;
+}
+
 }  // namespace
 
 void TGRAPHVIEW::DRAWCURVE(const curves::TCURVE& curve, const RECTL& target, platform::PresentationSpace& ps) {
@@ -100,61 +187,55 @@ void TGRAPHVIEW::DrawList(const curves::TVALUELIST& list, const RECTL& target, p
 
   const AxisMap mapX(range_.XMin, range_.XMax, target.xLeft, target.xRight);
   const AxisMap mapY(range_.YMin, range_.YMax, target.yBottom, target.yTop);
-  const double top = target.yTop, bottom = target.yBottom;
-  // Connected points are collected and handed over as one polyline.
+  const std::int32_t left = target.xLeft, bottom = target.yBottom, top = target.yTop;
+  // Offsets up to 2^30 from a rectangle within 2^30 of the origin land in 32
+  // bits: such samples take the short way, the others the whole rule.
+  const std::int64_t reach = std::max({std::abs(std::int64_t{target.xLeft}), std::abs(std::int64_t{target.xRight}),
+                                       std::abs(std::int64_t{target.yBottom}), std::abs(std::int64_t{target.yTop})});
+  const double nearLimit = reach <= static_cast<std::int64_t>(kNearLimit) ? kNearLimit : -1.0;
   std::vector<POINTL>& run = run_;
   run.clear();
-  const auto flush = [&] {
-    ps.PolyLine(run);
-    run.clear();
-  };
-  bool penDown = false;
-  bool spaceAtQ = false;  // the space's current position (or the run's end) is Q
-  double qx = 0.0, qy = 0.0;
+  // The pen lives in locals here (registers) and in `pen` for the rare steps.
+  PenState pen;
+  bool down = false, qFits = false, qOutside = false;
+  std::int32_t qx = 0, qy = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     if (codes[i] != 0) {
-      penDown = false;
+      down = false;
       continue;
     }
-    const double px = mapX(xs[i]);
-    const double py = mapY(ys[i]);
-    // A value that is not a number has no place on the plane: it breaks the
-    // curve like a failed sample.
-    if (std::isnan(px) || std::isnan(py)) {
-      penDown = false;
-      continue;
-    }
-    const bool fits = Fits(px, py);
-    if (penDown && !((qy > top || qy < bottom) && (py > top || py < bottom))) {
-      if (fits && Fits(qx, qy)) {
-        if (!spaceAtQ) {
-          flush();
-          ps.Move(ToPoint(qx, qy));
-        }
+    const double offsetX = mapX.Offset(xs[i]);
+    const double offsetY = mapY.Offset(ys[i]);
+    if (std::fabs(offsetX) <= nearLimit && std::fabs(offsetY) <= nearLimit) [[likely]] {
+      const std::int32_t px = RoundNear(offsetX) + left;
+      const std::int32_t py = RoundNear(offsetY) + bottom;
+      const bool outside = (py > top) | (py < bottom);
+      if (down & qFits & !(qOutside & outside)) [[likely]] {
         // A step that stays on the same pixel adds nothing to the picture;
         // with many more samples than pixels most steps are such.
-        const POINTL p = ToPoint(px, py);
-        if (p != ToPoint(qx, qy)) run.push_back(p);
+        if ((px != qx) | (py != qy)) run.push_back({px, py});
+      } else if (down & !(qOutside & outside)) {  // from a point beyond 32 bits
+        pen = {down, qFits, qOutside, qx, qy, pen.farQx, pen.farQy};
+        CutStep(run, ps, target, pen, px, py, true);
       } else {
-        flush();
-        double x1 = qx, y1 = qy, x2 = px, y2 = py;
-        if (ClipSegment(x1, y1, x2, y2, target.xLeft - kClipMargin, bottom - kClipMargin,
-                        target.xRight + kClipMargin, top + kClipMargin)) {
-          ps.Move(ToPoint(x1, y1));
-          ps.Line(ToPoint(x2, y2));
-        }
-        if (fits) ps.Move(ToPoint(px, py));
+        MoveTo(run, ps, {px, py});
       }
-    } else if (fits) {
-      flush();
-      ps.Move(ToPoint(px, py));
+      qx = px;
+      qy = py;
+      qFits = true;
+      qOutside = outside;
+      down = true;
+      continue;
     }
-    spaceAtQ = fits;
-    qx = px;
-    qy = py;
-    penDown = true;
+    pen = {down, qFits, qOutside, qx, qy, pen.farQx, pen.farQy};
+    FarSample(run, ps, target, pen, mapX.Place(offsetX), mapY.Place(offsetY));
+    down = pen.down;
+    qFits = pen.qFits;
+    qOutside = pen.qOutside;
+    qx = pen.qx;
+    qy = pen.qy;
   }
-  flush();
+  Flush(run, ps);
 }
 
 }  // namespace vantrel::view

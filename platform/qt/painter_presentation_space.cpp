@@ -41,6 +41,20 @@ constexpr double kGuard = 4096.0;
 // a paint does not allocate it again.
 thread_local QVector<QPoint> spareBuffer;
 
+// Qt's raster drawing runs AVX code that may return with the upper halves of
+// the vector registers still in use. Plain SSE code that follows (the views'
+// curve loop) then runs about three times slower on such processors, so the
+// halves are cleared after every call into Qt's drawing.
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx")]] void ZeroUpperHalves() { __builtin_ia32_vzeroupper(); }
+void AfterQtDrawing() {
+  static const bool haveAvx = __builtin_cpu_supports("avx");
+  if (haveAvx) ZeroUpperHalves();
+}
+#else
+void AfterQtDrawing() {}
+#endif
+
 }  // namespace
 
 PainterPresentationSpace::PainterPresentationSpace(QPainter& painter)
@@ -120,6 +134,7 @@ void PainterPresentationSpace::Flush() {
   if (pending_.size() >= 2) {
     Apply(pendingState_);
     painter_.drawPolyline(pending_.constData(), static_cast<int>(pending_.size()));
+    AfterQtDrawing();
   }
   pending_.resize(0);  // keeps the memory
 }
@@ -154,9 +169,13 @@ bool PainterPresentationSpace::Clip(double& x1, double& y1, double& x2, double& 
 }
 
 void PainterPresentationSpace::DoLine(POINTL from, POINTL to, const State& state) {
-  const bool inside = NearDevice(from) && NearDevice(to);
-  QPoint a = ToQt(from), b = ToQt(to);
-  if (!inside) {
+  // Far points are clipped before they are turned: the turn itself would
+  // overflow at the edges of the 32-bit range.
+  QPoint a, b;
+  if (NearDevice(from) && NearDevice(to)) {
+    a = ToQt(from);
+    b = ToQt(to);
+  } else {
     double x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
     if (!Clip(x1, y1, x2, y2)) return;
     a = ToQt(POINTL{static_cast<std::int32_t>(std::lround(x1)), static_cast<std::int32_t>(std::lround(y1))});
@@ -168,6 +187,7 @@ void PainterPresentationSpace::DoLine(POINTL from, POINTL to, const State& state
     Flush();
     Apply(state);
     painter_.drawLine(a, b);
+    AfterQtDrawing();
     return;
   }
   if (!pending_.isEmpty() && pending_.back() == a && state.color == pendingState_.color &&
@@ -225,13 +245,16 @@ void PainterPresentationSpace::DoBox(BoxStyle style, POINTL a, POINTL b, std::in
     painter_.drawRoundedRect(rect, roundWidth / 2.0, roundHeight / 2.0);
     painter_.restore();
   }
+  AfterQtDrawing();
 }
 
 void PainterPresentationSpace::DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) {
   Flush();
   ApplyMix(mix);
-  const QRect qrect(rect.xLeft, height_ - rect.yTop, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom);
-  painter_.fillRect(qrect, ToQColor(colorIndex));
+  // In reals: the sides of a rectangle at the 32-bit edges overflow an int.
+  const double left = rect.xLeft, right = rect.xRight, bottom = rect.yBottom, top = rect.yTop;
+  painter_.fillRect(QRectF(left, height_ - top, right - left, top - bottom), ToQColor(colorIndex));
+  AfterQtDrawing();
 }
 
 void PainterPresentationSpace::DoText(POINTL start, std::string_view text, const State& state) {
@@ -239,8 +262,9 @@ void PainterPresentationSpace::DoText(POINTL start, std::string_view text, const
   // Pen set for every text: an untouched default pen gives invisible SVG text.
   haveApplied_ = false;
   Apply(State{state.color, kLineDefault, state.mix});
-  painter_.drawText(QPoint(start.x, height_ - start.y),
+  painter_.drawText(QPointF(start.x, static_cast<double>(height_) - start.y),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  AfterQtDrawing();
 }
 
 void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, Mix mix) {
@@ -248,7 +272,8 @@ void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, 
   ApplyMix(mix);
   const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
                      bitmap.width * 4, QImage::Format_ARGB32);
-  painter_.drawImage(QPoint(lowerLeft.x, height_ - lowerLeft.y - bitmap.height), image);
+  painter_.drawImage(QPointF(lowerLeft.x, static_cast<double>(height_) - lowerLeft.y - bitmap.height), image);
+  AfterQtDrawing();
 }
 
 }  // namespace vantrel::platform
