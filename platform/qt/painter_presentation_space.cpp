@@ -169,9 +169,13 @@ bool PainterPresentationSpace::Clip(double& x1, double& y1, double& x2, double& 
 }
 
 void PainterPresentationSpace::DoLine(POINTL from, POINTL to, const State& state) {
-  const bool inside = NearDevice(from) && NearDevice(to);
-  QPoint a = ToQt(from), b = ToQt(to);
-  if (!inside) {
+  // Far points are clipped before they are turned: the turn itself would
+  // overflow at the edges of the 32-bit range.
+  QPoint a, b;
+  if (NearDevice(from) && NearDevice(to)) {
+    a = ToQt(from);
+    b = ToQt(to);
+  } else {
     double x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
     if (!Clip(x1, y1, x2, y2)) return;
     a = ToQt(POINTL{static_cast<std::int32_t>(std::lround(x1)), static_cast<std::int32_t>(std::lround(y1))});
@@ -247,8 +251,9 @@ void PainterPresentationSpace::DoBox(BoxStyle style, POINTL a, POINTL b, std::in
 void PainterPresentationSpace::DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) {
   Flush();
   ApplyMix(mix);
-  const QRect qrect(rect.xLeft, height_ - rect.yTop, rect.xRight - rect.xLeft, rect.yTop - rect.yBottom);
-  painter_.fillRect(qrect, ToQColor(colorIndex));
+  // In reals: the sides of a rectangle at the 32-bit edges overflow an int.
+  const double left = rect.xLeft, right = rect.xRight, bottom = rect.yBottom, top = rect.yTop;
+  painter_.fillRect(QRectF(left, height_ - top, right - left, top - bottom), ToQColor(colorIndex));
   AfterQtDrawing();
 }
 
@@ -257,7 +262,7 @@ void PainterPresentationSpace::DoText(POINTL start, std::string_view text, const
   // Pen set for every text: an untouched default pen gives invisible SVG text.
   haveApplied_ = false;
   Apply(State{state.color, kLineDefault, state.mix});
-  painter_.drawText(QPoint(start.x, height_ - start.y),
+  painter_.drawText(QPointF(start.x, static_cast<double>(height_) - start.y),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   AfterQtDrawing();
 }
@@ -267,7 +272,7 @@ void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, 
   ApplyMix(mix);
   const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
                      bitmap.width * 4, QImage::Format_ARGB32);
-  painter_.drawImage(QPoint(lowerLeft.x, height_ - lowerLeft.y - bitmap.height), image);
+  painter_.drawImage(QPointF(lowerLeft.x, static_cast<double>(height_) - lowerLeft.y - bitmap.height), image);
   AfterQtDrawing();
 }
 

@@ -30,19 +30,22 @@ std::vector<std::string> FolderContents(const fs::path& folder) {
   return names;
 }
 
-// Runs args to the end a few times and returns the longest run.
+// Runs args to the end a few times and returns the shortest run: on a busy
+// machine the longest can be several times a typical one, and most kills
+// would then land after the end.
 Clock::duration RunTime(const std::vector<std::string>& args) {
-  Clock::duration longest{};
+  Clock::duration shortest = Clock::duration::max();
   for (int i = 0; i < 3; ++i) {
     const auto start = Clock::now();
     EXPECT_EQ(WaitCli(StartCli(args)), 0);
-    longest = std::max(longest, Clock::now() - start);
+    shortest = std::min(shortest, Clock::now() - start);
   }
-  return longest;
+  return shortest;
 }
 
-// Starts each writer in turn, kills it after a random part of a whole run
-// (some land after it has finished) and checks the file with isWhole.
+// Starts each writer in turn, kills it after a random part of the longest
+// writer's shortest run (some land after it has finished) and checks the
+// file with isWhole.
 void KillAtRandomMoments(const std::string& file, const std::vector<std::vector<std::string>>& writers,
                          const std::function<bool(const std::string&)>& isWhole) {
   ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);

@@ -58,8 +58,9 @@ void DialogTest::SetUp() {
 }
 
 void DialogTest::TearDown() {
-  EXPECT_TRUE(dialogs_->errors().empty()) << dialogs_->errors().front();
-  EXPECT_TRUE(boxes_->errors().empty());
+  // SetUp may have stopped before the services existed.
+  if (dialogs_ != nullptr) EXPECT_TRUE(dialogs_->errors().empty()) << dialogs_->errors().front();
+  if (boxes_ != nullptr) EXPECT_TRUE(boxes_->errors().empty());
   dialogScope_.reset();
   boxScope_.reset();
   platform::ClearMessageQueue();
