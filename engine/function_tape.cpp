@@ -1,6 +1,8 @@
 #include "engine/function_tape.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/guarded_math.h"
 #include "engine/parser_object.h"
@@ -9,12 +11,15 @@ namespace vantrel::engine {
 
 namespace {
 
-// Subtrees worth sharing hold a call or a power, or are large. Beyond this
-// many nodes in all programs together nothing is shared: planning would cost
-// more than it saves.
+// Beyond this many nodes in all programs together nothing is shared:
+// planning would cost more than it saves.
 constexpr std::size_t kMaxMemoNodes = 100000;
-// Subtrees of at least this many nodes are worth sharing even without a call.
-constexpr std::size_t kMinSharedNodes = 5;
+// Rough costs in steps of the program: a call of a library function or a
+// power, and a shared value read again (its check and the jump past its code).
+constexpr std::uint32_t kCallWork = 20;
+constexpr std::uint32_t kSharedWork = 2;
+// A slot pays off where the work it saves is at least this.
+constexpr std::uint32_t kMinSharedWork = 4;
 
 std::size_t CountNodes(const TTERMITEM& n, std::size_t limit) {
   std::size_t count = 1;
@@ -52,9 +57,8 @@ class TMergedTrees {
  public:
   struct TDistinct {
     std::vector<std::uint32_t> children;  // with repeats
-    bool costly = false;
     bool constant = false;
-    std::size_t nodes = 1;
+    std::uint32_t work = 0;  // of this node alone
   };
   std::vector<TDistinct> distinct;
   std::unordered_map<const TTERMITEM*, std::uint32_t> idOf;
@@ -67,14 +71,12 @@ class TMergedTrees {
       const std::uint32_t child = Add(*c);
       d.children.push_back(child);
       d.constant = d.constant && distinct[child].constant;
-      d.costly = d.costly || distinct[child].costly;
-      d.nodes += distinct[child].nodes;
     }
     double value;
     if (d.constant && ConstantValue(n, value)) {
       key.assign(1, static_cast<char>(kZahl));
       AppendBytes(key, value);
-      return Number(n, std::move(key), {.children = {}, .costly = false, .constant = true, .nodes = 1});
+      return Number(n, std::move(key), {.children = {}, .constant = true, .work = 0});
     }
     switch (n.KIND) {
       case kZahl: AppendBytes(key, static_cast<const TZAHL&>(n).WERT); break;
@@ -82,13 +84,13 @@ class TMergedTrees {
       case kBracket: {
         const auto funcId = static_cast<const TBRACKET&>(n).FUNCID;
         key += static_cast<char>(funcId);
-        d.costly = funcId != kFuncNone && funcId != kFuncAbs && funcId != kFuncSqr;
+        if (funcId != kFuncNone && funcId != kFuncAbs && funcId != kFuncSqr) d.work += kCallWork;
         break;
       }
       case kPlusMinus: key += static_cast<char>(static_cast<const TPLUSMINUS&>(n).VORZEICHEN); break;
       case kMalGet:
         key += static_cast<char>(static_cast<const TMALGET&>(n).DIVISION);
-        d.costly = n.FIRSTCHILD && n.FIRSTCHILD->NEXTSISTER;
+        if (!d.children.empty()) d.work += kCallWork * static_cast<std::uint32_t>(d.children.size() - 1);
         break;
       default: break;
     }
@@ -96,9 +98,7 @@ class TMergedTrees {
     std::vector<std::uint32_t> order = d.children;
     if (commutes && order[0] > order[1]) std::swap(order[0], order[1]);
     for (std::uint32_t child : order) AppendBytes(key, child);
-    if (d.nodes >= kMinSharedNodes) d.costly = true;
-    // A failing part without variables fails every time: nothing to share.
-    if (n.KIND == kVar || d.constant) d.costly = false;
+    d.work += static_cast<std::uint32_t>(d.children.size());
     return Number(n, std::move(key), std::move(d));
   }
 
@@ -122,21 +122,38 @@ TSharingPlan::TSharingPlan(const std::vector<const TTERMITEM*>& roots) {
   TMergedTrees merged;
   std::vector<std::uint32_t> rootIds;
   for (const TTERMITEM* root : roots) rootIds.push_back(merged.Add(*root));
-  // How often each distinct subtree is computed per setting of the variables
-  // when every program runs once, parents first: a shared parent computes
-  // its children once, any other as often as it is computed itself.
+  // A subtree gets a slot where it would be computed more than once per
+  // setting of the variables when every program runs once, and the work it
+  // saves (its own, with shared values below it read again) pays for the
+  // slot. Dropping a slot lets its children be computed more often, so the
+  // choice is made again until it holds. A failing part without variables
+  // fails every time: nothing to share there.
   const std::size_t count = merged.distinct.size();
-  std::vector<std::uint64_t> computed(count, 0);
-  std::vector<std::shared_ptr<TMemoSlot>> slotOfId(count);
-  for (std::uint32_t id : rootIds) ++computed[id];
-  for (std::size_t id = count; id-- > 0;) {
-    const TMergedTrees::TDistinct& d = merged.distinct[id];
-    if (d.costly && computed[id] > 1) {
-      slotOfId[id] = std::make_shared<TMemoSlot>();
-      computed[id] = 1;
+  std::vector<bool> candidate(count), slotted(count);
+  for (std::size_t id = 0; id < count; ++id)
+    candidate[id] = !merged.distinct[id].constant && !merged.distinct[id].children.empty();
+  std::vector<std::uint64_t> computed(count);
+  std::vector<std::uint64_t> work(count);
+  for (bool changed = true; changed;) {
+    // Parents first: a shared parent computes its children once, any other
+    // as often as it is computed itself.
+    std::fill(computed.begin(), computed.end(), 0);
+    for (std::uint32_t id : rootIds) ++computed[id];
+    for (std::size_t id = count; id-- > 0;) {
+      slotted[id] = candidate[id] && computed[id] > 1;
+      const std::uint64_t times = slotted[id] ? 1 : computed[id];
+      for (std::uint32_t child : merged.distinct[id].children) computed[child] += times;
     }
-    for (std::uint32_t child : d.children) computed[child] += computed[id];
+    changed = false;
+    for (std::size_t id = 0; id < count; ++id) {
+      work[id] = merged.distinct[id].work;
+      for (std::uint32_t child : merged.distinct[id].children) work[id] += slotted[child] ? kSharedWork : work[child];
+      if (slotted[id] && work[id] < kMinSharedWork) candidate[id] = false, changed = true;
+    }
   }
+  std::vector<std::shared_ptr<TMemoSlot>> slotOfId(count);
+  for (std::size_t id = 0; id < count; ++id)
+    if (slotted[id]) slotOfId[id] = std::make_shared<TMemoSlot>();
   for (const auto& [node, id] : merged.idOf)
     if (slotOfId[id]) slots_.emplace(node, slotOfId[id]);
 }
@@ -177,6 +194,8 @@ class TTapeBuilder {
 
   TFunctionTape& tape_;
   const TSharingPlan* plan_ = nullptr;
+  // The slots whose value is surely current at the point being emitted.
+  std::unordered_set<const TMemoSlot*> current_;
   std::vector<TFrame> path_;
   int depth_ = 0;
   bool ok_ = true;
@@ -275,13 +294,26 @@ class TTapeBuilder {
     return base;
   }
 
+  // A shared subtree: read where this run surely has its value already,
+  // else checked, and computed and stored when it is not current. Past its
+  // code the value is current either way (a failure ends the run); what was
+  // stored inside may have been skipped.
   void Emit(const TTERMITEM& node) {
     std::shared_ptr<TMemoSlot> slot = plan_ ? plan_->SlotOf(node) : nullptr;
     if (!slot) return EmitUnshared(node);
+    TMemoSlot* const memo = slot.get();
+    if (current_.count(memo)) {
+      Pushed();
+      Add(TOp::SlotLoad).memo = memo;
+      return;
+    }
     const std::size_t load = tape_.code_.size();
-    Add(TOp::MemoLoad).memo = slot.get();
+    Add(TOp::MemoLoad).memo = memo;
+    const auto before = current_;
     EmitUnshared(node);
-    Add(TOp::MemoStore).memo = slot.get();
+    current_ = before;
+    current_.insert(memo);
+    Add(TOp::MemoStore).memo = memo;
     tape_.memos_.push_back(std::move(slot));
     tape_.code_[load].fail = static_cast<std::int32_t>(tape_.code_.size());
   }
@@ -470,7 +502,7 @@ std::string TFunctionTape::Listing() const {
       "LoadConst", "LoadVar", "LoadVarPlusZero", "LoadScaledVar", "AddConst", "AddVar", "AddTop", "AddZero", "SubVar",
       "SubTop", "MulConst", "MulVar", "MulTop", "AddTopPlusZero", "SubTopPlusZero", "MulTopPlusZero", "Negate", "PowConst", "PowSmall", "PowVar", "PowTop", "VarPowSmall",
       "Sin", "Cos", "Tan", "ArcSin", "ArcCos", "ArcTan", "Abs", "Sqr", "Sqrt", "Ln", "Exp", "Int", "Frac", "BadFunction",
-      "Reciprocal", "MemoLoad", "MemoStore", "End"};
+      "Reciprocal", "MemoLoad", "SlotLoad", "MemoStore", "End"};
   std::string text;
   for (std::size_t i = 0; i < code_.size(); ++i) {
     const TInstruction& in = code_[i];
@@ -498,7 +530,7 @@ double TFunctionTape::Run(TPARSER& p) const {
       &&AddTopPlusZero, &&SubTopPlusZero, &&MulTopPlusZero,
       &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,     &&VarPowSmall,
       &&Sin, &&Cos, &&Tan, &&ArcSin, &&ArcCos, &&ArcTan, &&Abs, &&Sqr, &&Sqrt, &&Ln, &&Exp, &&Int, &&Frac, &&BadFunction,
-      &&Reciprocal, &&MemoLoad, &&MemoStore, &&End,
+      &&Reciprocal, &&MemoLoad, &&SlotLoad, &&MemoStore, &&End,
   };
   double stack[kMaxStack + 1];
   double* sp = stack;
@@ -647,6 +679,10 @@ MemoLoad:
     ip = code + ip->fail;
     goto* kLabels[static_cast<int>(ip->op)];
   }
+  NEXT;
+SlotLoad:
+  *sp++ = acc;
+  acc = ip->memo->value;
   NEXT;
 MemoStore:
   ip->memo->epoch = epoch;

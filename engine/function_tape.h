@@ -78,8 +78,9 @@ class TFunctionTape {
     Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, Abs, Sqr, Sqrt, Ln, Exp, Int, Frac, BadFunction,
     Reciprocal,
     // A shared subtree: MemoLoad jumps past it with the stored value when it
-    // is current, MemoStore stores it after computing.
-    MemoLoad, MemoStore,
+    // is current, MemoStore stores it after computing; SlotLoad reads a value
+    // this run has surely made current before.
+    MemoLoad, SlotLoad, MemoStore,
     End,
   };
 

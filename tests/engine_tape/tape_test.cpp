@@ -308,6 +308,8 @@ TEST(FunctionTape, PlanSharesEqualValuesOnceAndNothingInsideThemTwice) {
     }
     EXPECT_GE(calls, 2) << text;
   }
+  // In f' exp(-0.2*x) occurs twice; the second time this run has it already.
+  EXPECT_NE(listing(roots[1]).find("SlotLoad"), std::string::npos) << listing(roots[1]);
   // Alone, f shares nothing.
   const TSharingPlan alone({roots[0]});
   EXPECT_EQ(count(TFunctionTape::Compile(*roots[0], &alone)->Listing(), "MemoLoad"), 0);
