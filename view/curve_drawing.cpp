@@ -116,7 +116,10 @@ void Flush(std::vector<POINTL>& run, platform::PresentationSpace& ps) {
   run.clear();
 }
 
-// The pen goes up and down again at p: the run so far is drawn.
+// The rare steps below stay out of the sample loop (noinline), so that the
+// loop keeps its state in registers.
+
+// The pen is set down afresh at p; the run so far is drawn first.
 [[gnu::noinline]] void MoveTo(std::vector<POINTL>& run, platform::PresentationSpace& ps, POINTL p) {
   Flush(run, ps);
   ps.Move(p);
