@@ -7,35 +7,12 @@
 
 namespace vantrel::engine {
 
-std::shared_ptr<TMemoSlot> TMemoRegistry::Find(const std::string& key) const {
-  const auto it = slots_.find(key);
-  return it == slots_.end() ? nullptr : it->second.lock();
-}
-
-std::shared_ptr<TMemoSlot> TMemoRegistry::Take(const std::string& key) {
-  if (auto live = Find(key)) return live;
-  // Drop what no program holds any more before growing.
-  for (auto it = slots_.begin(); it != slots_.end();) it = it->second.expired() ? slots_.erase(it) : std::next(it);
-  auto slot = std::make_shared<TMemoSlot>();
-  slots_[key] = slot;
-  return slot;
-}
-
 namespace {
 
-// Subtrees worth sharing hold a call or a power; their structure is written
-// out as a key (everything that decides the value, nothing of the positions).
-// Larger trees and keys are left alone: the keys would cost more than they
-// save.
-constexpr std::size_t kMaxMemoNodes = 20000;
-constexpr std::size_t kMaxKeyBytes = 4096;
-
-struct TSubtree {
-  std::string key;
-  bool costly = false;
-  std::size_t nodes = 1;
-};
-
+// Subtrees worth sharing hold a call or a power, or are large. Beyond this
+// many nodes in all programs together nothing is shared: planning would cost
+// more than it saves.
+constexpr std::size_t kMaxMemoNodes = 100000;
 // Subtrees of at least this many nodes are worth sharing even without a call.
 constexpr std::size_t kMinSharedNodes = 5;
 
@@ -45,46 +22,129 @@ std::size_t CountNodes(const TTERMITEM& n, std::size_t limit) {
   return count;
 }
 
+// The value of a subtree without variables that evaluates without failing
+// (folding leaves such parts where a chain starts with a variable). The tree
+// computes it, so the value is exactly what evaluation would give.
+bool ConstantValue(const TTERMITEM& n, double& value) {
+  if (n.KIND == kZahl) {
+    value = static_cast<const TZAHL&>(n).WERT;
+    return true;
+  }
+  if (n.KIND == kVar || !n.CANPRERENDER()) return false;
+  TPARSER scratch;
+  value = n.RENDER(scratch);
+  return scratch.Raised == TRaise::None && scratch.LASTERROR == 0;
+}
+
 template <typename T>
 void AppendBytes(std::string& key, const T& value) {
   key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// Fills `subtrees` bottom-up; returns the node's entry.
-const TSubtree& Describe(const TTERMITEM& n, std::unordered_map<const TTERMITEM*, TSubtree>& subtrees) {
-  TSubtree d;
-  d.key += static_cast<char>(n.KIND);
-  switch (n.KIND) {
-    case kZahl: AppendBytes(d.key, static_cast<const TZAHL&>(n).WERT); break;
-    case kVar: AppendBytes(d.key, static_cast<const TVAR&>(n).THEVAR); break;
-    case kBracket: {
-      const auto funcId = static_cast<const TBRACKET&>(n).FUNCID;
-      d.key += static_cast<char>(funcId);
-      d.costly = funcId != kFuncNone && funcId != kFuncAbs && funcId != kFuncSqr;
-      break;
+// The distinct values of the subtrees of some trees, numbered so that every
+// subtree comes after its children. Subtrees are told apart by structure,
+// except where different structures surely give the same value whenever
+// they succeed: a part without variables is its value, and the two operands
+// of a sum or product of two may come in either order (IEEE addition and
+// multiplication commute). Which of two such forms fails first may differ;
+// a failure is never shared, so each program still reports its own.
+class TMergedTrees {
+ public:
+  struct TDistinct {
+    std::vector<std::uint32_t> children;  // with repeats
+    bool costly = false;
+    bool constant = false;
+    std::size_t nodes = 1;
+  };
+  std::vector<TDistinct> distinct;
+  std::unordered_map<const TTERMITEM*, std::uint32_t> idOf;
+
+  std::uint32_t Add(const TTERMITEM& n) {
+    std::string key(1, static_cast<char>(n.KIND));
+    TDistinct d;
+    d.constant = n.KIND != kVar;
+    for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER) {
+      const std::uint32_t child = Add(*c);
+      d.children.push_back(child);
+      d.constant = d.constant && distinct[child].constant;
+      d.costly = d.costly || distinct[child].costly;
+      d.nodes += distinct[child].nodes;
     }
-    case kPlusMinus: d.key += static_cast<char>(static_cast<const TPLUSMINUS&>(n).VORZEICHEN); break;
-    case kMalGet:
-      d.key += static_cast<char>(static_cast<const TMALGET&>(n).DIVISION);
-      d.costly = n.FIRSTCHILD && n.FIRSTCHILD->NEXTSISTER;
-      break;
-    default: break;
+    double value;
+    if (d.constant && ConstantValue(n, value)) {
+      key.assign(1, static_cast<char>(kZahl));
+      AppendBytes(key, value);
+      return Number(n, std::move(key), {.children = {}, .costly = false, .constant = true, .nodes = 1});
+    }
+    switch (n.KIND) {
+      case kZahl: AppendBytes(key, static_cast<const TZAHL&>(n).WERT); break;
+      case kVar: AppendBytes(key, static_cast<const TVAR&>(n).THEVAR); break;
+      case kBracket: {
+        const auto funcId = static_cast<const TBRACKET&>(n).FUNCID;
+        key += static_cast<char>(funcId);
+        d.costly = funcId != kFuncNone && funcId != kFuncAbs && funcId != kFuncSqr;
+        break;
+      }
+      case kPlusMinus: key += static_cast<char>(static_cast<const TPLUSMINUS&>(n).VORZEICHEN); break;
+      case kMalGet:
+        key += static_cast<char>(static_cast<const TMALGET&>(n).DIVISION);
+        d.costly = n.FIRSTCHILD && n.FIRSTCHILD->NEXTSISTER;
+        break;
+      default: break;
+    }
+    const bool commutes = (n.KIND == kPlusMinus || n.KIND == kBracket) && d.children.size() == 2;
+    std::vector<std::uint32_t> order = d.children;
+    if (commutes && order[0] > order[1]) std::swap(order[0], order[1]);
+    for (std::uint32_t child : order) AppendBytes(key, child);
+    if (d.nodes >= kMinSharedNodes) d.costly = true;
+    // A failing part without variables fails every time: nothing to share.
+    if (n.KIND == kVar || d.constant) d.costly = false;
+    return Number(n, std::move(key), std::move(d));
   }
-  d.key += '(';
-  for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER) {
-    const TSubtree& child = Describe(*c, subtrees);
-    d.costly = d.costly || child.costly;
-    d.nodes += child.nodes;
-    if (d.key.size() <= kMaxKeyBytes) d.key += child.key;
-    d.key += ',';
+
+ private:
+  std::uint32_t Number(const TTERMITEM& n, std::string key, TDistinct d) {
+    const auto [it, added] = ids_.try_emplace(std::move(key), static_cast<std::uint32_t>(distinct.size()));
+    if (added) distinct.push_back(std::move(d));
+    idOf[&n] = it->second;
+    return it->second;
   }
-  d.key += ')';
-  if (d.nodes >= kMinSharedNodes) d.costly = true;
-  if (d.key.size() > kMaxKeyBytes) d.costly = false;
-  return subtrees[&n] = std::move(d);
-}
+
+  std::unordered_map<std::string, std::uint32_t> ids_;
+};
 
 }  // namespace
+
+TSharingPlan::TSharingPlan(const std::vector<const TTERMITEM*>& roots) {
+  std::size_t nodes = 0;
+  for (const TTERMITEM* root : roots) nodes += CountNodes(*root, kMaxMemoNodes);
+  if (nodes > kMaxMemoNodes) return;
+  TMergedTrees merged;
+  std::vector<std::uint32_t> rootIds;
+  for (const TTERMITEM* root : roots) rootIds.push_back(merged.Add(*root));
+  // How often each distinct subtree is computed per setting of the variables
+  // when every program runs once, parents first: a shared parent computes
+  // its children once, any other as often as it is computed itself.
+  const std::size_t count = merged.distinct.size();
+  std::vector<std::uint64_t> computed(count, 0);
+  std::vector<std::shared_ptr<TMemoSlot>> slotOfId(count);
+  for (std::uint32_t id : rootIds) ++computed[id];
+  for (std::size_t id = count; id-- > 0;) {
+    const TMergedTrees::TDistinct& d = merged.distinct[id];
+    if (d.costly && computed[id] > 1) {
+      slotOfId[id] = std::make_shared<TMemoSlot>();
+      computed[id] = 1;
+    }
+    for (std::uint32_t child : d.children) computed[child] += computed[id];
+  }
+  for (const auto& [node, id] : merged.idOf)
+    if (slotOfId[id]) slots_.emplace(node, slotOfId[id]);
+}
+
+std::shared_ptr<TMemoSlot> TSharingPlan::SlotOf(const TTERMITEM& node) const {
+  const auto it = slots_.find(&node);
+  return it == slots_.end() ? nullptr : it->second;
+}
 
 // Builds the program and the outcome table while walking the tree. `path_`
 // holds, innermost last, each node above the current one with the child the
@@ -93,8 +153,8 @@ class TTapeBuilder {
  public:
   explicit TTapeBuilder(TFunctionTape& tape) : tape_(tape) {}
 
-  bool Build(const TTERMITEM& root, TMemoRegistry* memos) {
-    if (memos && CountNodes(root, kMaxMemoNodes) <= kMaxMemoNodes) ChooseShared(root, *memos);
+  bool Build(const TTERMITEM& root, const TSharingPlan* plan) {
+    plan_ = plan;
     Emit(root);
     Add(TOp::End);
     return ok_;
@@ -116,8 +176,7 @@ class TTapeBuilder {
   };
 
   TFunctionTape& tape_;
-  // The subtrees evaluated once per epoch, with their slots.
-  std::unordered_map<const TTERMITEM*, TMemoSlot*> shared_;
+  const TSharingPlan* plan_ = nullptr;
   std::vector<TFrame> path_;
   int depth_ = 0;
   bool ok_ = true;
@@ -129,20 +188,6 @@ class TTapeBuilder {
   }
 
   static bool IsLeaf(const TTERMITEM& n) { return n.KIND == kZahl || n.KIND == kVar; }
-
-  // The value of a subtree without variables that evaluates without failing
-  // (folding leaves such parts where a chain starts with a variable). The tree
-  // computes it, so the value is exactly what evaluation would give.
-  static bool ConstantValue(const TTERMITEM& n, double& value) {
-    if (n.KIND == kZahl) {
-      value = static_cast<const TZAHL&>(n).WERT;
-      return true;
-    }
-    if (n.KIND == kVar || !n.CANPRERENDER()) return false;
-    TPARSER scratch;
-    value = n.RENDER(scratch);
-    return scratch.Raised == TRaise::None && scratch.LASTERROR == 0;
-  }
 
   void Pushed() {
     if (++depth_ > TFunctionTape::kMaxStack) ok_ = false;
@@ -176,7 +221,14 @@ class TTapeBuilder {
     } else if (child.KIND == kVar) {
       const TVARENTRY* var = static_cast<const TVAR&>(child).THEVAR;
       if (!var) ok_ = false;
-      Add(withVar).var = var;
+      TInstruction& last = tape_.code_.back();  // the operand before: never empty here
+      if (withVar == TOp::MulVar && last.op == TOp::LoadConst) {
+        // c * v in one step: the product alone is rounded, as before.
+        last.op = TOp::LoadScaledVar;
+        last.var = var;
+      } else {
+        Add(withVar).var = var;
+      }
     } else {
       Operand(node, child);
       Add(withTop);
@@ -223,31 +275,14 @@ class TTapeBuilder {
     return base;
   }
 
-  // Shares the costly subtrees that occur twice in this tree or already in
-  // another program; registers every costly subtree for the programs to come.
-  void ChooseShared(const TTERMITEM& root, TMemoRegistry& memos) {
-    std::unordered_map<const TTERMITEM*, TSubtree> subtrees;
-    Describe(root, subtrees);
-    std::unordered_map<std::string_view, int> seen;
-    for (const auto& [node, d] : subtrees)
-      if (d.costly && node->KIND != kZahl) ++seen[d.key];
-    for (const auto& [node, d] : subtrees) {
-      if (!d.costly || node->KIND == kZahl) continue;
-      const bool elsewhere = memos.Find(d.key) != nullptr;
-      std::shared_ptr<TMemoSlot> slot = memos.Take(d.key);
-      const bool shared = seen[d.key] > 1 || elsewhere;
-      if (shared) shared_[node] = slot.get();
-      tape_.memos_.push_back({std::move(slot), shared});
-    }
-  }
-
   void Emit(const TTERMITEM& node) {
-    const auto shared = shared_.find(&node);
-    if (shared == shared_.end()) return EmitUnshared(node);
+    std::shared_ptr<TMemoSlot> slot = plan_ ? plan_->SlotOf(node) : nullptr;
+    if (!slot) return EmitUnshared(node);
     const std::size_t load = tape_.code_.size();
-    Add(TOp::MemoLoad).memo = shared->second;
+    Add(TOp::MemoLoad).memo = slot.get();
     EmitUnshared(node);
-    Add(TOp::MemoStore).memo = shared->second;
+    Add(TOp::MemoStore).memo = slot.get();
+    tape_.memos_.push_back(std::move(slot));
     tape_.code_[load].fail = static_cast<std::int32_t>(tape_.code_.size());
   }
 
@@ -263,8 +298,9 @@ class TTapeBuilder {
   }
 
   // s := 0; s := s + c for each child; then the function. 0 + v differs from
-  // v only for a negative zero, and (0 + v) + c equals v + c for every
-  // constant c other than zero, so the zero is added only where it matters.
+  // v only for a negative zero, so (0 + a) + b is 0 + (a + b): the zero is
+  // added once after the last summand, and not at all once a constant other
+  // than zero was added (the sum cannot be -0 then).
   void EmitSum(const TBRACKET& node) {
     const TTERMITEM* first = node.FIRSTCHILD;
     double value;
@@ -281,14 +317,13 @@ class TTapeBuilder {
     }
     if (first)
       for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER) {
-        if (zeroPending && !(ConstantValue(*c, value) && value != 0.0)) AddZero();
-        zeroPending = false;
+        if (ConstantValue(*c, value) && value != 0.0) zeroPending = false;
         if (!ConstantValue(*c, value) && c->KIND == kPlusMinus && static_cast<const TPLUSMINUS*>(c)->VORZEICHEN)
           Subtract(node, static_cast<const TPLUSMINUS&>(*c));  // s + (-p) is s - p exactly
         else
           Combine(node, *c, TOp::AddConst, TOp::AddVar, TOp::AddTop);
       }
-    if (zeroPending) AddZero();
+    if (zeroPending && !IgnoresSignOfZero(node.FUNCID)) AddZero();
     if (node.FUNCID == kFuncNone) return;
     const bool valid = node.FUNCID < kFuncCount;
     TInstruction& f = Add(valid ? static_cast<TOp>(static_cast<int>(TOp::Sin) + node.FUNCID - 1) : TOp::BadFunction);
@@ -304,10 +339,44 @@ class TTapeBuilder {
     Outcome(f.fail, {TRaise::Render, kErrRendering, 0, ""}, nullptr);
   }
 
-  // 0 + v into the accumulator, folded into a variable load just made.
+  // False when the accumulator cannot hold -0 after the last instruction,
+  // the only value that 0 + v changes.
+  bool MayBeNegativeZero() const {
+    std::size_t i = tape_.code_.size();
+    // After a shared subtree the value is the subtree's, stored or loaded.
+    while (i > 0 && tape_.code_[i - 1].op == TOp::MemoStore) --i;
+    if (i == 0) return true;
+    const TInstruction& last = tape_.code_[i - 1];
+    switch (last.op) {
+      case TOp::LoadVarPlusZero: case TOp::AddZero: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
+      case TOp::MulTopPlusZero: case TOp::Cos: case TOp::Abs: case TOp::Sqr:
+      case TOp::Exp: case TOp::Frac: case TOp::ArcCos:
+        return false;
+      case TOp::LoadConst: case TOp::AddConst:
+        return last.value == 0.0 && std::signbit(last.value);
+      default: return true;
+    }
+  }
+
+  // Functions that give the same for +0 and -0 (and fail alike).
+  static bool IgnoresSignOfZero(std::uint8_t funcId) {
+    return funcId == kFuncCos || funcId == kFuncAbs || funcId == kFuncSqr || funcId == kFuncLn ||
+           funcId == kFuncExp || funcId == kFuncFrac || funcId == kFuncArcCos;
+  }
+
+  // 0 + v into the accumulator, folded into the step just made where one
+  // does both.
   void AddZero() {
-    if (tape_.code_.back().op == TOp::LoadVar)
-      tape_.code_.back().op = TOp::LoadVarPlusZero;
+    if (!MayBeNegativeZero()) return;
+    TOp& last = tape_.code_.back().op;
+    if (last == TOp::LoadVar)
+      last = TOp::LoadVarPlusZero;
+    else if (last == TOp::AddTop)
+      last = TOp::AddTopPlusZero;
+    else if (last == TOp::SubTop)
+      last = TOp::SubTopPlusZero;
+    else if (last == TOp::MulTop)
+      last = TOp::MulTopPlusZero;
     else
       Add(TOp::AddZero);
   }
@@ -358,6 +427,14 @@ class TTapeBuilder {
           power.funcId = static_cast<std::uint8_t>(static_cast<std::int8_t>(power.value));
         }
         power.fail = NewPlace();
+        // v ^ n for a variable v in one step.
+        if (power.op == TOp::PowSmall && tape_.code_.size() >= 2 && tape_.code_[tape_.code_.size() - 2].op == TOp::LoadVar) {
+          TInstruction& load = tape_.code_[tape_.code_.size() - 2];
+          load.op = TOp::VarPowSmall;
+          load.funcId = power.funcId;
+          load.fail = power.fail;
+          tape_.code_.pop_back();
+        }
         const TFrame own{&node, c};
         Outcome(power.fail, {TRaise::DivByZero, kErrDivByZero, 0, ""}, &own);
         Outcome(power.fail, {TRaise::NegTrunc, kErrNegTrunc, 0, "^"}, &own);
@@ -373,15 +450,9 @@ class TTapeBuilder {
   }
 };
 
-bool TFunctionTape::HoldsNewlyShared() const {
-  for (const TRegistered& r : memos_)
-    if (!r.shared && r.slot.use_count() > 1) return true;
-  return false;
-}
-
-std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TMemoRegistry* memos) {
+std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, const TSharingPlan* plan) {
   auto tape = std::make_unique<TFunctionTape>();
-  if (!TTapeBuilder(*tape).Build(root, memos)) return nullptr;
+  if (!TTapeBuilder(*tape).Build(root, plan)) return nullptr;
   return tape;
 }
 
@@ -394,22 +465,48 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TMe
   return 0.0;
 }
 
+std::string TFunctionTape::Listing() const {
+  static const char* const kNames[] = {
+      "LoadConst", "LoadVar", "LoadVarPlusZero", "LoadScaledVar", "AddConst", "AddVar", "AddTop", "AddZero", "SubVar",
+      "SubTop", "MulConst", "MulVar", "MulTop", "AddTopPlusZero", "SubTopPlusZero", "MulTopPlusZero", "Negate", "PowConst", "PowSmall", "PowVar", "PowTop", "VarPowSmall",
+      "Sin", "Cos", "Tan", "ArcSin", "ArcCos", "ArcTan", "Abs", "Sqr", "Sqrt", "Ln", "Exp", "Int", "Frac", "BadFunction",
+      "Reciprocal", "MemoLoad", "MemoStore", "End"};
+  std::string text;
+  for (std::size_t i = 0; i < code_.size(); ++i) {
+    const TInstruction& in = code_[i];
+    text += std::to_string(i) + " " + kNames[static_cast<int>(in.op)];
+    switch (in.op) {
+      case TOp::LoadConst: case TOp::AddConst: case TOp::MulConst: case TOp::PowConst: case TOp::LoadScaledVar:
+        text += " " + std::to_string(in.value); break;
+      case TOp::PowSmall: case TOp::VarPowSmall: text += " " + std::to_string(static_cast<std::int8_t>(in.funcId)); break;
+      case TOp::MemoLoad: text += " ->" + std::to_string(in.fail); break;
+      default: break;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 #define VANTREL_UNLIKELY(x) __builtin_expect(!!(x), 0)
 
 double TFunctionTape::Run(TPARSER& p) const {
   // Threaded dispatch: one indirect jump per instruction, each predicted on
   // its own.
   static void* const kLabels[] = {
-      &&LoadConst, &&LoadVar, &&LoadVarPlusZero, &&AddConst, &&AddVar,     &&AddTop,
+      &&LoadConst, &&LoadVar, &&LoadVarPlusZero, &&LoadScaledVar, &&AddConst, &&AddVar, &&AddTop,
       &&AddZero,   &&SubVar,  &&SubTop,          &&MulConst, &&MulVar,     &&MulTop,
-      &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,
+      &&AddTopPlusZero, &&SubTopPlusZero, &&MulTopPlusZero,
+      &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,     &&VarPowSmall,
       &&Sin, &&Cos, &&Tan, &&ArcSin, &&ArcCos, &&ArcTan, &&Abs, &&Sqr, &&Sqrt, &&Ln, &&Exp, &&Int, &&Frac, &&BadFunction,
       &&Reciprocal, &&MemoLoad, &&MemoStore, &&End,
   };
   double stack[kMaxStack + 1];
   double* sp = stack;
   double acc = 0.0;
-  const TInstruction* ip = code_.data();
+  const TInstruction* const code = code_.data();
+  const TInstruction* ip = code;
+  // Nothing in a run changes the variables.
+  const std::uint64_t epoch = p.Epoch;
 #define NEXT goto* kLabels[static_cast<int>((++ip)->op)]
 // After a guarded step: a failure ends the run with this place's outcome.
 #define FAIL_IF_RAISED \
@@ -427,6 +524,10 @@ LoadVar:
 LoadVarPlusZero:
   *sp++ = acc;
   acc = 0.0 + ip->var->VALUE;
+  NEXT;
+LoadScaledVar:
+  *sp++ = acc;
+  acc = ip->value * ip->var->VALUE;
   NEXT;
 AddConst:
   acc += ip->value;
@@ -455,6 +556,15 @@ MulVar:
 MulTop:
   acc = *--sp * acc;
   NEXT;
+AddTopPlusZero:
+  acc = 0.0 + (*--sp + acc);
+  NEXT;
+SubTopPlusZero:
+  acc = 0.0 + (*--sp - acc);
+  NEXT;
+MulTopPlusZero:
+  acc = 0.0 + *--sp * acc;
+  NEXT;
 Negate:
   acc = -acc;
   NEXT;
@@ -472,6 +582,11 @@ PowVar:
   NEXT;
 PowTop:
   acc = CalcPower(p, *--sp, acc);
+  FAIL_IF_RAISED;
+  NEXT;
+VarPowSmall:
+  *sp++ = acc;
+  acc = CalcSmallPower(p, ip->var->VALUE, static_cast<std::int8_t>(ip->funcId));
   FAIL_IF_RAISED;
   NEXT;
 Sin:
@@ -526,15 +641,15 @@ Reciprocal:
   acc = 1.0 / acc;
   NEXT;
 MemoLoad:
-  if (ip->memo->epoch == p.Epoch) {
+  if (ip->memo->epoch == epoch) {
     *sp++ = acc;
     acc = ip->memo->value;
-    ip = code_.data() + ip->fail;
+    ip = code + ip->fail;
     goto* kLabels[static_cast<int>(ip->op)];
   }
   NEXT;
 MemoStore:
-  ip->memo->epoch = p.Epoch;
+  ip->memo->epoch = epoch;
   ip->memo->value = acc;
   NEXT;
 End:

@@ -35,44 +35,45 @@ struct TMemoSlot {
   double value = 0.0;
 };
 
-// The slots of a parser by the subtree they hold (its structure written out),
-// alive while a program uses them.
-class TMemoRegistry {
+// Which subtrees of a parser's programs get a slot. The trees of all live
+// programs are merged by structure (everything that decides a value, nothing
+// of the positions); a subtree worth sharing gets one when, with the slots
+// already given to the subtrees above it, it would still be computed more
+// than once per setting of the variables. So a subtree that only ever occurs
+// inside one shared subtree costs no checks of its own.
+class TSharingPlan {
  public:
-  // The live slot for `key`, or null.
-  std::shared_ptr<TMemoSlot> Find(const std::string& key) const;
-  // The slot for `key`, made when there is none.
-  std::shared_ptr<TMemoSlot> Take(const std::string& key);
+  explicit TSharingPlan(const std::vector<const TTERMITEM*>& roots);
+  // The slot of `node` (a node of one of the planned trees), or null.
+  std::shared_ptr<TMemoSlot> SlotOf(const TTERMITEM& node) const;
 
  private:
-  std::unordered_map<std::string, std::weak_ptr<TMemoSlot>> slots_;
+  std::unordered_map<const TTERMITEM*, std::shared_ptr<TMemoSlot>> slots_;
 };
 
 class TFunctionTape {
  public:
   // The program for `root`, or nullptr when the tree is too deep for it (the
-  // caller then evaluates the tree itself). With `memos`, subtrees that occur
-  // twice in the tree or in another program of the parser are evaluated once
-  // per setting of the variables.
-  static std::unique_ptr<TFunctionTape> Compile(const TTERMITEM& root, TMemoRegistry* memos = nullptr);
-
-  // True when a subtree this program computes on its own is now held by
-  // another program too: compiled again, it would share it.
-  bool HoldsNewlyShared() const;
+  // caller then evaluates the tree itself). With a plan, the subtrees it
+  // gives slots are evaluated once per setting of the variables.
+  static std::unique_ptr<TFunctionTape> Compile(const TTERMITEM& root, const TSharingPlan* plan = nullptr);
 
   // Evaluates; on a failure records its outcome in the parser and returns 0.
   double Run(TPARSER& p) const;
 
   static constexpr int kMaxStack = 256;
 
+  // The instructions, one a line, for tests and for reading a profile.
+  std::string Listing() const;
+
  private:
   // An accumulator machine: the value being built is kept in a register, a
   // Load pushes the previous one, the *Top operations pop it again.
   enum class TOp : std::uint8_t {
-    LoadConst, LoadVar, LoadVarPlusZero,
+    LoadConst, LoadVar, LoadVarPlusZero, LoadScaledVar,
     AddConst, AddVar, AddTop, AddZero, SubVar, SubTop,
-    MulConst, MulVar, MulTop, Negate,
-    PowConst, PowSmall, PowVar, PowTop,
+    MulConst, MulVar, MulTop, AddTopPlusZero, SubTopPlusZero, MulTopPlusZero, Negate,
+    PowConst, PowSmall, PowVar, PowTop, VarPowSmall,
     // One operation per function, in FUNCID order, so that dispatch picks it.
     Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, Abs, Sqr, Sqrt, Ln, Exp, Int, Frac, BadFunction,
     Reciprocal,
@@ -84,13 +85,13 @@ class TFunctionTape {
 
   struct TInstruction {
     TOp op = TOp::End;
-    std::uint8_t funcId = 0;  // BadFunction: the invalid FUNCID; PowSmall: the exponent (signed)
+    std::uint8_t funcId = 0;  // BadFunction: the invalid FUNCID; *PowSmall: the exponent (signed)
     std::int32_t fail = -1;   // index of the first of this place's outcomes; MemoLoad: where to go on a hit
     union {
       double value = 0.0;
-      const TVARENTRY* var;
       TMemoSlot* memo;
     };
+    const TVARENTRY* var = nullptr;
   };
 
   // Outcomes per failing place, one for each failure kind that place can raise.
@@ -107,13 +108,8 @@ class TFunctionTape {
   friend class TTapeBuilder;
   std::vector<TInstruction> code_;
   std::vector<TFailOutcome> outcomes_;
-  // Every subtree this program registered, so that later programs find them,
-  // and whether this program shares it.
-  struct TRegistered {
-    std::shared_ptr<TMemoSlot> slot;
-    bool shared;
-  };
-  std::vector<TRegistered> memos_;
+  // The slots this program reads and writes.
+  std::vector<std::shared_ptr<TMemoSlot>> memos_;
 
   // Records the outcome; inlined where the kind is known, since failing
   // samples are as common as good ones.

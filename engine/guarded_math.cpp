@@ -65,48 +65,116 @@ long double ArcCosExtended(long double x) {
   return static_cast<double>(1.0L / std::exp(-e * std::log(b)));
 }
 
-// |b|^n for 1 <= |n| <= 8 by products in extended precision, rounded once,
-// or false when the exp/ln rule must decide. The products are off by at most
-// 5 units of the 64th bit (one per operation), the rule by about 1 + |E|
-// where 2^E is the size of the result (the rounding of e * ln b grows with
-// it). Where the product lies farther than both from the midpoint between
-// two doubles, both round to the same double, the nearest one. Nearer the
+// A value as an unevaluated sum hi + lo of two doubles.
+struct TDoubleDouble {
+  double hi, lo;
+};
+
+// a * b exactly as hi + lo (for products of normal size): with a fused
+// multiply-add where the processor has one, else by Dekker's splitting. Both
+// give the same exact error term, so results never depend on the processor.
+template <bool kFused>
+[[gnu::always_inline]] inline TDoubleDouble TwoProduct(double a, double b) {
+  const double h = a * b;
+  if constexpr (kFused) {
+    return {h, __builtin_fma(a, b, -h)};
+  } else {
+    constexpr double kSplit = 134217729.0;  // 2^27 + 1
+    double c = kSplit * a;
+    const double aHi = c - (c - a), aLo = a - aHi;
+    c = kSplit * b;
+    const double bHi = c - (c - b), bLo = b - bHi;
+    return {h, ((aHi * bHi - h) + aHi * bLo + aLo * bHi) + aLo * bLo};
+  }
+}
+
+template <bool kFused>
+[[gnu::always_inline]] inline TDoubleDouble Times(TDoubleDouble a, double b) {
+  TDoubleDouble p = TwoProduct<kFused>(a.hi, b);
+  p.lo += a.lo * b;
+  return p;
+}
+
+template <bool kFused>
+[[gnu::always_inline]] inline TDoubleDouble Times(TDoubleDouble a, TDoubleDouble b) {
+  TDoubleDouble p = TwoProduct<kFused>(a.hi, b.hi);
+  p.lo += a.hi * b.lo + a.lo * b.hi;
+  return p;
+}
+
+// |b|^n for 1 <= |n| <= 8 rounded once, or false when the exp/ln rule must
+// decide. The products carry about 104 bits (off by far less than a unit of
+// the 64th bit), the rule is off by about 1 + |E| units where 2^E is the size
+// of the result (the rounding of e * ln b grows with it). Where the exact
+// power lies farther than 6 + |E| units from the midpoint between two
+// doubles, both round to the same double, the nearest one. Nearer the
 // midpoint the rule itself decides, so the result is the rule's wherever the
 // rule rounds correctly, and the correct one where it does not.
-inline bool ProductPower(double b, int n, double& result) {
-  unsigned k = static_cast<unsigned>(n < 0 ? -n : n);
-  long double x = std::fabs(static_cast<long double>(b));
-  long double p;
-  if (k == 2) {
-    p = x * x;
-  } else if (k == 3) {
-    p = x * x * x;
-  } else {
-    p = 1.0L;
-    for (;;) {
-      if (k & 1u) p *= x;
-      k >>= 1;
-      if (k == 0) break;
-      x *= x;
+template <bool kFused>
+[[gnu::always_inline]] inline bool ProductPowerOf(double b, int n, double& result) {
+  const unsigned k = static_cast<unsigned>(n < 0 ? -n : n);
+  const double x = std::fabs(b);
+  TDoubleDouble p{x, 0.0};
+  if (k >= 2) {
+    const TDoubleDouble x2 = TwoProduct<kFused>(x, x);
+    switch (k) {
+      case 2: p = x2; break;
+      case 3: p = Times<kFused>(x2, x); break;
+      case 4: p = Times<kFused>(x2, x2); break;
+      case 5: p = Times<kFused>(Times<kFused>(x2, x2), x); break;
+      case 6: p = Times<kFused>(Times<kFused>(x2, x2), x2); break;
+      case 7: p = Times<kFused>(Times<kFused>(Times<kFused>(x2, x2), x2), x); break;
+      default: {
+        const TDoubleDouble x4 = Times<kFused>(x2, x2);
+        p = Times<kFused>(x4, x4);
+      }
     }
   }
-  if (n < 0) p = 1.0L / p;
-  const double r = static_cast<double>(p);
+  if (n < 0) {
+    // 1 / (hi + lo) = q (1 + e - q lo) to the order that matters, where
+    // e = 1 - q hi is exact.
+    const double q = 1.0 / p.hi;
+    const TDoubleDouble qh = TwoProduct<kFused>(q, p.hi);
+    const double e = (1.0 - qh.hi) - qh.lo;
+    p = {q, q * (e - q * p.lo)};
+  }
+  const double r = p.hi + p.lo;
+  const double delta = p.lo - (r - p.hi);  // the exact power minus r, nearly
   std::uint64_t bits;
   std::memcpy(&bits, &r, sizeof bits);
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-  // Outside the normal range, and at a power of two (where p may come from
-  // the binade below), the rule decides.
-  if (exponent < -1000 || exponent > 1000 || (bits & 0xFFFFFFFFFFFFFull) == 0) return false;
-  // p - r is exact; in units of 2^(E-63) the midpoint lies 1024 away from r.
+  // Near the ends of the range the products lose bits (and NaN and infinity
+  // land here too): the rule decides. So it does just below a power of two,
+  // where the doubles lie twice as close.
+  if (exponent < -960 || exponent > 960) return false;
+  if ((bits & 0xFFFFFFFFFFFFFull) == 0 && delta < 0.0) return false;
+  // In units of 2^(E-63) the midpoint lies 1024 away from r.
   const std::uint64_t scaleBits = static_cast<std::uint64_t>(63 - exponent + 1023) << 52;
   double scale;
   std::memcpy(&scale, &scaleBits, sizeof scale);
-  const long double distance = 1024.0L - std::fabs(p - static_cast<long double>(r)) * scale;
-  if (distance <= 6.0L + std::abs(exponent)) return false;
+  if (!(std::fabs(delta) * scale < 1018.0 - std::abs(exponent))) return false;
   result = r;
   return true;
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("fma")]] bool ProductPowerFused(double b, int n, double& result) {
+  return ProductPowerOf<true>(b, n, result);
+}
+bool ProductPowerSplit(double b, int n, double& result) { return ProductPowerOf<false>(b, n, result); }
+
+bool DetectFma() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma");
+}
+const bool kHasFma = DetectFma();
+
+inline bool ProductPower(double b, int n, double& result) {
+  return kHasFma ? ProductPowerFused(b, n, result) : ProductPowerSplit(b, n, result);
+}
+#else
+inline bool ProductPower(double b, int n, double& result) { return ProductPowerOf<true>(b, n, result); }
+#endif
 
 }  // namespace
 
@@ -167,9 +235,29 @@ double CalcPowerByRule(TPARSER& p, double b, double e) {
 }
 
 double CalcSmallPower(TPARSER& p, double b, int n) {
+  if (b == 0.0) return CalcPowerByRule(p, b, n);
+  // b^1 is b exactly: no double lies nearer.
+  if (n == 1) return b;
   double product;
-  if (b != 0.0 && ProductPower(b, n, product)) return (b < 0.0 && (n & 1) != 0) ? -product : product;
+  if (ProductPower(b, n, product)) return (b < 0.0 && (n & 1) != 0) ? -product : product;
   return CalcPowerByRule(p, b, n);
+}
+
+bool SmallPowerByProducts(double base, int n, bool fused, double& result) {
+#if defined(__x86_64__) || defined(__i386__)
+  return fused && kHasFma ? ProductPowerFused(base, n, result) : ProductPowerSplit(base, n, result);
+#else
+  (void)fused;
+  return ProductPower(base, n, result);
+#endif
+}
+
+bool HasFusedMultiplyAdd() {
+#if defined(__x86_64__) || defined(__i386__)
+  return kHasFma;
+#else
+  return true;
+#endif
 }
 
 double PowerByLogarithm(double b, double e) {

@@ -18,6 +18,13 @@ double CalcPower(TPARSER& p, double base, double exponent);
 double CalcSmallPower(TPARSER& p, double base, int n);
 inline constexpr int kMaxSmallPower = 8;
 
+// The product path of CalcSmallPower alone, for a base other than 0 and
+// 2 <= |n| <= 8: |base|^n, or false where the rule decides. It runs with
+// fused multiply-add where the processor has it, else with split products;
+// both must give the same. `fused` asks for the first (only where it exists).
+bool SmallPowerByProducts(double base, int n, bool fused, double& result);
+bool HasFusedMultiplyAdd();
+
 // The exp/ln rule of CalcPower alone, for a base other than 0 and an
 // exponent other than 0 that is whole when the base is negative: what
 // CalcPower gives without its product path. Tests and benchmarks compare.

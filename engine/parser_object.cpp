@@ -147,15 +147,15 @@ std::uint8_t TPARSER::CLEARFUNCTION(THandle handle) {
 THandle TPARSER::ADDFUNC(TTermPtr root) {
   auto* entry = new TFUNCENTRY;
   entry->ROOT = std::move(root);
-  if (!Memos) Memos = std::make_unique<TMemoRegistry>();
-  entry->TAPE = TFunctionTape::Compile(*entry->ROOT, Memos.get());
-  // The programs made before may share subtrees with the new one now.
-  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT)
-    if (e->TAPE && e->TAPE->HoldsNewlyShared()) e->TAPE = TFunctionTape::Compile(*e->ROOT, Memos.get());
   entry->HANDLE = PFUNCLIST ? PFUNCLIST->HANDLE + 1 : 1;
   entry->NEXT = PFUNCLIST;
   if (PFUNCLIST) PFUNCLIST->PREV = entry;
   PFUNCLIST = entry;
+  // What is worth sharing depends on all programs: each is compiled again.
+  std::vector<const TTERMITEM*> roots;
+  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT) roots.push_back(e->ROOT.get());
+  const TSharingPlan plan(roots);
+  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT) e->TAPE = TFunctionTape::Compile(*e->ROOT, &plan);
   return entry->HANDLE;
 }
 

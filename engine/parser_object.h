@@ -137,7 +137,6 @@ class TPARSER {
   TFUNCENTRY* EntryFromHandle(THandle handle) const;
   // Unlinks and frees a variable entry.
   void FreeVar(TVARENTRY* entry);
-  std::unique_ptr<TMemoRegistry> Memos;
 };
 
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -66,6 +67,36 @@ TEST(PowerProof, ProductPathIsNeverFartherAndAgreesWithTheRule) {
   RecordProperty("differ", std::to_string(differ));
   EXPECT_EQ(farther, 0);
   EXPECT_LE(differ, kCases / 10000) << differ << " of " << kCases << " differ";
+}
+
+// The products run with fused multiply-add where the processor has it and
+// with split products elsewhere; a result must never depend on which.
+TEST(PowerProof, FusedAndSplitProductsGiveTheSame) {
+  ASSERT_TRUE(HasFusedMultiplyAdd()) << "this machine cannot compare the two ways";
+  std::mt19937_64 random(7);
+  long decided = 0;
+  for (long i = 0; i < 2'000'000; ++i) {
+    const double base = RandomBase(random, static_cast<int>(i % 3));
+    int n = static_cast<int>(random() % 14) - 8;  // -8 to -2 and 2 to 8
+    if (n >= -1) n += 3;
+    double fused = 0, split = 0;
+    const bool byFused = SmallPowerByProducts(base, n, true, fused);
+    const bool bySplit = SmallPowerByProducts(base, n, false, split);
+    ASSERT_EQ(byFused, bySplit) << base << "^" << n;
+    if (!byFused) continue;
+    ++decided;
+    ASSERT_EQ(std::memcmp(&fused, &split, sizeof fused), 0) << base << "^" << n << ": " << fused << " vs " << split;
+  }
+  EXPECT_GT(decided, 1'500'000);  // the rest lies near a midpoint or beyond the range
+  // Just below a power of two the rule decides; at one exactly, the products.
+  double r = 0;
+  EXPECT_TRUE(SmallPowerByProducts(2.0, 3, false, r));
+  EXPECT_EQ(r, 8.0);
+  EXPECT_TRUE(SmallPowerByProducts(0.5, -8, true, r));
+  EXPECT_EQ(r, 256.0);
+  EXPECT_FALSE(SmallPowerByProducts(1e200, 2, true, r));
+  EXPECT_FALSE(SmallPowerByProducts(1e-200, -2, false, r));
+  EXPECT_FALSE(SmallPowerByProducts(NAN, 2, true, r));
 }
 
 // The product path must not change what the rule answers at the edges.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/parser_object.h"
@@ -193,6 +194,123 @@ TEST(FunctionTape, NegativeZeroSurvivesExactlyAsInTheTree) {
     EXPECT_EQ(tree.code, tape.code) << term;
     p.CLEARFUNCTION(h);
   }
+}
+
+
+// The zero a sum adds matters only for -0; it is added once after the last
+// summand and left out where the step before or the function after cannot
+// tell -0 from +0. Every function and sum shape meets -0 here.
+TEST(FunctionTape, SumsAndFunctionsOfNegativeZeroKeepTheTreesBits) {
+  TPARSER p;
+  p.CREATEVAR("x", 0);
+  // A zero keeps its sign up to the result, where the outermost sum adds its
+  // zero unless the last step cannot give -0; on its way, 1/v and powers fail
+  // alike for both zeros.
+  const char* const terms[] = {
+      "(0*x)*(x*x)",      "0*x*sin(x)",          "sin(x)*(0*x)",       "(0*x)*exp(x)",        "exp(x)*0*x",
+      "-(0*x)",           "-(0*x)*cos(x)",       "(0*x)-(0*x)",        "(0*x)+(0*x)",         "0*x+0-0*x",
+      "-0*x-0*x",         "0*x-0",               "sin(0*x)",           "cos(0*x)",            "tan(0*x)",
+      "arcsin(0*x)",      "arccos(0*x)",         "arctan(0*x)",        "abs(0*x)",            "sqr(0*x)",
+      "sqrt(0*x)",        "ln(0*x)",             "exp(0*x)",           "int(0*x)",            "frac(0*x)",
+      "sin(x)*0",         "exp(x)*0",            "cos(x)*0+0*x",       "frac(x)*0",           "x-x",
+      "1/sin(0*x)",       "1/(0*x+0*x)",         "(0*x)^3",            "(0*x)^(-1)",          "x*x*(x*x)",
+  };
+  for (const char* term : terms) {
+    THandle h = 0;
+    ASSERT_EQ(p.CREATEFUNCTION(term, h), 0) << term;
+    for (double x : {-0.0, 0.0, -1.0, 1.0, -HUGE_VAL}) {
+      p.SETVAR("x", x);
+      const Result tree = ByTree(p, h);
+      const Result tape = ByTape(p, h);
+      EXPECT_TRUE(SameBits(tree.value, tape.value)) << term << " at x=" << x << ": " << tree.value << " vs " << tape.value;
+      EXPECT_EQ(tree.code, tape.code) << term << " at x=" << x;
+      EXPECT_EQ(tree.position, tape.position) << term << " at x=" << x;
+      EXPECT_EQ(tree.info, tape.info) << term << " at x=" << x;
+    }
+    p.CLEARFUNCTION(h);
+  }
+}
+
+// Programs share a subtree also where its form differs but its value cannot:
+// operands of a sum or product of two in the other order, a part without
+// variables written another way. Where such forms fail, each program still
+// reports its own failure, in whichever order the programs run.
+TEST(FunctionTape, ProgramsSharingEqualValuesOfOtherFormsKeepTheirOwnFailures) {
+  struct Pair {
+    const char *a, *b;
+  };
+  const Pair pairs[] = {
+      {"exp(-x/5)", "exp(-0.2*x)"},
+      {"sin(x)*ln(x)+1", "ln(x)*sin(x)+2"},
+      {"sqrt(x)*ln(x-2)", "ln(x-2)*sqrt(x)"},
+      {"arcsin(x)+tan(x)", "tan(x)+arcsin(x)"},
+      {"1/(x-1)*(x-2)^(-1)", "(x-2)^(-1)*(1/(x-1))"},
+  };
+  for (const Pair& pair : pairs) {
+    TPARSER p;
+    p.CREATEVAR("x", 0);
+    THandle a = 0, b = 0;
+    ASSERT_EQ(p.CREATEFUNCTION(pair.a, a), 0) << pair.a;
+    ASSERT_EQ(p.CREATEFUNCTION(pair.b, b), 0) << pair.b;
+    EXPECT_NE(p.FUNCFROMHANDLE(a), nullptr);
+    for (int order = 0; order < 2; ++order) {
+      for (double x : {-3.0, -1.0, -0.0, 0.5, 1.0, 1.5707963267948966, 2.0, 3.0}) {
+        p.SETVAR("x", x);
+        const Result treeA = ByTree(p, a), treeB = ByTree(p, b);
+        const Result first = ByTape(p, order == 0 ? a : b);
+        const Result second = ByTape(p, order == 0 ? b : a);
+        const Result& tapeA = order == 0 ? first : second;
+        const Result& tapeB = order == 0 ? second : first;
+        for (const auto& [tree, tape, term] : {std::tuple{treeA, tapeA, pair.a}, std::tuple{treeB, tapeB, pair.b}}) {
+          EXPECT_TRUE(SameBits(tree.value, tape.value)) << term << " at x=" << x;
+          EXPECT_EQ(tree.code, tape.code) << term << " at x=" << x;
+          EXPECT_EQ(tree.position, tape.position) << term << " at x=" << x;
+          EXPECT_EQ(tree.info, tape.info) << term << " at x=" << x;
+        }
+      }
+    }
+  }
+}
+
+// What the plan shares: the exponential of f(x) = sin(x)*exp(-x/5) and of its
+// derivatives (written exp(-0.2*x) there) is one slot; a subtree that only
+// occurs inside a shared one gets no slot of its own.
+TEST(FunctionTape, PlanSharesEqualValuesOnceAndNothingInsideThemTwice) {
+  TPARSER p;
+  p.CREATEVAR("x", 0);
+  THandle f = 0;
+  ASSERT_EQ(p.CREATEFUNCTION("sin(x)*exp(-x/5)", f), 0);
+  THandle d = p.DERIVATEFUNCTION(f, "x");
+  ASSERT_NE(d, 0u);
+  const TTERMITEM* roots[] = {p.FUNCFROMHANDLE(f), p.FUNCFROMHANDLE(d)};
+  const TSharingPlan plan({roots[0], roots[1]});
+  const auto listing = [&](const TTERMITEM* root) { return TFunctionTape::Compile(*root, &plan)->Listing(); };
+  const auto count = [](const std::string& text, const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+  };
+  // Every exp and sin is computed behind a slot of its own: the line before
+  // it loads its operand, the one before that is the slot's check.
+  for (const std::string& text : {listing(roots[0]), listing(roots[1])}) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+      lines.push_back(text.substr(text.find(' ', at) + 1, end - text.find(' ', at) - 1));
+    int calls = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] != "Exp" && lines[i] != "Sin") continue;
+      ++calls;
+      ASSERT_LT(i + 1, lines.size());
+      EXPECT_EQ(lines[i + 1], "MemoStore") << text;
+      std::size_t check = i;
+      while (check > 0 && lines[check].rfind("MemoLoad", 0) != 0) --check;
+      EXPECT_GE(check + 4, i) << "more than the operand between the check and the call:\n" << text;
+    }
+    EXPECT_GE(calls, 2) << text;
+  }
+  // Alone, f shares nothing.
+  const TSharingPlan alone({roots[0]});
+  EXPECT_EQ(count(TFunctionTape::Compile(*roots[0], &alone)->Listing(), "MemoLoad"), 0);
 }
 
 }  // namespace
