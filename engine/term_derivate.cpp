@@ -86,6 +86,7 @@ TTermPtr TMALGET::DERIVATE(TPARSER& p, const std::string& varName) const {
   }
   if (DIVISION == 1) {
     TTermPtr f = Copy(p, *this);
+    if (f->KIND != kMalGet) return f;  // the budget ran out
     static_cast<TMALGET&>(*f).DIVISION = 0;
     d = Product(1, std::move(d), Chain(1, Sum(kFuncSqr, std::move(f))));
   }

@@ -4,6 +4,7 @@
 # corpus in build-fuzz/corpus/TARGET, seeded from fuzz/corpus/; findings land
 # in build-fuzz/artifacts/. Exit status 1 when any target reported a fault.
 #   bash scripts/fuzz.sh SECONDS [TARGET...]   (default: every target)
+#   VANTREL_FUZZ_NICE   niceness of the runs (default 19)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz.sh SECONDS [TARGET...]}
@@ -30,7 +31,7 @@ for target in "${targets[@]}"; do
   echo "== $target: ${seconds}s"
   # The CPU time it really got (the machine may be shared) goes to the log.
   if ! /usr/bin/env TIMEFORMAT="cpu: %U s user, %S s system" bash -c 'time "$@"' fuzz \
-      nice -n 19 "build-fuzz/bin/$target" "$corpus" "fuzz/corpus/$name" \
+      nice -n "${VANTREL_FUZZ_NICE:-19}" "build-fuzz/bin/$target" "$corpus" "fuzz/corpus/$name" \
       -dict="fuzz/$name.dict" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" \
       >"build-fuzz/$target.log" 2>&1; then

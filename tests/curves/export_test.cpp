@@ -172,18 +172,27 @@ TEST_F(Export, AFullDiskLeavesTheOldFileAndNoFragment) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
+// The DATE and TIME lines differ from block to block (their numbers carry no
+// leading zeros, so even their length does).
+std::string WithoutClockLines(const std::string& text) {
+  static const std::regex clock(R"((DATE|TIME): [^\r\n]*\r\n)");
+  return std::regex_replace(text, clock, "");
+}
+
 TEST_F(Export, BlocksAreAppendedAndTheFileIsReplacedAtTheCommit) {
   TFUNCCURVE curve("x", nullptr, settings);
   ASSERT_TRUE(Write(curve));
-  const std::size_t once = Contents().size();
+  const std::string once = Contents();
   {
     TExportFile file(file_);
     ASSERT_TRUE(curve.EXPORT(0, file));
     ASSERT_TRUE(curve.EXPORT(0, file));
-    EXPECT_EQ(Contents().size(), once) << "nothing changes before the commit";
+    EXPECT_EQ(Contents(), once) << "nothing changes before the commit";
     ASSERT_TRUE(file.Commit());
   }
-  EXPECT_EQ(Contents().size(), 2 * once);
+  const std::string block = WithoutClockLines(once);
+  ASSERT_NE(block, once) << "the block has its clock lines";
+  EXPECT_EQ(WithoutClockLines(Contents()), block + block);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 

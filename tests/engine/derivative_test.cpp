@@ -166,5 +166,34 @@ TEST_F(Derivative, FoldingTheDerivativeCanFail) {
   EXPECT_EQ(x->USECOUNT, enginetest::CountVarNodes(GlobalParser(), x));
 }
 
+// A derivative that would outgrow the node budget is refused. The budget can
+// run out in the middle of a rule; what the rule builds from then on must be
+// harmless (the sanitizer build checks the chain rule's copy of a division).
+TEST_F(Derivative, ADerivativeBeyondTheNodeBudgetIsRefused) {
+  const char* terms[] = {
+      "t^1000^x^0^t^t^2^t^1^x^2^x^t^t^2^t^1^x",  // a chain in the denominator when the budget ends
+      "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x",
+  };
+  for (const char* term : terms) {
+    SCOPED_TRACE(term);
+    THandle h = 0;
+    ASSERT_EQ(ParserCreateFunction(term, h), 0);
+    THandle d = h;
+    int order = 0;
+    while (order < 3 && d != 0) {
+      d = ParserDerivateFunction(d, "x");
+      ++order;
+    }
+    EXPECT_EQ(d, 0u) << "order " << order;
+    EXPECT_EQ(ParserGetLastError(), kErrCannotDerivate);
+    EXPECT_EQ(GlobalParser().LASTERRORINFO, "> 1000000 nodes");
+    const TVARENTRY* x = GlobalParser().VARFROMNAME("x");
+    EXPECT_EQ(x->USECOUNT, enginetest::CountVarNodes(GlobalParser(), x));
+    enginetest::ResetGlobalParser();
+    ASSERT_EQ(ParserCreateVar("x", 0), 0);
+    ASSERT_EQ(ParserCreateVar("t", 0.5), 0);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::engine

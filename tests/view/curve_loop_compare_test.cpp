@@ -33,6 +33,7 @@ struct Case {
   VIEWRANGE range;  // XMin, YMin, XMax, YMax
   RECTL target;
   std::vector<Sample> samples;
+  std::size_t leastLines = 10;  // so that the case shows something
 };
 
 struct Line {
@@ -139,6 +140,12 @@ std::vector<Case> Cases() {
                    Function(-7, 7, 3000, [](double x) { return 5.0 * std::sin(2.0 * x); })});
   cases.push_back({"printer-sized target", standard, {0, 0, 9000, 6500},
                    Function(-6, 6, 8000, [](double x) { return std::tan(x); })});
+  // A minimised window: every sample lands on one pixel.
+  cases.push_back({"target without extent", standard, {0, 0, 0, 0},
+                   Function(-6, 6, 500, [](double x) { return 1.0 / x; }), 0});
+  // Every row counts as outside: nothing is connected.
+  cases.push_back({"target upside down", standard, {600, 450, 0, 0},
+                   Function(-6, 6, 2000, [](double x) { return std::tan(x); }), 0});
   cases.push_back({"target near the 32-bit edge", standard, {2147482000, -2147483000, 2147482600, -2147482550},
                    Function(-6.5, 6.5, 3000, [](double x) { return 6.0 * std::sin(x); })});
 
@@ -180,7 +187,7 @@ TEST(CurveLoop, DrawsExactlyWhatThePlainRuleDraws) {
     ReferenceDrawList(list.XData(), list.YData(), list.RCData(), list.GETCOUNT(), c.range, c.target, expected);
 
     const std::vector<Line> got = LinesOf(drawn), want = LinesOf(expected);
-    EXPECT_GT(want.size(), 10u) << c.name << ": the case must draw to show anything";
+    EXPECT_GE(want.size(), c.leastLines) << c.name << ": the case must draw to show anything";
     ASSERT_EQ(got.size(), want.size()) << c.name;
     for (std::size_t i = 0; i < got.size(); ++i)
       ASSERT_EQ(got[i], want[i]) << c.name << ", line " << i << ": " << Describe(got[i]) << " instead of "
