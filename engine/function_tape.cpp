@@ -255,8 +255,15 @@ class TTapeBuilder {
         Add(withVar).var = var;
       }
     } else {
+      const std::size_t start = code_.size();
       Operand(node, child);
-      Add(withTop);
+      TInstruction& last = code_.back();
+      if (code_.size() == start + 1 && last.op == TOp::SlotLoad && (withTop == TOp::MulTop || withTop == TOp::AddTop)) {
+        // A value read from a slot combines in place, without the stack.
+        last.op = withTop == TOp::MulTop ? TOp::MulSlot : TOp::AddSlot;
+      } else {
+        Add(withTop);
+      }
       --depth_;
     }
   }
@@ -521,7 +528,7 @@ std::string TFunctionTape::Listing() const {
       "LoadConst", "LoadVar", "LoadVarPlusZero", "LoadScaledVar", "AddConst", "AddVar", "AddTop", "AddZero", "SubVar",
       "SubTop", "MulConst", "MulVar", "MulTop", "AddTopPlusZero", "SubTopPlusZero", "MulTopPlusZero", "Negate", "PowConst", "PowSmall", "PowVar", "PowTop", "VarPowSmall",
       "Sin", "Cos", "Tan", "ArcSin", "ArcCos", "ArcTan", "Abs", "Sqr", "Sqrt", "Ln", "Exp", "Int", "Frac", "BadFunction",
-      "Reciprocal", "MemoLoad", "SlotLoad", "MemoStore", "End"};
+      "Reciprocal", "MemoLoad", "SlotLoad", "MulSlot", "AddSlot", "MemoStore", "End"};
   std::string text;
   for (std::size_t i = 0; i < code_.size(); ++i) {
     const TInstruction& in = code_[i];
@@ -549,7 +556,7 @@ double TFunctionTape::Run(TPARSER& p) const {
       &&AddTopPlusZero, &&SubTopPlusZero, &&MulTopPlusZero,
       &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,     &&VarPowSmall,
       &&Sin, &&Cos, &&Tan, &&ArcSin, &&ArcCos, &&ArcTan, &&Abs, &&Sqr, &&Sqrt, &&Ln, &&Exp, &&Int, &&Frac, &&BadFunction,
-      &&Reciprocal, &&MemoLoad, &&SlotLoad, &&MemoStore, &&End,
+      &&Reciprocal, &&MemoLoad, &&SlotLoad, &&MulSlot, &&AddSlot, &&MemoStore, &&End,
   };
   double stack[kMaxStack + 1];
   double* sp = stack;
@@ -704,6 +711,12 @@ MemoLoad:
 SlotLoad:
   *sp++ = acc;
   acc = ip->memo->value;
+  NEXT;
+MulSlot:
+  acc = acc * ip->memo->value;
+  NEXT;
+AddSlot:
+  acc = acc + ip->memo->value;
   NEXT;
 MemoStore:
   ip->memo->epoch = epoch;

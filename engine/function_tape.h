@@ -90,8 +90,9 @@ class TFunctionTape {
     Reciprocal,
     // A shared subtree: MemoLoad jumps past it with the stored value when it
     // is current, MemoStore stores it after computing; SlotLoad reads a value
-    // this run has surely made current before.
-    MemoLoad, SlotLoad, MemoStore,
+    // this run has surely made current before (MulSlot and AddSlot combine
+    // it with the accumulator at once).
+    MemoLoad, SlotLoad, MulSlot, AddSlot, MemoStore,
     End,
   };
 

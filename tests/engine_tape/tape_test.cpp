@@ -309,7 +309,8 @@ TEST(FunctionTape, PlanSharesEqualValuesOnceAndNothingInsideThemTwice) {
     EXPECT_GE(calls, 2) << text;
   }
   // In f' exp(-0.2*x) occurs twice; the second time this run has it already.
-  EXPECT_NE(listing(roots[1]).find("SlotLoad"), std::string::npos) << listing(roots[1]);
+  const std::string ld = listing(roots[1]);
+  EXPECT_GE(count(ld, "SlotLoad") + count(ld, "MulSlot") + count(ld, "AddSlot"), 1) << ld;
   // Alone, f shares nothing.
   TSharingPlan alone({roots[0]});
   EXPECT_EQ(count(TFunctionTape::Compile(*roots[0], &alone)->Listing(), "MemoLoad"), 0);
