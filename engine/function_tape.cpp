@@ -170,9 +170,12 @@ class TTapeBuilder {
  public:
   // Builds into `code`; `current` holds the slots surely current at the
   // start, and after building those surely current at the end.
+  // With `seen`, the code runs only after programs that use just those
+  // slots; others cannot be current at its start.
   TTapeBuilder(TFunctionTape& tape, std::vector<TFunctionTape::TInstruction>& code, const TSharingPlan* plan,
-               std::unordered_set<const TMemoSlot*> current)
-      : tape_(tape), code_(code), plan_(plan), current_(std::move(current)) {}
+               std::unordered_set<const TMemoSlot*> current,
+               const std::unordered_set<const TMemoSlot*>* seen = nullptr)
+      : tape_(tape), code_(code), plan_(plan), current_(std::move(current)), unseen_(seen) {}
 
   bool Build(const TTERMITEM& root) {
     Emit(root);
@@ -202,6 +205,8 @@ class TTapeBuilder {
   const TSharingPlan* plan_;
   // The slots whose value is surely current at the point being emitted.
   std::unordered_set<const TMemoSlot*> current_;
+  // The slots that may be current at the start at all (null: any).
+  const std::unordered_set<const TMemoSlot*>* unseen_;
   std::vector<TFrame> path_;
   int depth_ = 0;
   bool ok_ = true;
@@ -318,6 +323,16 @@ class TTapeBuilder {
     if (current_.count(memo)) {
       Pushed();
       Add(TOp::SlotLoad).memo = memo;
+      tape_.memos_.push_back(std::move(slot));
+      return;
+    }
+    if (unseen_ && !unseen_->count(memo)) {
+      // No program that ran before computes it: no check, and what is
+      // stored inside stays current past it.
+      EmitUnshared(node);
+      current_.insert(memo);
+      Add(TOp::MemoStore).memo = memo;
+      tape_.memos_.push_back(std::move(slot));
       return;
     }
     const std::size_t load = code_.size();
@@ -505,11 +520,12 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TSh
   // slots they surely made current need no check and no code here.
   TSharingPlan::TProvision& provision = plan->provision_;
   if (!provision.done.empty() && !provision.current.empty()) {
-    TTapeBuilder after(*tape, tape->after_, plan, provision.current);
+    TTapeBuilder after(*tape, tape->after_, plan, provision.current, &provision.seen);
     if (after.Build(root)) tape->providers_ = provision.done;
     else tape->after_.clear();
   }
   provision.current.insert(checked.CurrentAtEnd().begin(), checked.CurrentAtEnd().end());
+  for (const auto& slot : tape->memos_) provision.seen.insert(slot.get());
   provision.done.push_back(tape->done_);
   return tape;
 }

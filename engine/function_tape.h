@@ -54,9 +54,11 @@ class TSharingPlan {
   friend class TFunctionTape;
   std::unordered_map<const TTERMITEM*, std::shared_ptr<TMemoSlot>> slots_;
   // What the programs compiled so far hold for the next: the slots surely
-  // current once all of them completed, and where each records completing.
+  // current once all of them completed, the slots they use at all, and where
+  // each records completing.
   struct TProvision {
     std::unordered_set<const TMemoSlot*> current;
+    std::unordered_set<const TMemoSlot*> seen;  // every slot they use
     std::vector<std::shared_ptr<TMemoSlot>> done;
   };
   TProvision provision_;
