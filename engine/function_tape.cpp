@@ -266,6 +266,11 @@ class TTapeBuilder {
       if (code_.size() == start + 1 && last.op == TOp::SlotLoad && (withTop == TOp::MulTop || withTop == TOp::AddTop)) {
         // A value read from a slot combines in place, without the stack.
         last.op = withTop == TOp::MulTop ? TOp::MulSlot : TOp::AddSlot;
+      } else if (code_.size() == start + 1 && last.op == TOp::SlotLoadNegated && withTop == TOp::MulTop) {
+        last.op = TOp::MulNegSlot;
+      } else if (last.op == TOp::MulTop && withTop == TOp::AddTop) {
+        // a + b * c in one step, rounded after the product and after the sum.
+        last.op = TOp::MulAddTop;
       } else {
         Add(withTop);
       }
@@ -409,7 +414,7 @@ class TTapeBuilder {
     const TInstruction& last = code_[i - 1];
     switch (last.op) {
       case TOp::LoadVarPlusZero: case TOp::AddZero: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
-      case TOp::MulTopPlusZero: case TOp::Cos: case TOp::Abs: case TOp::Sqr:
+      case TOp::MulTopPlusZero: case TOp::MulAddTopPlusZero: case TOp::Cos: case TOp::Abs: case TOp::Sqr:
       case TOp::Exp: case TOp::Frac: case TOp::ArcCos:
         return false;
       case TOp::LoadConst: case TOp::AddConst:
@@ -437,6 +442,8 @@ class TTapeBuilder {
       last = TOp::SubTopPlusZero;
     else if (last == TOp::MulTop)
       last = TOp::MulTopPlusZero;
+    else if (last == TOp::MulAddTop)
+      last = TOp::MulAddTopPlusZero;
     else
       Add(TOp::AddZero);
   }
@@ -466,7 +473,12 @@ class TTapeBuilder {
       for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER)
         Combine(node, *c, TOp::MulConst, TOp::MulVar, TOp::MulTop);
     }
-    if (withSign && node.VORZEICHEN) Add(TOp::Negate);
+    if (withSign && node.VORZEICHEN) {
+      if (code_.back().op == TOp::SlotLoad)
+        code_.back().op = TOp::SlotLoadNegated;
+      else
+        Add(TOp::Negate);
+    }
   }
 
   // v := a1; v := CalcPower(v, ak) for each further operand; then 1 / v.
@@ -544,7 +556,8 @@ std::string TFunctionTape::Listing() const {
       "LoadConst", "LoadVar", "LoadVarPlusZero", "LoadScaledVar", "AddConst", "AddVar", "AddTop", "AddZero", "SubVar",
       "SubTop", "MulConst", "MulVar", "MulTop", "AddTopPlusZero", "SubTopPlusZero", "MulTopPlusZero", "Negate", "PowConst", "PowSmall", "PowVar", "PowTop", "VarPowSmall",
       "Sin", "Cos", "Tan", "ArcSin", "ArcCos", "ArcTan", "Abs", "Sqr", "Sqrt", "Ln", "Exp", "Int", "Frac", "BadFunction",
-      "Reciprocal", "MemoLoad", "SlotLoad", "MulSlot", "AddSlot", "MemoStore", "End"};
+      "Reciprocal", "MemoLoad", "SlotLoad", "SlotLoadNegated", "MulSlot", "MulNegSlot", "AddSlot",
+      "MulAddTop", "MulAddTopPlusZero", "MemoStore", "End"};
   std::string text;
   for (std::size_t i = 0; i < code_.size(); ++i) {
     const TInstruction& in = code_[i];
@@ -572,7 +585,8 @@ double TFunctionTape::Run(TPARSER& p) const {
       &&AddTopPlusZero, &&SubTopPlusZero, &&MulTopPlusZero,
       &&Negate,    &&PowConst, &&PowSmall, &&PowVar,         &&PowTop,     &&VarPowSmall,
       &&Sin, &&Cos, &&Tan, &&ArcSin, &&ArcCos, &&ArcTan, &&Abs, &&Sqr, &&Sqrt, &&Ln, &&Exp, &&Int, &&Frac, &&BadFunction,
-      &&Reciprocal, &&MemoLoad, &&SlotLoad, &&MulSlot, &&AddSlot, &&MemoStore, &&End,
+      &&Reciprocal, &&MemoLoad, &&SlotLoad, &&SlotLoadNegated, &&MulSlot, &&MulNegSlot, &&AddSlot,
+      &&MulAddTop, &&MulAddTopPlusZero, &&MemoStore, &&End,
   };
   double stack[kMaxStack + 1];
   double* sp = stack;
@@ -728,8 +742,23 @@ SlotLoad:
   *sp++ = acc;
   acc = ip->memo->value;
   NEXT;
+SlotLoadNegated:
+  *sp++ = acc;
+  acc = -ip->memo->value;
+  NEXT;
 MulSlot:
   acc = acc * ip->memo->value;
+  NEXT;
+MulNegSlot:
+  acc = acc * -ip->memo->value;
+  NEXT;
+MulAddTop:
+  sp -= 2;
+  acc = sp[0] + sp[1] * acc;
+  NEXT;
+MulAddTopPlusZero:
+  sp -= 2;
+  acc = 0.0 + (sp[0] + sp[1] * acc);
   NEXT;
 AddSlot:
   acc = acc + ip->memo->value;

@@ -94,7 +94,7 @@ class TFunctionTape {
     // is current, MemoStore stores it after computing; SlotLoad reads a value
     // this run has surely made current before (MulSlot and AddSlot combine
     // it with the accumulator at once).
-    MemoLoad, SlotLoad, MulSlot, AddSlot, MemoStore,
+    MemoLoad, SlotLoad, SlotLoadNegated, MulSlot, MulNegSlot, AddSlot, MulAddTop, MulAddTopPlusZero, MemoStore,
     End,
   };
 

@@ -316,5 +316,35 @@ TEST(FunctionTape, PlanSharesEqualValuesOnceAndNothingInsideThemTwice) {
   EXPECT_EQ(count(TFunctionTape::Compile(*roots[0], &alone)->Listing(), "MemoLoad"), 0);
 }
 
+// Nesting as deep as a term allows, and the derivatives of it (deeper still):
+// the program's stack must hold whatever it pushes, or the tree evaluates.
+TEST(FunctionTape, DeepTermsAndTheirDerivativesAgreeWithTheirTrees) {
+  for (const char* step : {"x+x*(", "sin(x)+x*(", "1-exp(x)*(", "x*x+x*("}) {
+    TPARSER p;
+    p.CREATEVAR("x", 0);
+    std::string term = "x";
+    while (term.size() + std::strlen(step) + 1 + term.size() / 8 < 240) term = step + term + ")";
+    THandle h = 0;
+    ASSERT_EQ(p.CREATEFUNCTION(term, h), 0) << term;
+    std::vector<THandle> handles{h};
+    // Derivatives stop where they would grow past the engine's budget.
+    for (int order = 1; order <= 3; ++order) {
+      const THandle d = p.DERIVATEFUNCTION(handles.back(), "x");
+      if (d == 0) break;
+      handles.push_back(d);
+    }
+    EXPECT_GE(handles.size(), 2u) << term;
+    for (double x : {-1.5, -0.0, 0.25, 1.0}) {
+      p.SETVAR("x", x);
+      for (THandle f : handles) {
+        const Result tree = ByTree(p, f);
+        const Result tape = ByTape(p, f);
+        EXPECT_TRUE(SameBits(tree.value, tape.value)) << term << " at x=" << x;
+        EXPECT_EQ(tree.code, tape.code) << term << " at x=" << x;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::engine
