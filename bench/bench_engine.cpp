@@ -38,9 +38,10 @@ const Case kCases[] = {
     {"sqrt_in", "sqrt(1-x*x)", "sqrt(1-x*x)", -1, 1, [](double x) { return std::sqrt(1 - x * x); }},
     {"sqrt_out", "sqrt(1-x*x)", "sqrt(1-x*x)", -6, 6, [](double x) { return std::sqrt(1 - x * x); }},
     {"pole", "1/(x-1)", "1/(x-1)", -6, 6, [](double x) { return 1 / (x - 1); }},
-    {"tmp_x", "x", "x", -6, 6, [](double x) { return x; }},
-    {"tmp_cube", "x^3", "x^3", -6, 6, [](double x) { return x*x*x; }},
-    {"tmp_sq", "x^2", "x^2", -6, 6, [](double x) { return x*x; }},
+    // The cost of one evaluation through the unit functions, and of a power alone.
+    {"variable", "x", "x", -6, 6, [](double x) { return x; }},
+    {"square", "x^2", "x^2", -6, 6, [](double x) { return std::pow(x, 2.0); }},
+    {"cube", "x^3", "x^3", -6, 6, [](double x) { return std::pow(x, 3.0); }},
     {"trig", "sin(x)+cos(x)+tan(x)+arctan(x)", "sin(x)+cos(x)+tan(x)+atan(x)", -6, 6,
      [](double x) { return std::sin(x) + std::cos(x) + std::tan(x) + std::atan(x); }},
 };

@@ -168,14 +168,19 @@ std::shared_ptr<TMemoSlot> TSharingPlan::SlotOf(const TTERMITEM& node) const {
 // walk went through: exactly the nodes a failure passes on its way up.
 class TTapeBuilder {
  public:
-  explicit TTapeBuilder(TFunctionTape& tape) : tape_(tape) {}
+  // Builds into `code`; `current` holds the slots surely current at the
+  // start, and after building those surely current at the end.
+  TTapeBuilder(TFunctionTape& tape, std::vector<TFunctionTape::TInstruction>& code, const TSharingPlan* plan,
+               std::unordered_set<const TMemoSlot*> current)
+      : tape_(tape), code_(code), plan_(plan), current_(std::move(current)) {}
 
-  bool Build(const TTERMITEM& root, const TSharingPlan* plan) {
-    plan_ = plan;
+  bool Build(const TTERMITEM& root) {
     Emit(root);
     Add(TOp::End);
     return ok_;
   }
+
+  const std::unordered_set<const TMemoSlot*>& CurrentAtEnd() const { return current_; }
 
  private:
   using TOp = TFunctionTape::TOp;
@@ -193,7 +198,8 @@ class TTapeBuilder {
   };
 
   TFunctionTape& tape_;
-  const TSharingPlan* plan_ = nullptr;
+  std::vector<TInstruction>& code_;
+  const TSharingPlan* plan_;
   // The slots whose value is surely current at the point being emitted.
   std::unordered_set<const TMemoSlot*> current_;
   std::vector<TFrame> path_;
@@ -201,9 +207,9 @@ class TTapeBuilder {
   bool ok_ = true;
 
   TInstruction& Add(TOp op) {
-    tape_.code_.emplace_back();
-    tape_.code_.back().op = op;
-    return tape_.code_.back();
+    code_.emplace_back();
+    code_.back().op = op;
+    return code_.back();
   }
 
   static bool IsLeaf(const TTERMITEM& n) { return n.KIND == kZahl || n.KIND == kVar; }
@@ -240,7 +246,7 @@ class TTapeBuilder {
     } else if (child.KIND == kVar) {
       const TVARENTRY* var = static_cast<const TVAR&>(child).THEVAR;
       if (!var) ok_ = false;
-      TInstruction& last = tape_.code_.back();  // the operand before: never empty here
+      TInstruction& last = code_.back();  // the operand before: never empty here
       if (withVar == TOp::MulVar && last.op == TOp::LoadConst) {
         // c * v in one step: the product alone is rounded, as before.
         last.op = TOp::LoadScaledVar;
@@ -307,7 +313,7 @@ class TTapeBuilder {
       Add(TOp::SlotLoad).memo = memo;
       return;
     }
-    const std::size_t load = tape_.code_.size();
+    const std::size_t load = code_.size();
     Add(TOp::MemoLoad).memo = memo;
     const auto before = current_;
     EmitUnshared(node);
@@ -315,7 +321,7 @@ class TTapeBuilder {
     current_.insert(memo);
     Add(TOp::MemoStore).memo = memo;
     tape_.memos_.push_back(std::move(slot));
-    tape_.code_[load].fail = static_cast<std::int32_t>(tape_.code_.size());
+    code_[load].fail = static_cast<std::int32_t>(code_.size());
   }
 
   void EmitUnshared(const TTERMITEM& node) {
@@ -374,11 +380,11 @@ class TTapeBuilder {
   // False when the accumulator cannot hold -0 after the last instruction,
   // the only value that 0 + v changes.
   bool MayBeNegativeZero() const {
-    std::size_t i = tape_.code_.size();
+    std::size_t i = code_.size();
     // After a shared subtree the value is the subtree's, stored or loaded.
-    while (i > 0 && tape_.code_[i - 1].op == TOp::MemoStore) --i;
+    while (i > 0 && code_[i - 1].op == TOp::MemoStore) --i;
     if (i == 0) return true;
-    const TInstruction& last = tape_.code_[i - 1];
+    const TInstruction& last = code_[i - 1];
     switch (last.op) {
       case TOp::LoadVarPlusZero: case TOp::AddZero: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
       case TOp::MulTopPlusZero: case TOp::Cos: case TOp::Abs: case TOp::Sqr:
@@ -400,7 +406,7 @@ class TTapeBuilder {
   // does both.
   void AddZero() {
     if (!MayBeNegativeZero()) return;
-    TOp& last = tape_.code_.back().op;
+    TOp& last = code_.back().op;
     if (last == TOp::LoadVar)
       last = TOp::LoadVarPlusZero;
     else if (last == TOp::AddTop)
@@ -451,7 +457,7 @@ class TTapeBuilder {
       Operand(node, *first);
       for (const TTERMITEM* c = first->NEXTSISTER; c; c = c->NEXTSISTER) {
         Combine(node, *c, TOp::PowConst, TOp::PowVar, TOp::PowTop);
-        TInstruction& power = tape_.code_.back();
+        TInstruction& power = code_.back();
         // A small whole exponent goes straight to the product path.
         if (power.op == TOp::PowConst && power.value != 0.0 && std::fabs(power.value) <= kMaxSmallPower &&
             std::trunc(power.value) == power.value) {
@@ -460,12 +466,12 @@ class TTapeBuilder {
         }
         power.fail = NewPlace();
         // v ^ n for a variable v in one step.
-        if (power.op == TOp::PowSmall && tape_.code_.size() >= 2 && tape_.code_[tape_.code_.size() - 2].op == TOp::LoadVar) {
-          TInstruction& load = tape_.code_[tape_.code_.size() - 2];
+        if (power.op == TOp::PowSmall && code_.size() >= 2 && code_[code_.size() - 2].op == TOp::LoadVar) {
+          TInstruction& load = code_[code_.size() - 2];
           load.op = TOp::VarPowSmall;
           load.funcId = power.funcId;
           load.fail = power.fail;
-          tape_.code_.pop_back();
+          code_.pop_back();
         }
         const TFrame own{&node, c};
         Outcome(power.fail, {TRaise::DivByZero, kErrDivByZero, 0, ""}, &own);
@@ -482,9 +488,22 @@ class TTapeBuilder {
   }
 };
 
-std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, const TSharingPlan* plan) {
+std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TSharingPlan* plan) {
   auto tape = std::make_unique<TFunctionTape>();
-  if (!TTapeBuilder(*tape).Build(root, plan)) return nullptr;
+  TTapeBuilder checked(*tape, tape->code_, plan, {});
+  if (!checked.Build(root)) return nullptr;
+  if (!plan) return tape;
+  // The programs compiled before this one (a curve runs them first at each
+  // x): when all of them completed at this setting of the variables, the
+  // slots they surely made current need no check and no code here.
+  TSharingPlan::TProvision& provision = plan->provision_;
+  if (!provision.done.empty() && !provision.current.empty()) {
+    TTapeBuilder after(*tape, tape->after_, plan, provision.current);
+    if (after.Build(root)) tape->providers_ = provision.done;
+    else tape->after_.clear();
+  }
+  provision.current.insert(checked.CurrentAtEnd().begin(), checked.CurrentAtEnd().end());
+  provision.done.push_back(tape->done_);
   return tape;
 }
 
@@ -535,10 +554,12 @@ double TFunctionTape::Run(TPARSER& p) const {
   double stack[kMaxStack + 1];
   double* sp = stack;
   double acc = 0.0;
-  const TInstruction* const code = code_.data();
-  const TInstruction* ip = code;
   // Nothing in a run changes the variables.
   const std::uint64_t epoch = p.Epoch;
+  bool providersDone = !after_.empty();
+  for (const auto& done : providers_) providersDone = providersDone && done->epoch == epoch;
+  const TInstruction* const code = providersDone ? after_.data() : code_.data();
+  const TInstruction* ip = code;
 #define NEXT goto* kLabels[static_cast<int>((++ip)->op)]
 // After a guarded step: a failure ends the run with this place's outcome.
 #define FAIL_IF_RAISED \
@@ -689,6 +710,7 @@ MemoStore:
   ip->memo->value = acc;
   NEXT;
 End:
+  done_->epoch = epoch;
   return acc;
 #undef NEXT
 #undef FAIL_IF_RAISED

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render_errors.h"
@@ -41,6 +42,8 @@ struct TMemoSlot {
 // already given to the subtrees above it, it would still be computed more
 // than once per setting of the variables. So a subtree that only ever occurs
 // inside one shared subtree costs no checks of its own.
+// The programs are then compiled in the order of `roots`; each may rely on
+// the ones before it.
 class TSharingPlan {
  public:
   explicit TSharingPlan(const std::vector<const TTERMITEM*>& roots);
@@ -48,7 +51,15 @@ class TSharingPlan {
   std::shared_ptr<TMemoSlot> SlotOf(const TTERMITEM& node) const;
 
  private:
+  friend class TFunctionTape;
   std::unordered_map<const TTERMITEM*, std::shared_ptr<TMemoSlot>> slots_;
+  // What the programs compiled so far hold for the next: the slots surely
+  // current once all of them completed, and where each records completing.
+  struct TProvision {
+    std::unordered_set<const TMemoSlot*> current;
+    std::vector<std::shared_ptr<TMemoSlot>> done;
+  };
+  TProvision provision_;
 };
 
 class TFunctionTape {
@@ -56,7 +67,7 @@ class TFunctionTape {
   // The program for `root`, or nullptr when the tree is too deep for it (the
   // caller then evaluates the tree itself). With a plan, the subtrees it
   // gives slots are evaluated once per setting of the variables.
-  static std::unique_ptr<TFunctionTape> Compile(const TTERMITEM& root, const TSharingPlan* plan = nullptr);
+  static std::unique_ptr<TFunctionTape> Compile(const TTERMITEM& root, TSharingPlan* plan = nullptr);
 
   // Evaluates; on a failure records its outcome in the parser and returns 0.
   double Run(TPARSER& p) const;
@@ -111,6 +122,13 @@ class TFunctionTape {
   std::vector<TFailOutcome> outcomes_;
   // The slots this program reads and writes.
   std::vector<std::shared_ptr<TMemoSlot>> memos_;
+  // The same program for a run after all programs compiled before it
+  // completed at the same setting of the variables (their `done_`); empty
+  // when there are none.
+  std::vector<TInstruction> after_;
+  std::vector<std::shared_ptr<TMemoSlot>> providers_;
+  // The setting of the variables at which this program last completed.
+  std::shared_ptr<TMemoSlot> done_ = std::make_shared<TMemoSlot>();
 
   // Records the outcome; inlined where the kind is known, since failing
   // samples are as common as good ones.

@@ -157,11 +157,31 @@ template <bool kFused>
   return true;
 }
 
+}  // namespace
+
+// CalcPower without the product path.
+double CalcPowerByRule(TPARSER& p, double b, double e);
+
+namespace {
+
+// CalcSmallPower in one of the two ways.
+template <bool kFused>
+[[gnu::always_inline]] inline double SmallPower(TPARSER& p, double b, int n) {
+  if (b == 0.0) return CalcPowerByRule(p, b, n);
+  // b^1 is b exactly: no double lies nearer.
+  if (n == 1) return b;
+  double product;
+  if (ProductPowerOf<kFused>(b, n, product)) return (b < 0.0 && (n & 1) != 0) ? -product : product;
+  return CalcPowerByRule(p, b, n);
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 [[gnu::target("fma")]] bool ProductPowerFused(double b, int n, double& result) {
   return ProductPowerOf<true>(b, n, result);
 }
 bool ProductPowerSplit(double b, int n, double& result) { return ProductPowerOf<false>(b, n, result); }
+[[gnu::target("fma")]] double SmallPowerFused(TPARSER& p, double b, int n) { return SmallPower<true>(p, b, n); }
+double SmallPowerSplit(TPARSER& p, double b, int n) { return SmallPower<false>(p, b, n); }
 
 bool DetectFma() {
   __builtin_cpu_init();
@@ -178,8 +198,6 @@ inline bool ProductPower(double b, int n, double& result) { return ProductPowerO
 
 }  // namespace
 
-// CalcPower without the product path.
-double CalcPowerByRule(TPARSER& p, double b, double e);
 
 double CalcTan(TPARSER& p, double x) {
   long double t;
@@ -235,12 +253,11 @@ double CalcPowerByRule(TPARSER& p, double b, double e) {
 }
 
 double CalcSmallPower(TPARSER& p, double b, int n) {
-  if (b == 0.0) return CalcPowerByRule(p, b, n);
-  // b^1 is b exactly: no double lies nearer.
-  if (n == 1) return b;
-  double product;
-  if (ProductPower(b, n, product)) return (b < 0.0 && (n & 1) != 0) ? -product : product;
-  return CalcPowerByRule(p, b, n);
+#if defined(__x86_64__) || defined(__i386__)
+  return kHasFma ? SmallPowerFused(p, b, n) : SmallPowerSplit(p, b, n);
+#else
+  return SmallPower<true>(p, b, n);
+#endif
 }
 
 bool SmallPowerByProducts(double base, int n, bool fused, double& result) {

@@ -151,11 +151,14 @@ THandle TPARSER::ADDFUNC(TTermPtr root) {
   entry->NEXT = PFUNCLIST;
   if (PFUNCLIST) PFUNCLIST->PREV = entry;
   PFUNCLIST = entry;
-  // What is worth sharing depends on all programs: each is compiled again.
+  // What is worth sharing depends on all programs: each is compiled again,
+  // the oldest first (a derivative relies on what its function computed).
+  std::vector<TFUNCENTRY*> entries;
+  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT) entries.insert(entries.begin(), e);
   std::vector<const TTERMITEM*> roots;
-  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT) roots.push_back(e->ROOT.get());
-  const TSharingPlan plan(roots);
-  for (TFUNCENTRY* e = PFUNCLIST; e; e = e->NEXT) e->TAPE = TFunctionTape::Compile(*e->ROOT, &plan);
+  for (TFUNCENTRY* e : entries) roots.push_back(e->ROOT.get());
+  TSharingPlan plan(roots);
+  for (TFUNCENTRY* e : entries) e->TAPE = TFunctionTape::Compile(*e->ROOT, &plan);
   return entry->HANDLE;
 }
 

@@ -283,7 +283,7 @@ TEST(FunctionTape, PlanSharesEqualValuesOnceAndNothingInsideThemTwice) {
   THandle d = p.DERIVATEFUNCTION(f, "x");
   ASSERT_NE(d, 0u);
   const TTERMITEM* roots[] = {p.FUNCFROMHANDLE(f), p.FUNCFROMHANDLE(d)};
-  const TSharingPlan plan({roots[0], roots[1]});
+  TSharingPlan plan({roots[0], roots[1]});
   const auto listing = [&](const TTERMITEM* root) { return TFunctionTape::Compile(*root, &plan)->Listing(); };
   const auto count = [](const std::string& text, const std::string& word) {
     int n = 0;
@@ -311,7 +311,7 @@ TEST(FunctionTape, PlanSharesEqualValuesOnceAndNothingInsideThemTwice) {
   // In f' exp(-0.2*x) occurs twice; the second time this run has it already.
   EXPECT_NE(listing(roots[1]).find("SlotLoad"), std::string::npos) << listing(roots[1]);
   // Alone, f shares nothing.
-  const TSharingPlan alone({roots[0]});
+  TSharingPlan alone({roots[0]});
   EXPECT_EQ(count(TFunctionTape::Compile(*roots[0], &alone)->Listing(), "MemoLoad"), 0);
 }
 
