@@ -442,6 +442,47 @@ TEST_F(MainWindowTest, ExportOverAnExistingFileAnsweredNoKeepsIt) {
   EXPECT_EQ(ReadAll(file), "old contents");
 }
 
+// Targets that cannot be written are reported in words; a file that was
+// there stays as it was, also when the separator dialog is cancelled.
+TEST_F(MainWindowTest, ExportFailuresAreReportedAndLeaveTheOldFile) {
+  Start();
+  Enter(kKeyF5, 0, "sin(x)");
+  const std::filesystem::path missing = folder_ / "missing" / "out.DAT";
+  const std::filesystem::path directory = folder_ / "a folder";
+  std::filesystem::create_directories(directory);
+  struct Case {
+    std::filesystem::path target;
+    bool asksToOverwrite;
+  };
+  for (const Case& c : {Case{missing, false}, Case{directory, true}}) {
+    SCOPED_TRACE(c.target.string());
+    boxes_->Clear();
+    files_->QueueSave(c.target.string(), "Plain Text (ASCII)");
+    if (c.asksToOverwrite) boxes_->QueueAnswer(platform::kMbidYes);
+    const std::size_t dialogsBefore = dialogs_->shown().size();
+    Key(0x01000039, kCtrl);
+    EXPECT_EQ(dialogs_->shown().size(), dialogsBefore) << "a file that cannot be begun asks for no separator";
+    ASSERT_FALSE(boxes_->shown().empty());
+    EXPECT_EQ(boxes_->shown().back().box.text, "Could not write the file '" + c.target.string() + "'.");
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+  EXPECT_TRUE(std::filesystem::is_directory(directory));
+
+  const std::filesystem::path file = folder_ / "keep.DAT";
+  std::ofstream(file) << "old contents";
+  boxes_->Clear();
+  files_->QueueSave(file.string(), "Plain Text (ASCII)");
+  boxes_->QueueAnswer(platform::kMbidYes);
+  dialogs_->Queue(DialogScript(223).Escape());
+  Key(0x01000039, kCtrl);
+  EXPECT_EQ(ReadAll(file), "old contents");
+  EXPECT_EQ(boxes_->shown().size(), 1u) << "only the overwrite question";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"OS2.INI", "Vantrel.INI", "a folder", "keep.DAT"})) << "no temporary file is left";
+}
+
 TEST_F(MainWindowTest, HelpKeysAndMenuItemHelpReachTheHelpManager) {
   TMAINWINDOW& main = Start();
   if (main.Help() == nullptr) GTEST_FAIL() << "the help file was not found beside the program";
