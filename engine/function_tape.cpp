@@ -533,9 +533,14 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TSh
   TSharingPlan::TProvision& provision = plan->provision_;
   if (!provision.done.empty() && !provision.current.empty()) {
     TTapeBuilder after(*tape, tape->after_, plan, provision.current, &provision.seen);
-    if (after.Build(root)) tape->providers_ = provision.done;
-    else tape->after_.clear();
+    if (after.Build(root)) {
+      tape->providers_ = provision.done;
+      for (TFunctionTape* provider : provision.tapes) provider->recordsDone_ = true;
+    } else {
+      tape->after_.clear();
+    }
   }
+  provision.tapes.push_back(tape.get());
   provision.current.insert(checked.CurrentAtEnd().begin(), checked.CurrentAtEnd().end());
   for (const auto& slot : tape->memos_) provision.seen.insert(slot.get());
   provision.done.push_back(tape->done_);
@@ -593,9 +598,12 @@ double TFunctionTape::Run(TPARSER& p) const {
   double acc = 0.0;
   // Nothing in a run changes the variables.
   const std::uint64_t epoch = p.Epoch;
-  bool providersDone = !after_.empty();
-  for (const auto& done : providers_) providersDone = providersDone && done->epoch == epoch;
-  const TInstruction* const code = providersDone ? after_.data() : code_.data();
+  const TInstruction* code = code_.data();
+  if (!after_.empty()) {
+    bool providersDone = true;
+    for (const auto& done : providers_) providersDone = providersDone && done->epoch == epoch;
+    if (providersDone) code = after_.data();
+  }
   const TInstruction* ip = code;
 #define NEXT goto* kLabels[static_cast<int>((++ip)->op)]
 // After a guarded step: a failure ends the run with this place's outcome.
@@ -768,7 +776,7 @@ MemoStore:
   ip->memo->value = acc;
   NEXT;
 End:
-  done_->epoch = epoch;
+  if (recordsDone_) done_->epoch = epoch;
   return acc;
 #undef NEXT
 #undef FAIL_IF_RAISED

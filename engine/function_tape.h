@@ -16,6 +16,7 @@
 
 namespace vantrel::engine {
 
+class TFunctionTape;
 class TPARSER;
 class TTERMITEM;
 struct TVARENTRY;
@@ -60,6 +61,7 @@ class TSharingPlan {
     std::unordered_set<const TMemoSlot*> current;
     std::unordered_set<const TMemoSlot*> seen;  // every slot they use
     std::vector<std::shared_ptr<TMemoSlot>> done;
+    std::vector<TFunctionTape*> tapes;  // while they are compiled
   };
   TProvision provision_;
 };
@@ -130,8 +132,10 @@ class TFunctionTape {
   // when there are none.
   std::vector<TInstruction> after_;
   std::vector<std::shared_ptr<TMemoSlot>> providers_;
-  // The setting of the variables at which this program last completed.
+  // The setting of the variables at which this program last completed,
+  // recorded only where a program compiled after it relies on it.
   std::shared_ptr<TMemoSlot> done_ = std::make_shared<TMemoSlot>();
+  bool recordsDone_ = false;
 
   // Records the outcome; inlined where the kind is known, since failing
   // samples are as common as good ones.
