@@ -70,7 +70,8 @@ class TFunctionTape {
  public:
   // The program for `root`, or nullptr when the tree is too deep for it (the
   // caller then evaluates the tree itself). With a plan, the subtrees it
-  // gives slots are evaluated once per setting of the variables.
+  // gives slots are evaluated once per setting of the variables. The plan
+  // refers to every program compiled with it: keep them while it lives.
   static std::unique_ptr<TFunctionTape> Compile(const TTERMITEM& root, TSharingPlan* plan = nullptr);
 
   // Evaluates; on a failure records its outcome in the parser and returns 0.

@@ -284,7 +284,12 @@ TEST(FunctionTape, PlanSharesEqualValuesOnceAndNothingInsideThemTwice) {
   ASSERT_NE(d, 0u);
   const TTERMITEM* roots[] = {p.FUNCFROMHANDLE(f), p.FUNCFROMHANDLE(d)};
   TSharingPlan plan({roots[0], roots[1]});
-  const auto listing = [&](const TTERMITEM* root) { return TFunctionTape::Compile(*root, &plan)->Listing(); };
+  // The plan refers to the programs compiled with it, so they live as long.
+  std::vector<std::unique_ptr<TFunctionTape>> tapes;
+  const auto listing = [&](const TTERMITEM* root) {
+    tapes.push_back(TFunctionTape::Compile(*root, &plan));
+    return tapes.back()->Listing();
+  };
   const auto count = [](const std::string& text, const std::string& word) {
     int n = 0;
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
