@@ -2,55 +2,25 @@
 // third, and evaluation. The flattened program must give exactly what the
 // tree gives (value bits, code, position, info); nothing may crash, hang or
 // leak, whatever the text.
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/parser_object.h"
+#include "tests/engine_tape/tree_and_program.h"
 
 namespace {
 
 using namespace vantrel::engine;
 
-struct Outcome {
-  double value = 0;
-  std::uint8_t code = 0;
-  std::int16_t position = -1;
-  std::string info;
-};
+using tapecheck::ByProgram;
+using tapecheck::Result;
+using tapecheck::SameBits;
 
-bool SameBits(double a, double b) {
-  if (std::isnan(a) && std::isnan(b)) return true;
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-Outcome ByTree(TPARSER& p, THandle h) {
-  p.SETLASTERROR(0, -1, "");
-  p.Raised = TRaise::None;
-  Outcome r;
-  r.value = p.FUNCFROMHANDLE(h)->RENDER(p);
-  if (p.Raised != TRaise::None) {
-    const int code = CodeOfRaise(p.Raised);
-    if (code >= 0) p.LASTERROR = static_cast<std::uint8_t>(code);
-    p.Raised = TRaise::None;
-    r.value = 0;
-  }
-  if (p.LASTERROR != 0) r.value = 0;
-  r.code = p.LASTERROR;
-  r.position = p.LASTERRORPOS;
-  r.info = p.LASTERRORINFO;
-  return r;
-}
-
-Outcome ByProgram(TPARSER& p, THandle h) {
-  p.SETLASTERROR(0, -1, "");
-  Outcome r;
-  r.value = p.RENDERFUNCTION(h);
-  r.code = p.LASTERROR;
-  r.position = p.LASTERRORPOS;
-  r.info = p.LASTERRORINFO;
+// The program returns 0 for any failure, also one the tree only recorded.
+Result ByTree(TPARSER& p, THandle h) {
+  Result r = tapecheck::ByTree(p, h);
+  if (r.code != 0) r.value = 0;
   return r;
 }
 
@@ -60,8 +30,8 @@ void CheckAgreement(TPARSER& p, THandle h) {
   for (double x : kPoints) {
     p.SETVAR("x", x);
     p.SETVAR("t", -x);
-    const Outcome tree = ByTree(p, h);
-    const Outcome program = ByProgram(p, h);
+    const Result tree = ByTree(p, h);
+    const Result program = ByProgram(p, h);
     if (!SameBits(tree.value, program.value) || tree.code != program.code ||
         tree.position != program.position || tree.info != program.info)
       std::abort();

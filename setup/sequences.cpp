@@ -96,6 +96,25 @@ platform::DialogProcedure DirectoryProcedure(const std::string& proposal) {
   };
 }
 
+// The titles and texts that end an install or uninstall run.
+struct RunTexts {
+  std::uint32_t errorTitle;
+  std::uint32_t title;
+  std::uint32_t complete;
+  std::uint32_t userBreak;
+};
+
+// Runs the worker under its progress dialog and says how it ended.
+void RunAndReport(SetupContext& context, std::uint32_t dialogId, PROGRESSPARAMS& params,
+                  void (*worker)(PROGRESSPARAMS&), const RunTexts& texts) {
+  std::string startError;
+  const std::uint32_t result = RunWithProgress(context, dialogId, params, worker, startError);
+  if (result == platform::kDidError)
+    Message(context, texts.errorTitle, kStrNone, startError, kStyleError);
+  else
+    Message(context, texts.title, result == kDidOk ? texts.complete : texts.userBreak, {}, kStyleInformation);
+}
+
 }  // namespace
 
 std::string ExpandTarget(const std::string& typed) {
@@ -130,13 +149,8 @@ void InstallSequence(SetupContext& context, const std::string& installedFolder, 
   params.targetFolder = CurrentFolder();
   params.languageOffset = context.languageOffset;
   params.profile = context.profile;
-  std::string startError;
-  const std::uint32_t result = RunWithProgress(context, kDlgInstallProgress, params, InstallWorker, startError);
-  if (result == platform::kDidError)
-    Message(context, kStrInstallError, kStrNone, startError, kStyleError);
-  else
-    Message(context, kStrInstallTitle, result == kDidOk ? kStrInstallComplete : kStrInstallBreak, {},
-            kStyleInformation);
+  RunAndReport(context, kDlgInstallProgress, params, InstallWorker,
+               {kStrInstallError, kStrInstallTitle, kStrInstallComplete, kStrInstallBreak});
 }
 
 void UninstallSequence(SetupContext& context, const std::string& installedFolder) {
@@ -149,13 +163,8 @@ void UninstallSequence(SetupContext& context, const std::string& installedFolder
   params.sourceFolder = installedFolder;
   params.languageOffset = context.languageOffset;
   params.profile = context.profile;
-  std::string startError;
-  const std::uint32_t result = RunWithProgress(context, kDlgUninstallProgress, params, UninstallWorker, startError);
-  if (result == platform::kDidError)
-    Message(context, kStrDeinstallError, kStrNone, startError, kStyleError);
-  else
-    Message(context, kStrDeinstallTitle, result == kDidOk ? kStrDeinstallComplete : kStrDeinstallBreak, {},
-            kStyleInformation);
+  RunAndReport(context, kDlgUninstallProgress, params, UninstallWorker,
+               {kStrDeinstallError, kStrDeinstallTitle, kStrDeinstallComplete, kStrDeinstallBreak});
 }
 
 void RunSetupSequence(SetupContext& context) {

@@ -3,55 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/parser_object.h"
+#include "tests/engine_tape/tree_and_program.h"
 
 namespace vantrel::engine {
 namespace {
 
-struct Result {
-  double value = 0;
-  std::uint8_t code = 0;
-  std::int16_t position = -1;
-  std::string info;
-};
-
-bool SameBits(double a, double b) {
-  if (std::isnan(a) && std::isnan(b)) return true;
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-Result ByTree(TPARSER& p, THandle h) {
-  p.SETLASTERROR(0, -1, "");
-  p.Raised = TRaise::None;
-  Result r;
-  r.value = p.FUNCFROMHANDLE(h)->RENDER(p);
-  if (p.Raised != TRaise::None) {
-    const int code = CodeOfRaise(p.Raised);
-    if (code >= 0) p.LASTERROR = static_cast<std::uint8_t>(code);
-    p.Raised = TRaise::None;
-    r.value = 0;
-  }
-  r.code = p.LASTERROR;
-  r.position = p.LASTERRORPOS;
-  r.info = p.LASTERRORINFO;
-  return r;
-}
-
-Result ByTape(TPARSER& p, THandle h) {
-  p.SETLASTERROR(0, -1, "");
-  Result r;
-  r.value = p.RENDERFUNCTION(h);
-  r.code = p.LASTERROR;
-  r.position = p.LASTERRORPOS;
-  r.info = p.LASTERRORINFO;
-  return r;
-}
+using tapecheck::ByTree;
+using tapecheck::Result;
+using tapecheck::SameBits;
 
 // Random terms over the whole grammar, biased towards places that fail.
 class TermGenerator {
@@ -111,7 +76,7 @@ TEST(FunctionTape, AgreesWithTheTreeOnGeneratedTerms) {
     for (double x : xs) {
       p.SETVAR("x", x);
       const Result tree = ByTree(p, h);
-      const Result tape = ByTape(p, h);
+      const Result tape = tapecheck::ByProgram(p, h);
       failures += tree.code != 0;
       ASSERT_TRUE(SameBits(tree.value, tape.value)) << term << " at x=" << x << ": " << tree.value << " vs " << tape.value;
       ASSERT_EQ(tree.code, tape.code) << term << " at x=" << x;
@@ -124,7 +89,7 @@ TEST(FunctionTape, AgreesWithTheTreeOnGeneratedTerms) {
       for (double x : xs) {
         p.SETVAR("x", x);
         const Result tree = ByTree(p, d);
-        const Result tape = ByTape(p, d);
+        const Result tape = tapecheck::ByProgram(p, d);
         ASSERT_TRUE(SameBits(tree.value, tape.value)) << "d/dx " << term << " at x=" << x;
         ASSERT_EQ(tree.code, tape.code) << "d/dx " << term << " at x=" << x;
         ASSERT_EQ(tree.position, tape.position) << "d/dx " << term << " at x=" << x;
@@ -169,7 +134,7 @@ TEST(FunctionTape, ProgramsSharingSubtreesAgreeWithTheirTrees) {
         for (THandle f : handles) trees.push_back(ByTree(p, f));
         for (std::size_t k = 0; k < handles.size(); ++k) {
           const std::size_t j = order == 0 ? k : handles.size() - 1 - k;
-          const Result tape = ByTape(p, handles[j]);
+          const Result tape = tapecheck::ByProgram(p, handles[j]);
           ASSERT_TRUE(SameBits(trees[j].value, tape.value)) << term << " program " << j << " at x=" << x;
           ASSERT_EQ(trees[j].code, tape.code) << term << " program " << j << " at x=" << x;
           ASSERT_EQ(trees[j].position, tape.position) << term << " program " << j << " at x=" << x;
@@ -189,7 +154,7 @@ TEST(FunctionTape, NegativeZeroSurvivesExactlyAsInTheTree) {
     THandle h = 0;
     ASSERT_EQ(p.CREATEFUNCTION(term, h), 0) << term;
     const Result tree = ByTree(p, h);
-    const Result tape = ByTape(p, h);
+    const Result tape = tapecheck::ByProgram(p, h);
     EXPECT_TRUE(SameBits(tree.value, tape.value)) << term << ": " << tree.value << " vs " << tape.value;
     EXPECT_EQ(tree.code, tape.code) << term;
     p.CLEARFUNCTION(h);
@@ -221,7 +186,7 @@ TEST(FunctionTape, SumsAndFunctionsOfNegativeZeroKeepTheTreesBits) {
     for (double x : {-0.0, 0.0, -1.0, 1.0, -HUGE_VAL}) {
       p.SETVAR("x", x);
       const Result tree = ByTree(p, h);
-      const Result tape = ByTape(p, h);
+      const Result tape = tapecheck::ByProgram(p, h);
       EXPECT_TRUE(SameBits(tree.value, tape.value)) << term << " at x=" << x << ": " << tree.value << " vs " << tape.value;
       EXPECT_EQ(tree.code, tape.code) << term << " at x=" << x;
       EXPECT_EQ(tree.position, tape.position) << term << " at x=" << x;
@@ -257,8 +222,8 @@ TEST(FunctionTape, ProgramsSharingEqualValuesOfOtherFormsKeepTheirOwnFailures) {
       for (double x : {-3.0, -1.0, -0.0, 0.5, 1.0, 1.5707963267948966, 2.0, 3.0}) {
         p.SETVAR("x", x);
         const Result treeA = ByTree(p, a), treeB = ByTree(p, b);
-        const Result first = ByTape(p, order == 0 ? a : b);
-        const Result second = ByTape(p, order == 0 ? b : a);
+        const Result first = tapecheck::ByProgram(p, order == 0 ? a : b);
+        const Result second = tapecheck::ByProgram(p, order == 0 ? b : a);
         const Result& tapeA = order == 0 ? first : second;
         const Result& tapeB = order == 0 ? second : first;
         for (const auto& [tree, tape, term] : {std::tuple{treeA, tapeA, pair.a}, std::tuple{treeB, tapeB, pair.b}}) {
@@ -343,7 +308,7 @@ TEST(FunctionTape, DeepTermsAndTheirDerivativesAgreeWithTheirTrees) {
       p.SETVAR("x", x);
       for (THandle f : handles) {
         const Result tree = ByTree(p, f);
-        const Result tape = ByTape(p, f);
+        const Result tape = tapecheck::ByProgram(p, f);
         EXPECT_TRUE(SameBits(tree.value, tape.value)) << term << " at x=" << x;
         EXPECT_EQ(tree.code, tape.code) << term << " at x=" << x;
       }
