@@ -1,7 +1,9 @@
 // Shared set-up of the curve subcommands.
 #include "cli/cmd_curves_shared.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <iostream>
 #include <optional>
 
@@ -19,7 +21,11 @@ class CurveRun::CountingConsole : public platform::MessageBoxService {
   CountingConsole() : console_(std::cerr) {}
   std::uint32_t Show(const platform::MessageBoxRequest& box) override {
     ++shown;
-    return console_.Show(box);
+    if (!JsonErrors()) return console_.Show(box);
+    std::string text = box.title.empty() ? box.text : box.title + "\n" + box.text;
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    ReportError(text);
+    return platform::MessageBoxDefaultResult(box.style);
   }
   int shown = 0;
 
@@ -27,7 +33,8 @@ class CurveRun::CountingConsole : public platform::MessageBoxService {
   platform::ConsoleMessageBoxService console_;
 };
 
-CurveRun::CurveRun() {
+CurveRun::CurveRun(const Subcommand& command) : line_(command) {
+  AddCommonOptions(line_, values_);
   auto boxes = std::make_unique<CountingConsole>();
   boxes_ = boxes.get();
   boxScope_ = std::make_unique<platform::ScopedMessageBoxService>(std::move(boxes));
@@ -40,12 +47,12 @@ CurveRun::~CurveRun() = default;
 
 bool CurveRun::Reported() const { return boxes_->shown > 0; }
 
-int CurveRun::Start(const Subcommand& command, const std::vector<std::string>& args, std::vector<std::string>& rest) {
-  const int parsed = ParseCommonOptions(command, args, options_, rest);
-  if (parsed != kExitOk) return parsed;
+std::optional<int> CurveRun::Start(const std::vector<std::string>& args) {
+  if (const auto parsed = line_.Parse(args)) return parsed;
+  if (const int applied = ApplyCommonOptions(line_, values_, options_); applied != kExitOk) return applied;
   globals_ = std::make_unique<GlobalSettingsScope>(options_);
   if (!LoadLanguageLibrary(options_)) return kExitReported;
-  return kExitOk;
+  return std::nullopt;
 }
 
 std::unique_ptr<curves::TCURVE> CurveRun::MakeCurve(const std::string& kind, const std::vector<std::string>& terms) {
@@ -91,23 +98,36 @@ std::string ParseViewSize(const std::string& text, ViewSize& size) {
   return {};
 }
 
-std::string ParseCurveArgument(const std::vector<std::string>& args, std::string& kind,
-                               std::vector<std::string>& terms, std::vector<std::string>& rest) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--function" || a == "--family" || a == "--polar" || a == "--param") {
-      if (!kind.empty()) return "only one CURVE is allowed";
-      const std::size_t n = a == "--param" ? 2 : 1;
-      if (i + n >= args.size()) return a + (n == 2 ? " needs XTERM and YTERM" : " needs a TERM");
-      kind = a;
-      terms.assign(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                   args.begin() + static_cast<std::ptrdiff_t>(i + 1 + n));
-      i += n;
-    } else {
-      rest.push_back(a);
+CurveOptions::CurveOptions(CommandLine& line) {
+  line.AddValues("--function", function, 1, "TERM", "a function f(x)");
+  line.AddValues("--family", family, 1, "TERM", "a function family f(x,t)");
+  line.AddValues("--param", param, 2, "XTERM YTERM", "a parameter curve x(t), y(t)");
+  line.AddValues("--polar", polar, 1, "TERM", "a polar curve r(phi)");
+}
+
+std::string CurveOptions::Curves(const CLI::App& app, std::vector<CurveArgument>& curves) const {
+  // CLI11 lists an option once per value it took, in the order given.
+  const std::pair<const char*, const std::vector<std::string>*> kinds[] = {
+      {"--function", &function}, {"--family", &family}, {"--param", &param}, {"--polar", &polar}};
+  std::map<const CLI::Option*, std::size_t> taken;
+  for (const CLI::Option* option : app.parse_order()) {
+    for (const auto& [kind, values] : kinds) {
+      if (option->get_name() != kind) continue;
+      const std::size_t width = values == &param ? 2 : 1;
+      const std::size_t k = taken[option]++;
+      if (k % width == 0 && k + width <= values->size())
+        curves.push_back({kind, {values->begin() + static_cast<std::ptrdiff_t>(k),
+                                 values->begin() + static_cast<std::ptrdiff_t>(k + width)}});
     }
   }
-  if (kind.empty()) return "CURVE is missing";
+  return curves.empty() ? "CURVE is missing" : "";
+}
+
+std::string CurveOptions::Curve(const CLI::App& app, CurveArgument& curve) const {
+  std::vector<CurveArgument> curves;
+  if (std::string problem = Curves(app, curves); !problem.empty()) return problem;
+  if (curves.size() > 1) return "only one CURVE is allowed";
+  curve = curves.front();
   return {};
 }
 

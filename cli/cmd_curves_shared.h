@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,21 +21,27 @@ inline constexpr const char* kCurveUsage = "--function TERM | --family TERM | --
 
 class CurveRun {
  public:
-  CurveRun();
+  // Declares the common options on a command line of `command`.
+  explicit CurveRun(const Subcommand& command);
   ~CurveRun();
   CurveRun(const CurveRun&) = delete;
   CurveRun& operator=(const CurveRun&) = delete;
 
-  // Parses the common options (the rest goes to `rest`), loads the language
-  // library and points the global records at the options. Returns kExitOk or
-  // the exit code to end with.
-  int Start(const Subcommand& command, const std::vector<std::string>& args, std::vector<std::string>& rest);
+  // The command line, for the subcommand's own options.
+  CommandLine& Line() { return line_; }
+  const CommandLine& Line() const { return line_; }
+
+  // Parses args, applies the common options, loads the language library and
+  // points the global records at the options. None: go on; otherwise the
+  // exit code to end with.
+  std::optional<int> Start(const std::vector<std::string>& args);
 
   // Builds a curve: kind "--function", "--family", "--param" (two terms) or
   // "--polar". Null when the program reported that no curve could be made.
   std::unique_ptr<curves::TCURVE> MakeCurve(const std::string& kind, const std::vector<std::string>& terms);
 
   CommonOptions& Options() { return options_; }
+  const CommonOptions& Options() const { return options_; }
   // Queues a scripted answer for the next dialog.
   void Queue(platform::DialogScript script) { dialogs_->Queue(std::move(script)); }
   // The dialogs that ran, in order.
@@ -49,6 +56,8 @@ class CurveRun {
   static std::string FieldText(const platform::ScriptDialogService::Shown& shown, std::uint16_t id);
 
  private:
+  CommandLine line_;
+  CommonOptionValues values_;
   CommonOptions options_;
   std::unique_ptr<GlobalSettingsScope> globals_;
   platform::ScriptDialogService* dialogs_ = nullptr;
@@ -67,9 +76,23 @@ struct ViewSize {
 // Returns "" or the usage problem.
 std::string ParseViewSize(const std::string& text, ViewSize& size);
 
-// Reads CURVE from args: one of the kinds with its term(s). Arguments it does
-// not use are returned in `rest`. Returns "" or a usage problem.
-std::string ParseCurveArgument(const std::vector<std::string>& args, std::string& kind,
-                               std::vector<std::string>& terms, std::vector<std::string>& rest);
+// A CURVE of the command line: the kind ("--function", "--family",
+// "--param", "--polar") and its term(s).
+struct CurveArgument {
+  std::string kind;
+  std::vector<std::string> terms;
+};
+
+// The CURVE options --function TERM, --family TERM, --param XTERM YTERM and
+// --polar TERM, repeatable.
+struct CurveOptions {
+  explicit CurveOptions(CommandLine& line);
+  // The curves in the order given. Returns "" or a usage problem.
+  std::string Curves(const CLI::App& app, std::vector<CurveArgument>& curves) const;
+  // The one curve of a subcommand that takes one. Returns "" or a usage problem.
+  std::string Curve(const CLI::App& app, CurveArgument& curve) const;
+
+  std::vector<std::string> function, family, param, polar;
+};
 
 }  // namespace vantrel::cli

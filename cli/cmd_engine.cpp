@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "cli/json_output.h"
 #include "cli/subcommand.h"
 #include "common/number_format.h"
 #include "engine/parser.h"
@@ -28,51 +30,54 @@ std::optional<int> ParseInt(const std::string& text, int min, int max) {
   return static_cast<int>(*v);
 }
 
-// Reads the options that `allowed` names; returns a usage problem or "".
-std::string ReadOptions(const std::vector<std::string>& args, const std::string& allowed, EngineOptions& o) {
-  std::vector<std::string> positional;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (optionsEnded || a == "--") {
-      if (optionsEnded) positional.push_back(a);
-      optionsEnded = true;
-      continue;
+// The options of one of the three subcommands, as CLI11 reads them.
+struct EngineLine {
+  EngineLine(const Subcommand& command, bool order, bool decimals, bool json) : line(command) {
+    CLI::App& app = line.App();
+    app.add_option("--lang", lang, "language of the messages: en (default) or de")->type_name("en|de");
+    line.AddValues("--set", sets, 1, "NAME=VALUE", "create or set a variable (repeatable)");
+    if (order) app.add_option("--order", orderText, "derive the term N times first (1 to 3)")->type_name("N");
+    if (decimals) app.add_option("--decimals", decimalsText, "decimals of the numbers in the term (0 to 255)")->type_name("D");
+    if (json) line.AddJson(this->json);
+    line.AddTerms(terms, "TERM", "the term");
+  }
+
+  // None: go on with `o` filled; otherwise the exit code to end with.
+  std::optional<int> Parse(const std::vector<std::string>& args, EngineOptions& o) {
+    if (const auto ended = line.Parse(args)) return ended;
+    if (line.Given("--lang")) {
+      if (lang != "en" && lang != "de") return line.UsageProblem("--lang takes en or de");
+      o.language = lang == "de" ? kLanguageGerman : 2;
     }
-    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-    const bool isOption = a.size() > 2 && a.compare(0, 2, "--") == 0;
-    if (!isOption || allowed.find(a + " ") == std::string::npos) {
-      if (isOption) return "unknown option " + a;
-      positional.push_back(a);
-      continue;
+    for (const std::string& set : sets) {
+      const auto eq = set.find('=');
+      const auto number = eq == std::string::npos ? std::nullopt : ParseDouble(set.substr(eq + 1));
+      if (!number || eq == 0) return line.UsageProblem("--set takes NAME=VALUE");
+      o.sets.emplace_back(set.substr(0, eq), *number);
     }
-    const std::string* v = value();
-    if (!v) return a + " needs a value";
-    if (a == "--lang") {
-      if (*v != "en" && *v != "de") return "--lang takes en or de";
-      o.language = *v == "de" ? kLanguageGerman : 2;
-    } else if (a == "--set") {
-      const auto eq = v->find('=');
-      const auto number = eq == std::string::npos ? std::nullopt : ParseDouble(v->substr(eq + 1));
-      if (!number || eq == 0) return "--set takes NAME=VALUE";
-      o.sets.emplace_back(v->substr(0, eq), *number);
-    } else if (a == "--order") {
-      const auto n = ParseInt(*v, 1, 3);
-      if (!n) return "--order takes 1 to 3";
+    if (line.App().get_option_no_throw("--order") != nullptr && line.Given("--order")) {
+      const auto n = ParseInt(orderText, 1, 3);
+      if (!n) return line.UsageProblem("--order takes 1 to 3");
       o.order = *n;
-    } else if (a == "--decimals") {
-      const auto n = ParseInt(*v, 0, 255);
-      if (!n) return "--decimals takes 0 to 255";
+    }
+    if (line.App().get_option_no_throw("--decimals") != nullptr && line.Given("--decimals")) {
+      const auto n = ParseInt(decimalsText, 0, 255);
+      if (!n) return line.UsageProblem("--decimals takes 0 to 255");
       o.decimals = *n;
     }
+    if (terms.size() != 1) return line.UsageProblem(terms.empty() ? "TERM is missing" : "only one TERM is allowed");
+    o.term = terms.front();
+    return std::nullopt;
   }
-  if (positional.size() != 1) return positional.empty() ? "TERM is missing" : "only one TERM is allowed";
-  o.term = positional[0];
-  return {};
-}
+
+  CommandLine line;
+  std::string lang, orderText, decimalsText;
+  std::vector<std::string> sets, terms;
+  bool json = false;
+};
 
 int Reported(const EngineOptions& o) {
-  std::cerr << ParserGetLastErrorStr(o.language) << "\n";
+  ReportError(ParserGetLastErrorStr(o.language), ParserGetLastError());
   return kExitReported;
 }
 
@@ -99,20 +104,28 @@ THandle Prepare(const EngineOptions& o) {
 
 int RunEval(const Subcommand& self, const std::vector<std::string>& args) {
   EngineOptions o;
-  if (auto problem = ReadOptions(args, "--lang --set --order ", o); !problem.empty()) return UsageError(self, problem);
+  EngineLine line(self, true, false, true);
+  if (const auto ended = line.Parse(args, o)) return *ended;
   const THandle handle = Prepare(o);
   if (handle == 0) return kExitReported;
   const double value = ParserRenderFunction(handle);
   if (ParserGetLastError() != 0) return Reported(o);
-  std::cout << FormatG17(value) << "\n";
+  if (line.json) {
+    Json document{{"command", "eval"}, {"term", o.term}, {"order", o.order}, {"variables", Json::object()}};
+    for (const auto& [name, v] : o.sets) document["variables"][name] = Number(v);
+    document["value"] = Number(value);
+    PrintJson(document);
+  } else {
+    std::cout << FormatG17(value) << "\n";
+  }
   return kExitOk;
 }
 
 int RunTerm(const Subcommand& self, const std::vector<std::string>& args, int defaultOrder) {
   EngineOptions o;
   o.order = defaultOrder;
-  const std::string allowed = defaultOrder == 0 ? "--lang --set --decimals " : "--lang --set --order --decimals ";
-  if (auto problem = ReadOptions(args, allowed, o); !problem.empty()) return UsageError(self, problem);
+  EngineLine line(self, defaultOrder != 0, true, false);
+  if (const auto ended = line.Parse(args, o)) return *ended;
   const THandle handle = Prepare(o);
   if (handle == 0) return kExitReported;
   // The whole text: the program's 255-byte cut would print half a term here.
@@ -123,17 +136,20 @@ int RunTerm(const Subcommand& self, const std::vector<std::string>& args, int de
 }
 
 Subcommand MakeEval() {
-  Subcommand c{"eval", "eval [--lang en|de] [--set NAME=VALUE]... [--order N] [--] TERM", {}};
+  Subcommand c{"eval", "eval [--lang en|de] [--set NAME=VALUE]... [--order N] [--json] [--] TERM",
+               "the value of TERM (or of its N-th derivative), with the variables set", {}};
   c.run = [c](const std::vector<std::string>& args) { return RunEval(c, args); };
   return c;
 }
 Subcommand MakeTerm() {
-  Subcommand c{"term", "term [--lang en|de] [--set NAME=VALUE]... [--decimals D] [--] TERM", {}};
+  Subcommand c{"term", "term [--lang en|de] [--set NAME=VALUE]... [--decimals D] [--] TERM",
+               "the stored term as the program prints it", {}};
   c.run = [c](const std::vector<std::string>& args) { return RunTerm(c, args, 0); };
   return c;
 }
 Subcommand MakeDerive() {
-  Subcommand c{"derive", "derive [--lang en|de] [--set NAME=VALUE]... [--order N] [--decimals D] [--] TERM", {}};
+  Subcommand c{"derive", "derive [--lang en|de] [--set NAME=VALUE]... [--order N] [--decimals D] [--] TERM",
+               "the term of the N-th derivative (default 1)", {}};
   c.run = [c](const std::vector<std::string>& args) { return RunTerm(c, args, 1); };
   return c;
 }

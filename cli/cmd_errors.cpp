@@ -1,37 +1,60 @@
 // vantrel-cli errors: the error list of a curve of any kind. Prints the
-// dialog's title ("2 errors"), then its lines.
+// dialog's title ("2 errors"), then its lines; with --json every failed
+// sample with its position at full precision.
 #include <iostream>
 
 #include "cli/cmd_curves_shared.h"
+#include "cli/curve_json.h"
+#include "cli/json_output.h"
+#include "curves/failed_samples.h"
 
 namespace vantrel::cli {
 namespace {
 
+int RunErrors(const Subcommand& c, const std::vector<std::string>& args) {
+  CurveRun run(c);
+  CurveOptions curveOptions(run.Line());
+  bool json = false;
+  run.Line().AddJson(json);
+  if (const auto ended = run.Start(args)) return *ended;
+  CurveArgument argument;
+  if (const std::string problem = curveOptions.Curve(run.Line().App(), argument); !problem.empty())
+    return run.Line().UsageProblem(problem);
+  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument.kind, argument.terms);
+  if (curve == nullptr) return kExitReported;
+  if (json) {
+    Json document = CurveHead(c.name, argument, run.Options().settings);
+    Json errors = Json::array();
+    std::uint32_t number = 0;
+    for (const curves::TFAILUREBLOCK& block : curves::FailedSamples(*curve)) {
+      for (const curves::TFAILEDSAMPLE& sample : block.samples) {
+        Json entry{{"number", ++number}, {"function", sample.function}};
+        if (block.t) entry["t"] = Number(*block.t);
+        entry[sample.variable] = Number(sample.at);
+        entry["code"] = sample.code;
+        entry["message"] = sample.explanation;
+        errors.push_back(std::move(entry));
+      }
+    }
+    document["errors"] = std::move(errors);
+    PrintJson(document);
+    return run.ExitCode();
+  }
+  curve->SHOWERRORS();
+  if (!run.Dialogs().empty()) {
+    const auto& shown = run.Dialogs().back();
+    std::cout << shown.title << "\n";
+    for (const std::string& line : CurveRun::ListLines(shown)) std::cout << line << "\n";
+  }
+  return run.ExitCode();
+}
+
 Subcommand MakeErrors() {
   Subcommand c;
   c.name = "errors";
-  c.usage = std::string("errors ") + kCommonOptionsUsage + " " + kCurveUsage +
-            "\n  lists the samples whose evaluation failed, with the reason";
-  c.run = [c](const std::vector<std::string>& args) {
-    CurveRun run;
-    std::vector<std::string> rest;
-    const int started = run.Start(c, args, rest);
-    if (started != kExitOk) return started;
-    std::string kind;
-    std::vector<std::string> terms, unused;
-    const std::string problem = ParseCurveArgument(rest, kind, terms, unused);
-    if (!problem.empty()) return UsageError(c, problem);
-    if (!unused.empty()) return UsageError(c, "unexpected argument " + unused.front());
-    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(kind, terms);
-    if (curve == nullptr) return kExitReported;
-    curve->SHOWERRORS();
-    if (!run.Dialogs().empty()) {
-      const auto& shown = run.Dialogs().back();
-      std::cout << shown.title << "\n";
-      for (const std::string& line : CurveRun::ListLines(shown)) std::cout << line << "\n";
-    }
-    return run.ExitCode();
-  };
+  c.usage = std::string("errors ") + kCommonOptionsUsage + " [--json] " + kCurveUsage;
+  c.summary = "lists the samples whose evaluation failed, with the reason";
+  c.run = [c](const std::vector<std::string>& args) { return RunErrors(c, args); };
   return c;
 }
 

@@ -12,24 +12,17 @@ namespace vantrel::cli {
 namespace {
 
 int Export(const Subcommand& c, const std::vector<std::string>& args) {
-  CurveRun run;
-  std::vector<std::string> rest;
-  const int started = run.Start(c, args, rest);
-  if (started != kExitOk) return started;
-  std::string kind;
-  std::vector<std::string> terms, unused;
-  const std::string problem = ParseCurveArgument(rest, kind, terms, unused);
-  if (!problem.empty()) return UsageError(c, problem);
+  CurveRun run(c);
+  CurveOptions curveOptions(run.Line());
   std::string output;
-  for (std::size_t i = 0; i < unused.size(); ++i) {
-    if (unused[i] == "-o" && i + 1 < unused.size() && output.empty()) {
-      output = unused[++i];
-    } else {
-      return UsageError(c, unused[i] == "-o" ? "-o needs one FILE" : "unexpected argument " + unused[i]);
-    }
-  }
+  run.Line().App().add_option("-o,--output", output, "write to FILE (replaced) instead of stdout")->type_name("FILE");
+  if (const auto ended = run.Start(args)) return *ended;
+  CurveArgument argument;
+  if (const std::string problem = curveOptions.Curve(run.Line().App(), argument); !problem.empty())
+    return run.Line().UsageProblem(problem);
+  if (run.Line().Given("-o") && output.empty()) return run.Line().UsageProblem("-o needs one FILE");
 
-  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(kind, terms);
+  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument.kind, argument.terms);
   if (curve == nullptr) return kExitReported;
 
   const unsigned char separator = static_cast<unsigned char>(run.Options().appInfo.EXPORTSEPARATOR);
@@ -43,13 +36,13 @@ int Export(const Subcommand& c, const std::vector<std::string>& args) {
     std::string error;
     if (curves::ExportCurvesToFile(curve.get(), curves::kExportPlainText, output, &error) ==
         curves::TExportOutcome::Failed) {
-      std::cerr << "vantrel-cli export: cannot write " << error << "\n";
+      ReportError("vantrel-cli export: cannot write " + error);
       return kExitReported;
     }
   } else {
     curves::TExportFile out(std::cout);
     if (!curve->EXPORT(curves::kExportPlainText, out) || !out.Commit()) {
-      std::cerr << "vantrel-cli export: cannot write to standard output\n";
+      ReportError("vantrel-cli export: cannot write to standard output");
       return kExitReported;
     }
   }
@@ -59,8 +52,8 @@ int Export(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeExport() {
   Subcommand c;
   c.name = "export";
-  c.usage = std::string("export ") + kCommonOptionsUsage + " " + kCurveUsage +
-            " [-o FILE]\n  writes the curve's export block (CR LF lines) to FILE or stdout";
+  c.usage = std::string("export ") + kCommonOptionsUsage + " " + kCurveUsage + " [-o FILE]";
+  c.summary = "writes the curve's export block (CR LF lines) to FILE or stdout";
   c.run = [c](const std::vector<std::string>& args) { return Export(c, args); };
   return c;
 }

@@ -13,11 +13,6 @@
 namespace vantrel::cli {
 namespace {
 
-struct CurveArgument {
-  std::string kind;
-  std::vector<std::string> terms;
-};
-
 // One step applied to the view before painting, in the order given.
 struct ViewStep {
   enum class Kind { ZoomIn, ZoomOut, Center } kind;
@@ -28,62 +23,57 @@ struct ViewStep {
 struct PlotRequest {
   std::vector<CurveArgument> curves;
   std::string output;
+  std::string size;
   std::int32_t width = 600;
   std::int32_t height = 450;
+  std::vector<std::string> zooms, centers;
   std::vector<ViewStep> steps;
 };
 
-// Returns "" or the usage problem.
-std::string ParsePlotArguments(const std::vector<std::string>& args, PlotRequest& request) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const auto need = [&](std::size_t n) { return i + n < args.size(); };
-    if (a == "--function" || a == "--family" || a == "--polar" || a == "--param") {
-      const std::size_t n = a == "--param" ? 2 : 1;
-      if (!need(n)) return a + (n == 2 ? " needs XTERM and YTERM" : " needs a TERM");
-      CurveArgument argument{a, {}};
-      for (std::size_t k = 1; k <= n; ++k) argument.terms.push_back(args[i + k]);
-      request.curves.push_back(std::move(argument));
-      i += n;
-    } else if (a == "-o" || a == "--output") {
-      if (!need(1)) return a + " needs a FILE";
-      request.output = args[++i];
-    } else if (a == "--size") {
-      if (!need(1)) return "--size needs WxH";
-      ViewSize size;
-      if (std::string problem = ParseViewSize(args[++i], size); !problem.empty()) return problem;
-      request.width = size.width;
-      request.height = size.height;
-    } else if (a == "--zoom") {
-      if (!need(1)) return "--zoom needs in or out";
-      const std::string& how = args[++i];
+// The zoom and centre steps in the order given. Returns "" or the problem.
+std::string ReadSteps(const CLI::App& app, PlotRequest& request) {
+  std::size_t zoom = 0, center = 0;
+  for (const CLI::Option* option : app.parse_order()) {
+    if (option->get_name() == "--zoom") {
+      const std::string& how = request.zooms[zoom++];
       if (how != "in" && how != "out") return "--zoom wants in or out, not '" + how + "'";
       request.steps.push_back({how == "in" ? ViewStep::Kind::ZoomIn : ViewStep::Kind::ZoomOut});
-    } else if (a == "--center") {
-      if (!need(2)) return "--center needs X and Y";
-      const auto x = ParseDouble(args[i + 1]);
-      const auto y = ParseDouble(args[i + 2]);
-      if (!x || !y) return "--center wants two numbers, not '" + args[i + 1] + "' '" + args[i + 2] + "'";
+    } else if (option->get_name() == "--center" && center % 2 == 0) {
+      const std::string& xText = request.centers[center];
+      const std::string& yText = request.centers[center + 1];
+      const auto x = ParseDouble(xText);
+      const auto y = ParseDouble(yText);
+      if (!x || !y) return "--center wants two numbers, not '" + xText + "' '" + yText + "'";
       request.steps.push_back({ViewStep::Kind::Center, *x, *y});
-      i += 2;
-    } else {
-      return a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument '" + a + "'";
+      ++center;
+    } else if (option->get_name() == "--center") {
+      ++center;
     }
   }
-  if (request.curves.empty()) return "CURVE is missing";
-  if (request.output.empty()) return "-o FILE is missing";
-  if (!platform::PictureFormatOfPath(request.output)) return "FILE must end in .png, .svg or .pdf";
   return {};
 }
 
 int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
-  CurveRun run;
-  std::vector<std::string> rest;
-  const int started = run.Start(command, args, rest);
-  if (started != kExitOk) return started;
+  CurveRun run(command);
+  CurveOptions curveOptions(run.Line());
   PlotRequest request;
-  if (const std::string problem = ParsePlotArguments(rest, request); !problem.empty())
-    return UsageError(command, problem);
+  CLI::App& app = run.Line().App();
+  app.add_option("-o,--output", request.output, "the picture: .png, .svg or .pdf")->type_name("FILE");
+  app.add_option("--size", request.size, "size of the view in pixels (default 600x450)")->type_name("WxH");
+  run.Line().AddValues("--zoom", request.zooms, 1, "in|out", "zoom in or out (repeatable)");
+  run.Line().AddValues("--center", request.centers, 2, "X Y", "centre the view at the world point X Y (repeatable)");
+  if (const auto ended = run.Start(args)) return *ended;
+  std::string problem = curveOptions.Curves(app, request.curves);
+  if (problem.empty()) problem = ReadSteps(app, request);
+  if (problem.empty() && run.Line().Given("--size")) {
+    ViewSize size;
+    problem = ParseViewSize(request.size, size);
+    request.width = size.width;
+    request.height = size.height;
+  }
+  if (problem.empty() && request.output.empty()) problem = "-o FILE is missing";
+  if (problem.empty() && !platform::PictureFormatOfPath(request.output)) problem = "FILE must end in .png, .svg or .pdf";
+  if (!problem.empty()) return run.Line().UsageProblem(problem);
 
   settings::TSETTINGS& settings = run.Options().settings;
   view::FixedSizeHost host(request.width, request.height);
@@ -104,7 +94,7 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
       case ViewStep::Kind::Center: graph->CENTERAT({step.x, step.y}); break;
     }
     if (graph->GETRANGE() != settings.RANGES.XY) {
-      std::cerr << "vantrel-cli plot: the range cannot be changed that far\n";
+      ReportError("vantrel-cli plot: the range cannot be changed that far");
       return kExitReported;
     }
   }
@@ -116,7 +106,7 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
     graph->PAINT(picture->Space());
     if (picture->Save(message)) return run.ExitCode();
   }
-  std::cerr << "vantrel-cli plot: " << message << "\n";
+  ReportError("vantrel-cli plot: " + message);
   return kExitReported;
 }
 
@@ -124,6 +114,7 @@ Subcommand MakePlot() {
   Subcommand c;
   c.name = "plot";
   c.usage = PlotUsage();
+  c.summary = PlotSummary();
   c.run = [c](const std::vector<std::string>& args) { return RunPlot(c, args); };
   return c;
 }

@@ -15,38 +15,6 @@
 namespace vantrel::cli {
 namespace {
 
-struct PrintRequest {
-  std::vector<std::pair<std::string, std::vector<std::string>>> curves;  // kind, terms
-  std::string queue;  // empty: the default queue
-  ViewSize size;
-};
-
-// Returns "" or the usage problem.
-std::string ParsePrintArguments(const std::vector<std::string>& args, PrintRequest& request) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const auto need = [&](std::size_t n) { return i + n < args.size(); };
-    if (a == "--function" || a == "--family" || a == "--polar" || a == "--param") {
-      const std::size_t n = a == "--param" ? 2 : 1;
-      if (!need(n)) return a + (n == 2 ? " needs XTERM and YTERM" : " needs a TERM");
-      request.curves.push_back({a, {args.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                    args.begin() + static_cast<std::ptrdiff_t>(i + 1 + n)}});
-      i += n;
-    } else if (a == "--queue") {
-      if (!need(1)) return "--queue needs a NAME";
-      request.queue = args[++i];
-      if (request.queue.empty()) return "--queue needs a NAME";
-    } else if (a == "--size") {
-      if (!need(1)) return "--size needs WxH";
-      if (std::string problem = ParseViewSize(args[++i], request.size); !problem.empty()) return problem;
-    } else {
-      return a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument '" + a + "'";
-    }
-  }
-  if (request.curves.empty()) return "CURVE is missing";
-  return {};
-}
-
 // Fills `choice` with the queue to print on, as the dialog's OK would. False
 // after saying why there is none.
 bool ChooseQueue(const std::string& wanted, view::PRINTERCHOICE& choice) {
@@ -69,10 +37,8 @@ bool ChooseQueue(const std::string& wanted, view::PRINTERCHOICE& choice) {
   for (const platform::PRINTQUEUEINFO& queue : queues)
     if (wanted.empty() ? queue.isDefault : queue.name == wanted) chosen = &queue;
   if (chosen == nullptr) {
-    std::cerr << "vantrel-cli print: "
-              << (wanted.empty() ? "there is no default print queue; name one with --queue"
-                                 : "there is no print queue named '" + wanted + "'")
-              << "\n";
+    ReportError("vantrel-cli print: " + (wanted.empty() ? std::string("there is no default print queue; name one with --queue")
+                                                        : "there is no print queue named '" + wanted + "'"));
     return false;
   }
   choice.description = CutText(chosen->comment);
@@ -83,17 +49,22 @@ bool ChooseQueue(const std::string& wanted, view::PRINTERCHOICE& choice) {
 }
 
 int RunPrint(const Subcommand& command, const std::vector<std::string>& args) {
-  CurveRun run;
-  std::vector<std::string> rest;
-  const int started = run.Start(command, args, rest);
-  if (started != kExitOk) return started;
-  PrintRequest request;
-  if (const std::string problem = ParsePrintArguments(rest, request); !problem.empty())
-    return UsageError(command, problem);
+  CurveRun run(command);
+  CurveOptions curveOptions(run.Line());
+  std::string queue, sizeText;
+  run.Line().App().add_option("--queue", queue, "the print queue (default: the default queue)")->type_name("NAME");
+  run.Line().App().add_option("--size", sizeText, "size of the view in pixels (default 600x450)")->type_name("WxH");
+  if (const auto ended = run.Start(args)) return *ended;
+  std::vector<CurveArgument> curves;
+  ViewSize size;
+  std::string problem = curveOptions.Curves(run.Line().App(), curves);
+  if (problem.empty() && run.Line().Given("--queue") && queue.empty()) problem = "--queue needs a NAME";
+  if (problem.empty() && run.Line().Given("--size")) problem = ParseViewSize(sizeText, size);
+  if (!problem.empty()) return run.Line().UsageProblem(problem);
 
-  view::FixedSizeHost host(request.size.width, request.size.height);
+  view::FixedSizeHost host(size.width, size.height);
   std::unique_ptr<view::TGRAPHVIEW> graph;
-  for (const auto& [kind, terms] : request.curves) {
+  for (const auto& [kind, terms] : curves) {
     std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(kind, terms);
     if (!curve) return kExitReported;  // the curve has shown why
     if (!graph)
@@ -104,11 +75,11 @@ int RunPrint(const Subcommand& command, const std::vector<std::string>& args) {
   graph->RESCALE();
 
   view::PRINTERCHOICE choice;
-  if (!ChooseQueue(request.queue, choice)) return kExitReported;
+  if (!ChooseQueue(queue, choice)) return kExitReported;
   switch (view::PRINTONQUEUE(*graph, 0, choice)) {
     case view::PrintOutcome::kPrinted: return run.ExitCode();
     case view::PrintOutcome::kNotOpened:
-      std::cerr << "vantrel-cli print: the queue '" << choice.queueName << "' did not take the job\n";
+      ReportError("vantrel-cli print: the queue '" + choice.queueName + "' did not take the job");
       return kExitReported;
     default: return kExitReported;  // the message has been shown
   }
@@ -118,6 +89,7 @@ Subcommand MakePrint() {
   Subcommand c;
   c.name = "print";
   c.usage = PrintUsage();
+  c.summary = PrintSummary();
   c.run = [c](const std::vector<std::string>& args) { return RunPrint(c, args); };
   return c;
 }

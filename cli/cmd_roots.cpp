@@ -1,49 +1,56 @@
 // vantrel-cli roots | turning | saddle: the point searches of a function
-// curve. Prints the result dialog's title ("3 roots"), then its lines.
+// curve. Prints the result dialog's title ("3 roots"), then its lines; with
+// --json the points with full precision.
 #include <iostream>
 
-#include "cli/cmd_curves_shared.h"
-#include "curves/func_curve.h"
+#include "cli/function_run.h"
 
 namespace vantrel::cli {
 namespace {
 
-int RunSearch(const Subcommand& command, const std::vector<std::string>& args,
-              void (curves::TFUNCCURVE::*search)()) {
-  CurveRun run;
-  std::vector<std::string> rest;
-  const int started = run.Start(command, args, rest);
-  if (started != kExitOk) return started;
-  std::vector<std::string> terms;
-  for (const std::string& a : rest) {
-    if (a.size() > 2 && a.compare(0, 2, "--") == 0) return UsageError(command, "unknown option " + a);
-    terms.push_back(a);
-  }
-  if (terms.size() != 1) return UsageError(command, terms.empty() ? "TERM is missing" : "only one TERM is allowed");
+using Search = std::unique_ptr<curves::TPOINTLIST> (*)(curves::TFUNCCURVE&);
 
-  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve("--function", terms);
+int RunSearch(const Subcommand& command, const std::vector<std::string>& args, void (curves::TFUNCCURVE::*show)(),
+              Search search) {
+  FunctionRun run(command, {"TERM"});
+  if (const auto ended = run.Start(args)) return *ended;
+  std::unique_ptr<curves::TFUNCCURVE> curve = run.MakeFunction(run.Terms().front());
   if (curve == nullptr) return kExitReported;
-  (static_cast<curves::TFUNCCURVE&>(*curve).*search)();
-  if (!run.Dialogs().empty()) {
-    const auto& shown = run.Dialogs().back();
+  if (run.Json()) {
+    const std::unique_ptr<curves::TPOINTLIST> points = search(*curve);
+    if (points != nullptr) {
+      Json document = run.Head();
+      document["points"] = PointsJson(WithValues(curve->Handle(0), points.get()));
+      PrintJson(document);
+    }
+    return run.Run().ExitCode();
+  }
+  ((*curve).*show)();
+  if (!run.Run().Dialogs().empty()) {
+    const auto& shown = run.Run().Dialogs().back();
     std::cout << shown.title << "\n";
     for (const std::string& line : CurveRun::ListLines(shown)) std::cout << line << "\n";
   }
-  return run.ExitCode();
+  return run.Run().ExitCode();
 }
 
-Subcommand Search(const char* name, const char* what, void (curves::TFUNCCURVE::*search)()) {
+Subcommand MakeSearch(const char* name, const char* what, void (curves::TFUNCCURVE::*show)(), Search search) {
   Subcommand c;
   c.name = name;
-  c.usage = std::string(name) + " " + kCommonOptionsUsage + " TERM\n  " + what +
-            " of f(x) = TERM over the x range; exit 1 when the program reported an error";
-  c.run = [c, search](const std::vector<std::string>& args) mutable { return RunSearch(c, args, search); };
+  c.usage = std::string(name) + " " + kCommonOptionsUsage + " [--json] TERM";
+  c.summary = std::string(what) + " of f(x) = TERM over the x range; exit 1 when the program reported an error";
+  c.run = [c, show, search](const std::vector<std::string>& args) { return RunSearch(c, args, show, search); };
   return c;
 }
 
-const SubcommandRegistration kRoots(Search("roots", "roots", &curves::TFUNCCURVE::SHOWROOTS));
-const SubcommandRegistration kTurning(Search("turning", "turning points", &curves::TFUNCCURVE::SHOWTURNINGPOINTS));
-const SubcommandRegistration kSaddle(Search("saddle", "saddle points", &curves::TFUNCCURVE::SHOWSADDLEPOINTS));
+const SubcommandRegistration kRoots(MakeSearch("roots", "roots", &curves::TFUNCCURVE::SHOWROOTS,
+                                               [](curves::TFUNCCURVE& f) { return curves::FindRoots(f); }));
+const SubcommandRegistration kTurning(MakeSearch("turning", "turning points (zeros of f')",
+                                                 &curves::TFUNCCURVE::SHOWTURNINGPOINTS,
+                                                 [](curves::TFUNCCURVE& f) { return curves::FindDerivativeZeros(f, 1); }));
+const SubcommandRegistration kSaddle(MakeSearch("saddle", "saddle points (zeros of f'')",
+                                                &curves::TFUNCCURVE::SHOWSADDLEPOINTS,
+                                                [](curves::TFUNCCURVE& f) { return curves::FindDerivativeZeros(f, 2); }));
 
 }  // namespace
 }  // namespace vantrel::cli

@@ -118,30 +118,24 @@ void PrintRecords(const TSETTINGS& s, std::ostream& out) {
 }
 
 int Run(const Subcommand& self, const std::vector<std::string>& args) {
-  CommonOptions options;
-  std::vector<std::string> rest;
-  if (const int rc = ParseCommonOptions(self, args, options, rest); rc != kExitOk) return rc;
+  CommandLine line(self);
+  CommonOptionValues values;
+  AddCommonOptions(line, values);
   std::string writeFile;
   bool records = false;
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] == "--records") {
-      records = true;
-    } else if (rest[i] == "--write") {
-      if (i + 1 >= rest.size()) return UsageError(self, "--write needs a file");
-      writeFile = rest[++i];
-      if (writeFile.empty()) return UsageError(self, "--write needs a file");
-    } else {
-      return UsageError(self, "unknown argument '" + rest[i] + "'");
-    }
-  }
+  line.App().add_option("--write", writeFile, "write the settings into this key file")->type_name("FILE");
+  line.App().add_flag("--records", records, "print the stored record bytes instead of the fields");
+  if (const auto ended = line.Parse(args)) return *ended;
+  if (line.Given("--write") && writeFile.empty()) return line.UsageProblem("--write needs a file");
+  CommonOptions options;
+  if (const int rc = ApplyCommonOptions(line, values, options); rc != kExitOk) return rc;
   if (!writeFile.empty()) {
     // The program moves a damaged key file of its own aside; a file named
     // here by mistake is left alone instead.
     platform::ProfileStatus status = platform::ProfileStatus::Ok;
     platform::Profile::Open(writeFile, platform::ProfileOpenMode::ReadOnly, &status);
     if (status == platform::ProfileStatus::Damaged) {
-      std::cerr << "vantrel-cli settings: '" << writeFile
-                << "' is not a profile file; nothing was written\n";
+      ReportError("vantrel-cli settings: '" + writeFile + "' is not a profile file; nothing was written");
       return kExitReported;
     }
     if (!SaveKeyFile(options.settings, options.appInfo, writeFile)) return kExitReported;
@@ -154,13 +148,11 @@ int Run(const Subcommand& self, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-const Subcommand kSettings{
-    "settings",
-    std::string("settings ") + kCommonOptionsUsage + " [--write FILE] [--records]",
-    nullptr};
+const Subcommand kSettings{"settings", std::string("settings ") + kCommonOptionsUsage + " [--write FILE] [--records]",
+                           "prints every settings field (or the stored record bytes); --write saves them", nullptr};
 
 const SubcommandRegistration kRegistration{Subcommand{
-    kSettings.name, kSettings.usage,
+    kSettings.name, kSettings.usage, kSettings.summary,
     [](const std::vector<std::string>& args) { return Run(kSettings, args); }}};
 
 }  // namespace

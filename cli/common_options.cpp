@@ -1,4 +1,4 @@
-// Parsing of the options that every settings-using subcommand shares.
+// The options that every settings-using subcommand shares.
 #include "cli/common_options.h"
 
 #include <cmath>
@@ -15,169 +15,134 @@ namespace {
 
 using settings::TSETTINGS;
 
-struct Parser {
-  const Subcommand& command;
-  const std::vector<std::string>& args;
-  std::size_t next = 0;
-  std::string problem;
+// Checks of the option values; each returns "" or the problem.
+struct Checker {
+  std::vector<std::pair<double, double>> tooWide;  // ranges refused once the language is known
 
-  // The n values after option args[next - 1], or false with a problem.
-  bool Values(const std::string& option, std::size_t n, std::vector<std::string>& out) {
-    if (next + n > args.size()) {
-      problem = option + " needs " + std::to_string(n) + (n == 1 ? " value" : " values");
-      return false;
-    }
-    out.assign(args.begin() + static_cast<std::ptrdiff_t>(next),
-               args.begin() + static_cast<std::ptrdiff_t>(next + n));
-    next += n;
-    return true;
-  }
-
-  bool Numbers(const std::string& option, std::size_t n, std::vector<double>& out) {
-    std::vector<std::string> texts;
-    if (!Values(option, n, texts)) return false;
+  std::string Numbers(const std::string& option, const std::vector<std::string>& texts, std::vector<double>& out) {
     out.clear();
     for (const auto& text : texts) {
       const auto value = ParseDouble(text);
-      if (!value || !std::isfinite(*value)) {
-        problem = option + ": '" + text + "' is not a finite number";
-        return false;
-      }
+      if (!value || !std::isfinite(*value)) return option + ": '" + text + "' is not a finite number";
       out.push_back(*value);
     }
-    return true;
+    return {};
   }
 
   // A whole number in [low, high].
-  bool Whole(const std::string& option, double low, double high, double& out) {
+  std::string Whole(const std::string& option, const std::string& text, double low, double high, double& out) {
     std::vector<double> v;
-    if (!Numbers(option, 1, v)) return false;
-    if (v[0] != std::floor(v[0]) || v[0] < low || v[0] > high) {
-      problem = option + " takes a whole number from " + FormatFixed(low, 0) + " to " +
-                FormatFixed(high, 0);
-      return false;
-    }
+    if (std::string problem = Numbers(option, {text}, v); !problem.empty()) return problem;
+    if (v[0] != std::floor(v[0]) || v[0] < low || v[0] > high)
+      return option + " takes a whole number from " + FormatFixed(low, 0) + " to " + FormatFixed(high, 0);
     out = v[0];
-    return true;
+    return {};
   }
 
-  bool MinMax(const std::string& option, std::size_t n, std::vector<double>& out) {
-    if (!Numbers(option, n, out)) return false;
-    if (!(out[0] < out[1])) {
-      problem = option + ": MIN must be smaller than MAX";
-      return false;
-    }
+  std::string MinMax(const std::string& option, const std::vector<std::string>& texts, std::vector<double>& out) {
+    if (std::string problem = Numbers(option, texts, out); !problem.empty()) return problem;
+    if (!(out[0] < out[1])) return option + ": MIN must be smaller than MAX";
     if (!settings::RangeWidthIsFinite(out[0], out[1])) tooWide.emplace_back(out[0], out[1]);
-    return true;
+    return {};
   }
-
-  // Ranges whose width is not finite; refused once the language is known.
-  std::vector<std::pair<double, double>> tooWide;
 };
+
+using RangeSetter = void (*)(CommonOptions&, const std::vector<double>&);
 
 }  // namespace
 
-int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>& args,
-                       CommonOptions& options, std::vector<std::string>& rest) {
-  Parser p{command, args, 0, {}, {}};
+void AddCommonOptions(CommandLine& line, CommonOptionValues& v) {
+  CLI::App& app = line.App();
+  app.add_option("--lang", v.lang, "language of the texts: en (default) or de")->type_name("en|de");
+  app.add_option("--settings", v.settingsFile, "read the settings from this key file first")->type_name("FILE");
+  line.AddValues("--x", v.x, 2, "MIN MAX", "x range");
+  line.AddValues("--y", v.y, 2, "MIN MAX", "y range");
+  line.AddValues("--t", v.t, 3, "MIN MAX STEP", "t range and step of a function family");
+  line.AddValues("--param-t", v.paramT, 2, "MIN MAX", "t range of a parameter curve");
+  line.AddValues("--phi", v.phi, 2, "MIN MAX", "phi range of a polar curve");
+  app.add_option("--values", v.values, "number of values per curve")->type_name("N");
+  app.add_option("--derivatives", v.derivatives, "derivatives to sample: 1 f', 2 f'', 4 f''', added")
+      ->type_name("0-7");
+  app.add_option("--separator", v.separator, "column separator of the export")->type_name("C|tab");
+}
+
+int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, CommonOptions& options) {
+  Checker check;
   std::vector<std::function<void(CommonOptions&)>> overrides;
   std::int32_t language = settings::kLanguageEnglish;
-  std::string settingsFile;
-
-  while (p.next < args.size()) {
-    const std::string arg = args[p.next++];
-    std::vector<double> v;
-    std::vector<std::string> s;
-    bool ok = true;
-    if (arg == "--") {
-      rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(p.next - 1), args.end());
-      break;
-    } else if (arg == "--lang") {
-      ok = p.Values(arg, 1, s);
-      if (ok && s[0] == "en") {
-        language = settings::kLanguageEnglish;
-      } else if (ok && s[0] == "de") {
-        language = settings::kLanguageGerman;
-      } else if (ok) {
-        p.problem = "--lang takes en or de";
-        ok = false;
-      }
-    } else if (arg == "--settings") {
-      ok = p.Values(arg, 1, s);
-      if (ok) settingsFile = s[0];
-    } else if (arg == "--x" || arg == "--y") {
-      ok = p.MinMax(arg, 2, v);
-      if (ok && arg == "--x")
-        overrides.push_back([v](CommonOptions& o) {
-          o.settings.RANGES.XY.XMin = v[0];
-          o.settings.RANGES.XY.XMax = v[1];
-        });
-      if (ok && arg == "--y")
-        overrides.push_back([v](CommonOptions& o) {
-          o.settings.RANGES.XY.YMin = v[0];
-          o.settings.RANGES.XY.YMax = v[1];
-        });
-    } else if (arg == "--t") {
-      ok = p.MinMax(arg, 3, v);
-      if (ok && !(v[2] > 0.0)) {
-        p.problem = "--t: STEP must be greater than zero";
-        ok = false;
-      }
-      if (ok) overrides.push_back([v](CommonOptions& o) { o.settings.RANGES.FAMILY = {v[0], v[1], v[2]}; });
-    } else if (arg == "--param-t") {
-      ok = p.MinMax(arg, 2, v);
-      if (ok) overrides.push_back([v](CommonOptions& o) { o.settings.RANGES.PARAM = {v[0], v[1]}; });
-    } else if (arg == "--phi") {
-      ok = p.MinMax(arg, 2, v);
-      if (ok) overrides.push_back([v](CommonOptions& o) { o.settings.RANGES.POLAR = {v[0], v[1]}; });
-    } else if (arg == "--values") {
-      double n = 0;
-      ok = p.Whole(arg, settings::TOPTIONS::kMinValues, settings::TOPTIONS::kMaxValues, n);
-      if (ok)
-        overrides.push_back(
-            [n](CommonOptions& o) { o.settings.OPTIONS.VALUES = static_cast<std::uint32_t>(n); });
-    } else if (arg == "--derivatives") {
-      double set = 0;
-      ok = p.Whole(arg, 0, 7, set);
-      if (ok)
-        overrides.push_back(
-            [set](CommonOptions& o) { o.appInfo.DERIVATIONSET = static_cast<std::uint8_t>(set); });
-    } else if (arg == "--separator") {
-      ok = p.Values(arg, 1, s);
-      if (ok && s[0] != "tab" && s[0].size() != 1) {
-        p.problem = "--separator takes one character or 'tab'";
-        ok = false;
-      }
-      if (ok) {
-        const char c = s[0] == "tab" ? '\t' : s[0][0];
-        overrides.push_back([c](CommonOptions& o) { o.appInfo.EXPORTSEPARATOR = c; });
-      }
-    } else {
-      rest.push_back(arg);
+  std::string problem;
+  if (line.Given("--lang")) {
+    if (v.lang == "de") {
+      language = settings::kLanguageGerman;
+    } else if (v.lang != "en") {
+      return line.UsageProblem("--lang takes en or de");
     }
-    if (!ok) return UsageError(command, p.problem);
+  }
+  if (line.Given("--settings") && v.settingsFile.empty()) return line.UsageProblem("--settings needs a FILE");
+  const struct {
+    const char* name;
+    const std::vector<std::string>& values;
+    std::size_t width;
+    RangeSetter apply;
+  } ranges[] = {
+      {"--x", v.x, 2, [](CommonOptions& o, const std::vector<double>& r) {
+         o.settings.RANGES.XY.XMin = r[0];
+         o.settings.RANGES.XY.XMax = r[1];
+       }},
+      {"--y", v.y, 2, [](CommonOptions& o, const std::vector<double>& r) {
+         o.settings.RANGES.XY.YMin = r[0];
+         o.settings.RANGES.XY.YMax = r[1];
+       }},
+      {"--t", v.t, 3, [](CommonOptions& o, const std::vector<double>& r) { o.settings.RANGES.FAMILY = {r[0], r[1], r[2]}; }},
+      {"--param-t", v.paramT, 2,
+       [](CommonOptions& o, const std::vector<double>& r) { o.settings.RANGES.PARAM = {r[0], r[1]}; }},
+      {"--phi", v.phi, 2, [](CommonOptions& o, const std::vector<double>& r) { o.settings.RANGES.POLAR = {r[0], r[1]}; }},
+  };
+  for (const auto& range : ranges) {
+    if (range.values.empty()) continue;
+    std::vector<double> n;
+    if (problem = check.MinMax(range.name, LastUse(range.values, range.width), n); !problem.empty())
+      return line.UsageProblem(problem);
+    if (range.width == 3 && !(n[2] > 0.0)) return line.UsageProblem("--t: STEP must be greater than zero");
+    overrides.push_back([apply = range.apply, n](CommonOptions& o) { apply(o, n); });
+  }
+  if (line.Given("--values")) {
+    double count = 0;
+    problem = check.Whole("--values", v.values, settings::TOPTIONS::kMinValues, settings::TOPTIONS::kMaxValues, count);
+    if (!problem.empty()) return line.UsageProblem(problem);
+    overrides.push_back([count](CommonOptions& o) { o.settings.OPTIONS.VALUES = static_cast<std::uint32_t>(count); });
+  }
+  if (line.Given("--derivatives")) {
+    double set = 0;
+    if (problem = check.Whole("--derivatives", v.derivatives, 0, 7, set); !problem.empty())
+      return line.UsageProblem(problem);
+    overrides.push_back([set](CommonOptions& o) { o.appInfo.DERIVATIONSET = static_cast<std::uint8_t>(set); });
+  }
+  if (line.Given("--separator")) {
+    if (v.separator != "tab" && v.separator.size() != 1)
+      return line.UsageProblem("--separator takes one character or 'tab'");
+    const char c = v.separator == "tab" ? '\t' : v.separator[0];
+    overrides.push_back([c](CommonOptions& o) { o.appInfo.EXPORTSEPARATOR = c; });
   }
 
   options.settings = TSETTINGS();
   options.appInfo = settings::APPINFO();
   settings::SetLanguage(options.appInfo, language);
-  if (!p.tooWide.empty()) {
-    const auto& [minimum, maximum] = p.tooWide.front();
-    return UsageError(command, settings::RangeWidthMessage(options.appInfo, minimum, maximum));
+  if (!check.tooWide.empty()) {
+    const auto& [minimum, maximum] = check.tooWide.front();
+    return line.UsageProblem(settings::RangeWidthMessage(options.appInfo, minimum, maximum));
   }
-  options.appInfo.HELPFILENAME =
-      language == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
+  options.appInfo.HELPFILENAME = language == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
   options.appInfo.WORKINGPATH = ".";
-  options.appInfo.KEYFILEPATH = settingsFile;
-  options.settingsFile = settingsFile;
-  if (!settingsFile.empty()) {
+  options.appInfo.KEYFILEPATH = v.settingsFile;
+  options.settingsFile = v.settingsFile;
+  if (!v.settingsFile.empty()) {
     // Read as at start-up, but a batch run neither creates the file nor
     // moves a damaged one aside.
-    const auto loaded = settings::LoadKeyFile(options.settings, options.appInfo, settingsFile,
+    const auto loaded = settings::LoadKeyFile(options.settings, options.appInfo, v.settingsFile,
                                               platform::ProfileOpenMode::ReadOnly);
     if (loaded == settings::KeyFileLoad::NotFound) {
-      std::cerr << "vantrel-cli " << command.name << ": settings file '" << settingsFile
-                << "' does not exist\n";
+      ReportError("vantrel-cli " + line.Command().name + ": settings file '" + v.settingsFile + "' does not exist");
       return kExitReported;
     }
     if (loaded != settings::KeyFileLoad::Loaded) return kExitReported;

@@ -2,13 +2,13 @@
 //   --lang en|de, --settings FILE, and the overrides --x MIN MAX,
 //   --y MIN MAX, --t MIN MAX STEP, --param-t MIN MAX, --phi MIN MAX,
 //   --values N, --derivatives SET, --separator C.
-// The key file is read first (as at start-up), then the overrides are applied
-// in the order given. Arguments the common options do not know are handed
-// back in order, so a subcommand parses its own options from them.
+// The key file is read first (as at start-up), then the overrides; an option
+// given twice counts with its last values.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/subcommand.h"
 #include "settings/settings.h"
 
@@ -26,14 +26,21 @@ inline constexpr const char* kCommonOptionsUsage =
     "[--lang en|de] [--settings FILE] [--x MIN MAX] [--y MIN MAX] [--t MIN MAX STEP] "
     "[--param-t MIN MAX] [--phi MIN MAX] [--values N] [--derivatives 0-7] [--separator C|tab]";
 
-// Fills `options` from args and appends every argument it does not consume to
-// `rest`, in order; from "--" on (the "--" included) everything goes to
-// `rest` untouched. Returns kExitOk, or kExitUsage after printing the usage
-// (bad or missing value), or kExitReported after a message (key file
-// missing, damaged or not readable: a batch run does not go on with
-// defaults the user did not ask for).
-int ParseCommonOptions(const Subcommand& command, const std::vector<std::string>& args,
-                       CommonOptions& options, std::vector<std::string>& rest);
+// The common options as given on the command line.
+struct CommonOptionValues {
+  std::string lang, settingsFile, values, derivatives, separator;
+  std::vector<std::string> x, y, t, paramT, phi;
+};
+
+// Declares the common options.
+void AddCommonOptions(CommandLine& line, CommonOptionValues& values);
+
+// Checks the values and fills `options`: defaults, the key file, then the
+// overrides. Returns kExitOk, or kExitUsage after the usage (bad value), or
+// kExitReported after a message (key file missing, damaged or not
+// readable: a batch run does not go on with defaults the user did not ask
+// for).
+int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& values, CommonOptions& options);
 
 // Loads the language library of options.appInfo.LANGUAGE (LIBRARYHANDLE) and
 // the style names from it, for subcommands that show the library's texts.

@@ -28,16 +28,17 @@ int HandOver(const std::string& name, const std::vector<std::string>& args) {
   return kExitReported;
 }
 
-Subcommand Drawing(const std::string& name, std::string usage) {
+Subcommand Drawing(const std::string& name, std::string usage, std::string summary) {
   Subcommand c;
   c.name = name;
   c.usage = std::move(usage);
+  c.summary = std::move(summary);
   c.run = [name](const std::vector<std::string>& args) { return HandOver(name, args); };
   return c;
 }
 
-const SubcommandRegistration kPlot(Drawing("plot", PlotUsage()));
-const SubcommandRegistration kPrint(Drawing("print", PrintUsage()));
+const SubcommandRegistration kPlot(Drawing("plot", PlotUsage(), PlotSummary()));
+const SubcommandRegistration kPrint(Drawing("print", PrintUsage(), PrintSummary()));
 
 }  // namespace
 }  // namespace vantrel::cli

@@ -11,6 +11,8 @@ namespace vantrel::cli {
 inline constexpr const char* kDrawingProgram = "vantrel-cli-draw";
 
 std::string PlotUsage();
+std::string PlotSummary();
 std::string PrintUsage();
+std::string PrintSummary();
 
 }  // namespace vantrel::cli

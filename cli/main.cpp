@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "cli/json_output.h"
 #include "cli/subcommand.h"
 
 namespace vantrel::cli {
@@ -13,14 +15,37 @@ std::vector<Subcommand>& Registry() {
   static std::vector<Subcommand> registry;
   return registry;
 }
+bool jsonErrors = false;
+std::vector<Json>& CollectedErrors() {
+  static std::vector<Json> errors;
+  return errors;
+}
 }  // namespace
 
 void RegisterSubcommand(Subcommand command) { Registry().push_back(std::move(command)); }
 const std::vector<Subcommand>& Subcommands() { return Registry(); }
 
+bool JsonErrors() { return jsonErrors; }
+void SetJsonErrors(bool json) { jsonErrors = json; }
+
+void ReportError(const std::string& text, int number) {
+  if (!JsonErrors()) {
+    std::cerr << text << "\n";
+    return;
+  }
+  std::string message = text;
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  CollectedErrors().push_back(ErrorEntry(message, number));
+}
+
 int UsageError(const Subcommand& command, const std::string& problem) {
+  if (JsonErrors()) {
+    ReportError(problem.empty() ? "usage: vantrel-cli " + command.usage : problem);
+    return kExitUsage;
+  }
   if (!problem.empty()) std::cerr << "vantrel-cli " << command.name << ": " << problem << "\n";
-  std::cerr << "usage: vantrel-cli " << command.usage << "\n";
+  std::cerr << "usage: vantrel-cli " << command.usage << "\n"
+            << "Run 'vantrel-cli " << command.name << " --help' for more information.\n";
   return kExitUsage;
 }
 
@@ -29,15 +54,17 @@ int UsageError(const Subcommand& command, const std::string& problem) {
 namespace {
 
 // Results that did not reach standard output (a full disk, a closed pipe)
-// are a failure, not a success.
-int Finish(int exitCode) {
-  using vantrel::cli::kExitOk;
-  using vantrel::cli::kExitReported;
+// are a failure, not a success. After --json the errors of the run end it
+// as one document on stderr.
+int Finish(const std::string& command, int exitCode) {
+  using namespace vantrel::cli;
   std::cout.flush();
   if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::cerr << "vantrel-cli: cannot write to standard output\n";
-    return exitCode == kExitOk ? kExitReported : exitCode;
+    ReportError("vantrel-cli: cannot write to standard output");
+    if (exitCode == kExitOk) exitCode = kExitReported;
   }
+  if (JsonErrors() && (exitCode != kExitOk || !CollectedErrors().empty()))
+    PrintJsonErrors(command, exitCode, CollectedErrors());
   return exitCode;
 }
 
@@ -47,8 +74,17 @@ int main(int argc, char** argv) {
   using namespace vantrel::cli;
   std::vector<std::string> args(argv + 1, argv + argc);
   auto listCommands = [](std::ostream& out) {
-    out << "usage: vantrel-cli SUBCOMMAND [OPTIONS] ARGS\nsubcommands:\n";
-    for (const auto& c : Subcommands()) out << "  " << c.usage << "\n";
+    out << "usage: vantrel-cli SUBCOMMAND [OPTIONS] ARGS\n"
+           "       vantrel-cli SUBCOMMAND --help\n"
+           "       vantrel-cli --version\n\nSubcommands:\n";
+    for (const auto& c : Subcommands()) {
+      std::string name = "  " + c.name;
+      name.resize(14, ' ');
+      std::string summary = c.summary;
+      for (std::size_t at = summary.find('\n'); at != std::string::npos; at = summary.find('\n', at + 1))
+        summary.insert(at + 1, 14, ' ');
+      out << name << summary << "\n";
+    }
   };
   if (args.empty()) {
     listCommands(std::cerr);
@@ -56,19 +92,14 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h") {
     listCommands(std::cout);
-    return Finish(kExitOk);
+    return Finish("", kExitOk);
+  }
+  if (args[0] == "--version") {
+    std::cout << ProgramVersion() << "\n";
+    return Finish("", kExitOk);
   }
   for (const auto& c : Subcommands()) {
-    if (c.name == args[0]) {
-      std::vector<std::string> rest(args.begin() + 1, args.end());
-      for (const auto& a : rest) {
-        if (a == "--help" || a == "-h") {
-          std::cout << "usage: vantrel-cli " << c.usage << "\n";
-          return Finish(kExitOk);
-        }
-      }
-      return Finish(c.run(rest));
-    }
+    if (c.name == args[0]) return Finish(c.name, c.run(std::vector<std::string>(args.begin() + 1, args.end())));
   }
   std::cerr << "vantrel-cli: unknown subcommand '" << args[0] << "'\n";
   listCommands(std::cerr);

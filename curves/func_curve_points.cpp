@@ -8,6 +8,7 @@
 #include "curves/curve_functions.h"
 #include "curves/curve_strings.h"
 #include "curves/func_curve.h"
+#include "curves/function_analysis.h"
 #include "curves/integral.h"
 #include "curves/sampling.h"
 #include "curves/zero_search.h"
@@ -26,6 +27,10 @@ std::unique_ptr<TVALUELIST> TemporaryList(engine::THandle g, const settings::TSE
 }
 
 }  // namespace
+
+std::string PointLine(std::uint32_t number, double x, double y) {
+  return "P_" + FormatFixed(number, 0) + "(" + FormatFixed(x, 7, 15) + "|" + FormatFixed(y, 7, 15) + ")";
+}
 
 std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST* L, engine::THandle h) {
   if (L == nullptr || L->GETCOUNT() == 0) return nullptr;
@@ -72,20 +77,25 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
   return P;
 }
 
-void TFUNCCURVE::SHOWROOTS() {
-  UPDATE();
-  TVALUELIST* L = ValueLists[0];
-  if (L == nullptr) return;
-  std::unique_ptr<TPOINTLIST> P = FINDZEROS(TOUCHINGZEROS, L, Handles[0]);
-  ShowPointResult(P.get(), kStrRoots);
+std::unique_ptr<TPOINTLIST> FindRoots(TFUNCCURVE& f) {
+  f.UPDATE();
+  TVALUELIST* L = f.List(0);
+  if (L == nullptr) return nullptr;
+  return f.FINDZEROS(TOUCHINGZEROS, L, f.Handle(0));
 }
+
+void TFUNCCURVE::SHOWROOTS() { ShowPointResult(FindRoots(*this).get(), kStrRoots); }
 
 void TFUNCCURVE::SHOWTURNINGPOINTS() { ShowDerivativeZeros(1, kStrTurningPoints); }
 
 void TFUNCCURVE::SHOWSADDLEPOINTS() { ShowDerivativeZeros(2, kStrSaddlePoints); }
 
 void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
-  UPDATE();
+  ShowPointResult(FindDerivativeZeros(*this, order).get(), titleTextId);
+}
+
+std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
+  f.UPDATE();
   // Derivatives made for this search only, released on every way out.
   struct Temporary {
     engine::THandle handles[3] = {0, 0, 0};
@@ -94,21 +104,21 @@ void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
     }
   } made;
 
-  engine::THandle g = Handles[order];
+  engine::THandle g = f.Handle(order);
   if (g == 0) {
-    engine::THandle previous = Handles[0];
+    engine::THandle previous = f.Handle(0);
     for (int step = 1; step <= order; ++step) {
-      if (Handles[step] != 0) {
-        previous = Handles[step];
+      if (f.Handle(step) != 0) {
+        previous = f.Handle(step);
         continue;
       }
       engine::THandle derived = engine::ParserDerivateFunction(previous, "x");
       if (derived == 0 || engine::ParserGetLastError() != 0) {
         const std::string reason = LastParserErrorText();
         ReleaseHandle(derived);
-        CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {TERM, reason, step == 1 ? "1." : "2."},
+        CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {f.Term(), reason, step == 1 ? "1." : "2."},
                      kStyleErrorCancel);
-        return;
+        return nullptr;
       }
       made.handles[step] = derived;
       previous = derived;
@@ -116,19 +126,18 @@ void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
     g = previous;
   }
 
-  TVALUELIST* L = ValueLists[order];
+  TVALUELIST* L = f.List(order);
   std::unique_ptr<TVALUELIST> temporary;
   if (L == nullptr) {
     try {
-      temporary = TemporaryList(g, Settings());
+      temporary = TemporaryList(g, f.Settings());
     } catch (const EALLOCCURVEMEM&) {
       CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
-      return;
+      return nullptr;
     }
     L = temporary.get();
   }
-  std::unique_ptr<TPOINTLIST> P = FINDZEROS(0, L, g);
-  ShowPointResult(P.get(), titleTextId);
+  return f.FINDZEROS(0, L, g);
 }
 
 void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId) {
@@ -140,19 +149,22 @@ void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId)
     ++j;
     engine::ParserSetVar("x", x);
     const double y = engine::ParserRenderFunction(Handles[0]);
-    dialog->InsertItem(kCtlListBox, "P_" + FormatFixed(j, 0) + "(" + FormatFixed(x, 7, 15) + "|" +
-                                        FormatFixed(y, 7, 15) + ")");
+    dialog->InsertItem(kCtlListBox, PointLine(j, x, y));
   }
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + CurveString(titleTextId));
   dialog->SetText(kCtlTerm, TERM);
   RunCurveDialog(*dialog);
 }
 
+std::optional<double> Integral(TFUNCCURVE& f) {
+  f.UPDATE();
+  TVALUELIST* L = f.GetListHead();
+  if (L == nullptr) return std::nullopt;
+  return TrapezoidIntegral(*L);
+}
+
 void TFUNCCURVE::SHOWINTEGRAL() {
-  UPDATE();
-  TVALUELIST* L = GetListHead();
-  if (L == nullptr) return;
-  const std::optional<double> I = TrapezoidIntegral(*L);
+  const std::optional<double> I = Integral(*this);
   if (!I) return;
   std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgIntegral);
   if (dialog == nullptr) return;

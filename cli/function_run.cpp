@@ -1,0 +1,79 @@
+// Shared parts of the subcommands on functions.
+#include "cli/function_run.h"
+
+#include <cmath>
+
+namespace vantrel::cli {
+
+FunctionRun::FunctionRun(const Subcommand& command, std::vector<std::string> termNames)
+    : run_(command), termNames_(std::move(termNames)) {
+  std::string names;
+  for (const std::string& name : termNames_) names += (names.empty() ? "" : " ") + name;
+  Line().AddTerms(terms_, names, termNames_.size() == 1 ? "the term of f(x)" : "the terms of f(x) and g(x)");
+  Line().AddJson(json_);
+}
+
+std::optional<int> FunctionRun::Start(const std::vector<std::string>& args) {
+  if (const auto ended = run_.Start(args)) return ended;
+  if (terms_.size() < termNames_.size())
+    return Line().UsageProblem(termNames_[terms_.size()] + " is missing");
+  if (terms_.size() > termNames_.size())
+    return Line().UsageProblem(termNames_.size() == 1 ? "only one TERM is allowed"
+                                                      : "only " + std::to_string(termNames_.size()) + " TERMs are allowed");
+  return std::nullopt;
+}
+
+std::unique_ptr<curves::TFUNCCURVE> FunctionRun::MakeFunction(const std::string& term) {
+  std::unique_ptr<curves::TCURVE> curve = run_.MakeCurve("--function", {term});
+  return std::unique_ptr<curves::TFUNCCURVE>(static_cast<curves::TFUNCCURVE*>(curve.release()));
+}
+
+cli::Json FunctionRun::Head() const {
+  const settings::TSETTINGS& s = run_.Options().settings;
+  cli::Json head{{"command", run_.Line().Command().name}};
+  if (terms_.size() == 1) {
+    head["term"] = terms_.front();
+  } else {
+    head["terms"] = terms_;
+  }
+  head["x_range"] = {Number(s.RANGES.XY.XMin), Number(s.RANGES.XY.XMax)};
+  head["values"] = s.OPTIONS.VALUES;
+  return head;
+}
+
+std::optional<double> ValueAt(engine::THandle h, double x) {
+  engine::ParserSetVar("x", x);
+  const double y = engine::ParserRenderFunction(h);
+  if (engine::ParserGetLastError() != 0) return std::nullopt;
+  return y;
+}
+
+bool VanishesAtEverySample(engine::THandle h, const curves::TVALUELIST& positions) {
+  std::uint32_t valid = 0;
+  for (std::uint32_t i = 0; i < positions.GETCOUNT(); ++i) {
+    const std::optional<double> value = ValueAt(h, positions.XData()[i]);
+    if (!value) continue;
+    if (*value != 0.0) return false;
+    ++valid;
+  }
+  return valid >= 2;
+}
+
+std::vector<FoundPoint> WithValues(engine::THandle f, const curves::TPOINTLIST* points) {
+  std::vector<FoundPoint> result;
+  if (points == nullptr) return result;
+  for (double x : points->VALUES()) {
+    const std::optional<double> y = ValueAt(f, x);
+    result.push_back({x, y.value_or(0.0), y.has_value()});
+  }
+  return result;
+}
+
+cli::Json PointsJson(const std::vector<FoundPoint>& points) {
+  cli::Json list = cli::Json::array();
+  for (const FoundPoint& p : points)
+    list.push_back({{"x", Number(p.x)}, {"y", p.valid ? Number(p.y) : cli::Json(nullptr)}});
+  return list;
+}
+
+}  // namespace vantrel::cli

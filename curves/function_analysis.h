@@ -1,0 +1,29 @@
+// What the point searches and the integral of a function curve show,
+// without the dialog: for batch use and for the dialogs themselves.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "curves/func_curve.h"
+#include "curves/point_list.h"
+
+namespace vantrel::curves {
+
+// Each updates the curve first and returns null or none where the dialog
+// would show nothing (after the same messages).
+// The roots, with the zeros that touch the axis.
+std::unique_ptr<TPOINTLIST> FindRoots(TFUNCCURVE& f);
+// The sign changes of f' (order 1, turning points) or f'' (order 2, saddle
+// points): on the curve's own list of that order or a temporary "Temp fd1"
+// list of a derivative made for the search.
+std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order);
+// The trapezoidal integral over the x range.
+std::optional<double> Integral(TFUNCCURVE& f);
+
+// A line of the result dialog: "P_", number, "(", x and y with 7 decimals in
+// 15 characters each, "|" between them, ")".
+std::string PointLine(std::uint32_t number, double x, double y);
+
+}  // namespace vantrel::curves
