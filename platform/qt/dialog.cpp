@@ -387,7 +387,8 @@ class WidgetDialog {
     controls_ = std::make_unique<ControlWidgets>(model_, window_, unitX, unitY);
     controls_->onTitleChanged = [this] { window_.setWindowTitle(FromText(model_.Title())); };
     controls_->onDismissed = [this] { window_.done(0); };
-    controls_->FocusFirstInput();
+    // The focus shows from the start, as after Tab; a click hides it again.
+    if (controls_->FocusFirstInput()) window_.setAttribute(Qt::WA_KeyboardFocusChange);
     // F1 does what the Help button does, also inside a notebook page.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window_);
     help->setContext(Qt::WindowShortcut);

@@ -276,10 +276,6 @@ void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, 
   AfterQtDrawing();
 }
 
-}  // namespace vantrel::platform
-
-namespace vantrel::platform {
-
 void PainterPresentationSpace::DoSetClip(const std::optional<RECTL>& clip) {
   Flush();
   if (!ownerClip_) ownerClip_ = painter_.hasClipping() ? painter_.clipRegion() : QRegion();

@@ -41,13 +41,21 @@ constexpr std::uint16_t kDlgFunction = 200, kPageXYRange = 214, kPageFamilyRange
 constexpr int kKeyCtrlF2Key = 0x01000031;  // F2, with Ctrl the Ranges notebook
 constexpr int kKeyF4 = 0x01000033;
 
-// Runs `act` on the modal dialog once it shows; a dialog left open is then
-// closed with Escape, so that a failing check cannot hang the test.
-void WhenModal(std::function<void(QWidget&)> act, int delay = 20) {
-  QTimer::singleShot(delay, [act] {
+// Runs `act` on the modal dialog once it shows and has the keyboard (on a
+// busy machine that takes a while); a dialog left open is then closed with
+// Escape, so that a failing check cannot hang the test.
+void WhenModal(std::function<void(QWidget&)> act, int triesLeft = 500) {
+  QTimer::singleShot(10, [act, triesLeft] {
     QPointer<QWidget> dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr) {
-      ADD_FAILURE() << "no modal dialog showed";
+    const bool ready = dialog != nullptr && QApplication::activeWindow() == dialog &&
+                       dialog->isAncestorOf(QApplication::focusWidget());
+    if (!ready) {
+      if (triesLeft > 0) {
+        WhenModal(act, triesLeft - 1);
+        return;
+      }
+      ADD_FAILURE() << "no modal dialog with the keyboard showed";
+      if (dialog != nullptr) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
       return;
     }
     act(*dialog);
@@ -218,7 +226,9 @@ TEST_P(ToolTipTest, EveryToolButtonHasOneInTheLanguageThatShowsOnHover) {
     const std::string tip = record.button->ToolTip();
     EXPECT_FALSE(tip.empty());
     EXPECT_EQ(tip.find('~'), std::string::npos);
-    if (auto it = expected.find(record.command); it != expected.end()) EXPECT_EQ(tip, it->second);
+    if (auto it = expected.find(record.command); it != expected.end()) {
+      EXPECT_EQ(tip, it->second);
+    }
   }
   // Resting the pointer on a button shows it.
   auto* button = dynamic_cast<QToolButton*>(main.ToolButton(kCmdCreateFunction));
@@ -465,7 +475,9 @@ TEST_F(DesktopTest, ExportAddsTheSuffixOfThePlainTextTypeOnlyToANameWithoutOne) 
     dialogs_->Queue(platform::DialogScript(223).Press(platform::kDidOk));
     Key(0x01000039, testing::kCtrl);
     EXPECT_TRUE(std::filesystem::exists(folder_ / c.written));
-    if (std::string(c.typed) != c.written) EXPECT_FALSE(std::filesystem::exists(folder_ / c.typed));
+    if (std::string(c.typed) != c.written) {
+      EXPECT_FALSE(std::filesystem::exists(folder_ / c.typed));
+    }
   }
   // The overwrite question names the file that would be overwritten.
   boxes_->Clear();
