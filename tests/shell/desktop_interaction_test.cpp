@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -443,6 +444,13 @@ TEST_F(DesktopTest, ClosingAMenuWithoutACommandBringsTheFieldsBackAtOnce) {
     if (action->text().contains("Window")) window = action;
   ASSERT_NE(window, nullptr);
   const std::string range = main.StatusField(4)->text;
+  // The pointer passing over the bar opens no menu and shows no hint, which
+  // would stay when it leaves.
+  const QPointF over = bar->actionGeometry(window).center();
+  QMouseEvent pass(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &pass);
+  Process();
+  EXPECT_FALSE(main.HintMode());
   bar->setActiveAction(window);
   Process();
   ASSERT_TRUE(window->menu()->isVisible());
