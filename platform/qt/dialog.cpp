@@ -28,6 +28,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "common/number_format.h"
 #include "platform/dialog_ending.h"
@@ -387,8 +388,7 @@ class WidgetDialog {
     controls_ = std::make_unique<ControlWidgets>(model_, window_, unitX, unitY);
     controls_->onTitleChanged = [this] { window_.setWindowTitle(FromText(model_.Title())); };
     controls_->onDismissed = [this] { window_.done(0); };
-    // The focus shows from the start, as after Tab; a click hides it again.
-    if (controls_->FocusFirstInput()) window_.setAttribute(Qt::WA_KeyboardFocusChange);
+    focusShown_ = controls_->FocusFirstInput();
     // F1 does what the Help button does, also inside a notebook page.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window_);
     help->setContext(Qt::WindowShortcut);
@@ -397,7 +397,16 @@ class WidgetDialog {
   }
 
   void Exec() {
-    if (!model_.dismissed()) window_.exec();
+    if (model_.dismissed()) return;
+    // The focus shows from the start, as after Tab (a check box or radio
+    // button has no cursor to show it otherwise); a click hides it again.
+    // Set once the window is active: activating it clears the mark.
+    if (focusShown_)
+      QTimer::singleShot(0, &window_, [this] {
+        window_.setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = window_.focusWidget()) focus->update();
+      });
+    window_.exec();
   }
 
  private:
@@ -422,6 +431,7 @@ class WidgetDialog {
   Dialog& model_;
   TemplateDialog window_;
   std::unique_ptr<ControlWidgets> controls_;  // before window_ goes
+  bool focusShown_ = false;
 };
 
 class QtDialogService : public DialogService {
