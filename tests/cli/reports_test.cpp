@@ -23,6 +23,8 @@ TEST_F(Reports, AnalyzeHoldsWhatEachSearchFindsAlone) {
   const double r2 = std::sqrt(2.0), r23 = std::sqrt(2.0 / 3.0), pi = std::numbers::pi;
   const Case cases[] = {
       {"x*x*x-2*x", {-r2, 0, r2}, {-r23, r23}, {0}, {"maximum", "minimum"}},
+      // Powers derive with the power rule, so f' and f'' exist left of 0 too.
+      {"x^3-2*x", {-r2, 0, r2}, {-r23, r23}, {0}, {"maximum", "minimum"}},
       {"x*x-1", {-1, 1}, {0}, {}, {"minimum"}},
       {"-x*x+4", {-2, 2}, {0}, {}, {"maximum"}},
       {"tan(x)", {-pi, 0, pi}, {}, {-pi, 0, pi}, {}},
@@ -48,7 +50,9 @@ TEST_F(Reports, AnalyzeHoldsWhatEachSearchFindsAlone) {
       for (std::size_t j = 0; j < lines.size(); ++j) {
         EXPECT_EQ(lines[j].substr(0, alone[j].size()), alone[j]);
         EXPECT_NEAR(XOf(lines[j]), part.expected[j], 1e-6) << lines[j];
-        if (std::string(part.command) == "turning") EXPECT_EQ(lines[j].substr(alone[j].size()), " " + c.kinds[j]);
+        if (std::string(part.command) == "turning") {
+          EXPECT_EQ(lines[j].substr(alone[j].size()), " " + c.kinds[j]);
+        }
       }
     }
     // The integral as the integral subcommand prints it.
@@ -94,6 +98,12 @@ TEST_F(Reports, AConstantFunctionHasNoSeparatePoints) {
 }
 
 TEST_F(Reports, AnalyzeInGerman) {
+  const CliResult cubic = Run({"analyze", "--lang", "de", "x^3-2*x"});
+  ASSERT_EQ(cubic.exitCode, 0) << cubic.err;
+  for (const char* text : {"\n3 Nullstellen\n", "\n2 Extrempunkte\n", "|      1.0886621) Maximum\n",
+                           "|     -1.0886621) Minimum\n", "\n1 Wendepunkte\n", "\n0 Auswertungsfehler\n"})
+    EXPECT_NE(cubic.out.find(text), std::string::npos) << text << "\n" << cubic.out;
+
   const CliResult r = Run({"analyze", "--lang", "de", "--values", "13", "sqrt(1-x*x)"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   for (const char* text : {"x-Bereich von -6.000000 bis 6.000000, 13 Werte\n", "\n2 Nullstellen\n", "\n1 Extrempunkte\n",
@@ -112,6 +122,7 @@ TEST_F(Reports, IntersectionsAreTheRootsOfTheDifference) {
        {-7 * pi / 4, -3 * pi / 4, pi / 4, 5 * pi / 4},
        {std::sqrt(0.5), -std::sqrt(0.5), std::sqrt(0.5), -std::sqrt(0.5)}},
       {{"x*x", "x+2"}, {-1, 2}, {1, 4}},
+      {{"x^2", "x+2"}, {-1, 2}, {1, 4}},
       {{"x+1", "x+2"}, {}, {}},
       {{"x*x", "0"}, {0}, {0}},  // touching, found as roots finds it
       {{"--x", "0", "10", "x", "10-x"}, {5}, {5}},
