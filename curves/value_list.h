@@ -77,6 +77,10 @@ class TVALUELIST {
   const double* XData() const { return xList.get(); }
   const double* YData() const { return yList.get(); }
   const std::uint8_t* RCData() const { return RCList.get(); }
+  // Direct writes for sampling whole blocks; the cursor stays where it is.
+  double* XArray() { return xList.get(); }
+  double* YArray() { return yList.get(); }
+  std::uint8_t* RCArray() { return RCList.get(); }
 
   // Every sample becomes x = 0, y = 0, result code kNotSampled.
   void MarkNotSampled();
