@@ -65,6 +65,7 @@ bool TFAMILYCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
 }
 
 void TFAMILYCURVE::CALCULATE() {
+  const TArrayRecycling recycling;
   DestroyLists();
   Failed.reset();
   const std::uint32_t n = ValueCount();

@@ -106,6 +106,18 @@ class TVALUELIST {
   double T = 0.0;
 };
 
+// While one lives, the arrays of destroyed lists are all kept for the lists
+// made next, however many: a family made again at the same count reuses
+// every array instead of touching fresh memory page by page, which costs as
+// much as sampling it. At its end the store keeps its usual few again.
+class TArrayRecycling {
+ public:
+  TArrayRecycling();
+  ~TArrayRecycling();
+  TArrayRecycling(const TArrayRecycling&) = delete;
+  TArrayRecycling& operator=(const TArrayRecycling&) = delete;
+};
+
 // Bytes a list of `count` samples really takes: the record, its arrays
 // (without x when it shares them) and what the heap adds to each block.
 std::size_t ValueListBytes(std::uint32_t count, bool ownX);
