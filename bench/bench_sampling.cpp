@@ -11,7 +11,8 @@
 // - derivatives/f_to_f3 (f, f', f'', f''' of sin(x)*exp(-x/5)) against
 //   derivatives/f_alone, both per x;
 // - zoom/blocks against zoom/one_by_one: the window's zoom of that family at
-//   10,000 values (sampling again plus painting into a 1200 x 900 image).
+//   10,000 values (sampling again plus painting into a 1200 x 900 image),
+//   and zoom/paint_only, the paint alone.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -229,6 +230,27 @@ void BM_Zoom(benchmark::State& state, curves::TSamplingMode mode, std::size_t th
   PerSample(state, kMembers * 10000);
 }
 
+// The paint of that view alone, without sampling: what a zoom costs at least.
+void BM_PaintOnly(benchmark::State& state) {
+  Environment env(curves::TSamplingMode::Blocks, 0);
+  env.settings.OPTIONS.VALUES = 10000;
+  env.settings.RANGES.FAMILY = kFamily;
+  view::FixedSizeHost host(1200, 900);
+  view::TGRAPHVIEW graph(host, "Bench", env.settings,
+                         std::make_unique<curves::TFAMILYCURVE>("sin(x)+t", nullptr, env.settings));
+  graph.RESCALE();
+  QImage image(1200, 900, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    platform::PainterPresentationSpace ps(painter);
+    graph.PAINT(ps);
+    ps.Flush();
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  PerSample(state, kMembers * 10000);
+}
+
 int Register() {
   for (const Term& t : kTerms) {
     benchmark::RegisterBenchmark((std::string("calc/") + t.name).c_str(), BM_Calculate, &t)
@@ -258,6 +280,7 @@ int Register() {
       ->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("zoom/one_by_one", BM_Zoom, TSamplingMode::PerSample, 1)
       ->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("zoom/paint_only", BM_PaintOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
   return 0;
 }
 const int kRegistered = Register();
