@@ -2,6 +2,7 @@
 #include "curves/family_curve.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/bounded_text.h"
 #include "common/number_format.h"
@@ -64,6 +65,7 @@ bool TFAMILYCURVE::NEEDSUPDATE(const settings::TSETTINGS& settings) {
 }
 
 void TFAMILYCURVE::CALCULATE() {
+  const TArrayRecycling recycling;
   DestroyLists();
   Failed.reset();
   const std::uint32_t n = ValueCount();
@@ -79,6 +81,10 @@ void TFAMILYCURVE::CALCULATE() {
     OutOfMemory();
     return;
   }
+  // The members are made in order first, then sampled together (on all
+  // cores); members made before memory ran out are sampled all the same.
+  std::vector<TVALUELIST*> members;
+  bool outOfMemory = false;
   std::uint32_t k = 1;
   double t = family.TMIN;
   const TVALUELIST* first = nullptr;
@@ -90,18 +96,14 @@ void TFAMILYCURVE::CALCULATE() {
       const std::string name = "f_" + FormatFixed(k, 0);
       made = first ? std::make_unique<TVALUELIST>(name, *first) : std::make_unique<TVALUELIST>(name, n);
     } catch (const EALLOCCURVEMEM&) {
-      OutOfMemory();
-      return;
+      outOfMemory = true;
+      break;
     }
     TVALUELIST* member = AppendList(std::move(made));
     member->SETINDEX(0);
     member->SETT(t);
-    engine::ParserSetVar("t", t);
     member->SETCURVENUMBER(static_cast<std::uint8_t>((k - 1) % 10 + 1));
-    if (first)
-      SampleFunctionAt(*member, *first, FunctionHandle, "x");
-    else
-      SampleFunctionList(*member, FunctionHandle, "x", xy.XMin, step);
+    members.push_back(member);
     first = first ? first : member;
     const double next = t + family.TSTEP;
     ++k;
@@ -110,6 +112,11 @@ void TFAMILYCURVE::CALCULATE() {
     if (!(next > t)) break;
     t = next;
     if (!(t <= family.TMAX)) break;
+  }
+  SampleFamilyMembers(members, FunctionHandle, xy.XMin, step);
+  if (outOfMemory) {
+    OutOfMemory();
+    return;
   }
   LastRange = family;
 }

@@ -51,21 +51,7 @@ void TPARAMCURVE::CALCULATE() {
 
   const settings::TPARAMRANGE& range = Settings().RANGES.PARAM;
   const double step = PeriodStep(range.TMIN, range.TMAX, n);
-  double t = range.TMIN;
-  // Y keeps the previous sample's value when x(t) fails; before the first
-  // sample that value is 0.
-  double Y = 0.0;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    engine::ParserSetVar("t", t);
-    const double X = engine::ParserRenderFunction(XHandle);
-    std::uint8_t code = engine::ParserGetLastError();
-    if (code == 0) {
-      Y = engine::ParserRenderFunction(YHandle);
-      code = engine::ParserGetLastError();
-    }
-    list->Store(X, Y, code);
-    t += step;
-  }
+  SampleParameterList(*list, XHandle, YHandle, range.TMIN, step);
   LastRange = range;
 }
 

@@ -1,8 +1,6 @@
 // The polar curve: r(phi) sampled and stored as Cartesian points.
 #include "curves/polar_curve.h"
 
-#include <cmath>
-
 #include "common/bounded_text.h"
 #include "curves/curve_environment.h"
 #include "curves/curve_errors.h"
@@ -47,22 +45,7 @@ void TPOLARCURVE::CALCULATE() {
 
   const settings::TPOLARRANGE& range = Settings().RANGES.POLAR;
   const double step = PeriodStep(range.PHIMIN, range.PHIMAX, n);
-  double phi = range.PHIMIN;
-  // A failed sample keeps the previous point; before the first one that is
-  // the origin.
-  double x = 0.0;
-  double y = 0.0;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    engine::ParserSetVar("phi", phi);
-    const double r = engine::ParserRenderFunction(FunctionHandle);
-    const std::uint8_t code = engine::ParserGetLastError();
-    if (code == 0) {
-      x = r * std::cos(phi);
-      y = r * std::sin(phi);
-    }
-    list->Store(x, y, code);
-    phi += step;
-  }
+  SamplePolarList(*list, FunctionHandle, range.PHIMIN, step);
   LastRange = range;
 }
 

@@ -34,11 +34,25 @@ class ArrayStore {
   }
   void Give(void* memory, std::size_t bytes) {
     std::lock_guard lock(mutex_);
-    if (bytes >= kMinBytes && kept_.size() < kMaxKept) {
+    if (bytes >= kMinBytes && (recycling_ > 0 || kept_.size() < kMaxKept)) {
       kept_.push_back({memory, bytes});
       return;
     }
     ::operator delete[](memory);
+  }
+  void BeginRecycling() {
+    std::lock_guard lock(mutex_);
+    ++recycling_;
+  }
+  void EndRecycling() {
+    std::vector<Kept> surplus;
+    {
+      std::lock_guard lock(mutex_);
+      if (--recycling_ > 0 || kept_.size() <= kMaxKept) return;
+      surplus.assign(kept_.begin() + kMaxKept, kept_.end());
+      kept_.resize(kMaxKept);
+    }
+    for (const Kept& k : surplus) ::operator delete[](k.memory);
   }
  private:
   // Small arrays come cheaply from the heap anyway; twelve arrays are the
@@ -51,6 +65,7 @@ class ArrayStore {
   };
   std::mutex mutex_;
   std::vector<Kept> kept_;
+  int recycling_ = 0;  // open TArrayRecycling scopes: keep every array
 };
 
 // Never destroyed: lists of static objects may be freed after every
@@ -100,6 +115,9 @@ void SetValueListAllocator(TArrayAllocator allocator) {
 }
 
 void TArrayDeleter::operator()(void* p) const { Recycled().Give(p, bytes); }
+
+TArrayRecycling::TArrayRecycling() { Recycled().BeginRecycling(); }
+TArrayRecycling::~TArrayRecycling() { Recycled().EndRecycling(); }
 
 TVALUELIST::TVALUELIST(const std::string& name, std::uint32_t count) : Name(name), Count(count) {
   // The unique_ptr members free what was allocated before a later array fails.

@@ -77,6 +77,10 @@ class TVALUELIST {
   const double* XData() const { return xList.get(); }
   const double* YData() const { return yList.get(); }
   const std::uint8_t* RCData() const { return RCList.get(); }
+  // Direct writes for sampling whole blocks; the cursor stays where it is.
+  double* XArray() { return xList.get(); }
+  double* YArray() { return yList.get(); }
+  std::uint8_t* RCArray() { return RCList.get(); }
 
   // Every sample becomes x = 0, y = 0, result code kNotSampled.
   void MarkNotSampled();
@@ -100,6 +104,18 @@ class TVALUELIST {
   std::unique_ptr<double[], TArrayDeleter> yList;
   std::unique_ptr<std::uint8_t[], TArrayDeleter> RCList;
   double T = 0.0;
+};
+
+// While one lives, the arrays of destroyed lists are all kept for the lists
+// made next, however many: a family made again at the same count reuses
+// every array instead of touching fresh memory page by page, which costs as
+// much as sampling it. At its end the store keeps its usual few again.
+class TArrayRecycling {
+ public:
+  TArrayRecycling();
+  ~TArrayRecycling();
+  TArrayRecycling(const TArrayRecycling&) = delete;
+  TArrayRecycling& operator=(const TArrayRecycling&) = delete;
 };
 
 // Bytes a list of `count` samples really takes: the record, its arrays

@@ -153,7 +153,10 @@ TSharingPlan::TSharingPlan(const std::vector<const TTERMITEM*>& roots) {
   }
   std::vector<std::shared_ptr<TMemoSlot>> slotOfId(count);
   for (std::size_t id = 0; id < count; ++id)
-    if (slotted[id]) slotOfId[id] = std::make_shared<TMemoSlot>();
+    if (slotted[id]) {
+      slotOfId[id] = std::make_shared<TMemoSlot>();
+      slotOfId[id]->index = slotCount_++;
+    }
   for (const auto& [node, id] : merged.idOf)
     if (slotOfId[id]) slots_.emplace(node, slotOfId[id]);
 }
@@ -526,6 +529,7 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TSh
   auto tape = std::make_unique<TFunctionTape>();
   TTapeBuilder checked(*tape, tape->code_, plan, {});
   if (!checked.Build(root)) return nullptr;
+  tape->blockDepth_ = StackDepth(tape->code_);
   if (!plan) return tape;
   // The programs compiled before this one (a curve runs them first at each
   // x): when all of them completed at this setting of the variables, the
@@ -543,8 +547,34 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TSh
   provision.tapes.push_back(tape.get());
   provision.current.insert(checked.CurrentAtEnd().begin(), checked.CurrentAtEnd().end());
   for (const auto& slot : tape->memos_) provision.seen.insert(slot.get());
+  tape->done_->index = plan->slotCount_++;
   provision.done.push_back(tape->done_);
+  tape->blockDepth_ = std::max(tape->blockDepth_, StackDepth(tape->after_));
+  tape->slotEnd_ = tape->done_->index + 1;
+  for (const auto& slot : tape->memos_) tape->slotEnd_ = std::max(tape->slotEnd_, slot->index + 1);
+  for (const auto& slot : tape->providers_) tape->slotEnd_ = std::max(tape->slotEnd_, slot->index + 1);
   return tape;
+}
+
+int TFunctionTape::StackDepth(const std::vector<TInstruction>& code) {
+  int depth = 0, deepest = 0;
+  for (const auto& in : code) {
+    switch (in.op) {
+      case TOp::LoadConst: case TOp::LoadVar: case TOp::LoadVarPlusZero: case TOp::LoadScaledVar:
+      case TOp::VarPowSmall: case TOp::SlotLoad: case TOp::SlotLoadNegated:
+        ++depth;
+        break;
+      case TOp::AddTop: case TOp::SubTop: case TOp::MulTop: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
+      case TOp::MulTopPlusZero: case TOp::PowTop:
+        --depth;
+        break;
+      case TOp::MulAddTop: case TOp::MulAddTopPlusZero: depth -= 2; break;
+      default: break;
+    }
+    deepest = std::max(deepest, depth);
+  }
+  // A current shared value is pushed where its code would start.
+  return deepest + 1;
 }
 
 [[gnu::always_inline]] inline double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {

@@ -16,6 +16,7 @@
 
 namespace vantrel::engine {
 
+class TBlockState;
 class TFunctionTape;
 class TPARSER;
 class TTERMITEM;
@@ -35,6 +36,9 @@ struct TFailOutcome {
 struct TMemoSlot {
   std::uint64_t epoch = 0;
   double value = 0.0;
+  // Its number in the plan: where a block evaluation keeps its values
+  // (TBlockState); -1 outside a plan.
+  std::int32_t index = -1;
 };
 
 // Which subtrees of a parser's programs get a slot. The trees of all live
@@ -64,6 +68,7 @@ class TSharingPlan {
     std::vector<TFunctionTape*> tapes;  // while they are compiled
   };
   TProvision provision_;
+  std::int32_t slotCount_ = 0;  // slots numbered so far
 };
 
 class TFunctionTape {
@@ -78,6 +83,14 @@ class TFunctionTape {
   double Run(TPARSER& p) const;
 
   static constexpr int kMaxStack = 256;
+
+  // The same evaluation at every value of the block that `state` holds
+  // (function_block.cpp): ys[i] and codes[i] per sample, the outcome of each
+  // failing sample in `failures` when given, that of the last sample in
+  // `last`. Changes nothing but `state`, so threads with states of their own
+  // may run one program at once.
+  void RunBlock(TBlockState& state, double* ys, std::uint8_t* codes, std::vector<struct TBlockFailure>* failures,
+                TFailOutcome& last) const;
 
   // The instructions, one a line, for tests and for reading a profile.
   std::string Listing() const;
@@ -124,6 +137,7 @@ class TFunctionTape {
   }
 
   friend class TTapeBuilder;
+  friend class TBlockState;
   std::vector<TInstruction> code_;
   std::vector<TFailOutcome> outcomes_;
   // The slots this program reads and writes.
@@ -137,6 +151,14 @@ class TFunctionTape {
   // recorded only where a program compiled after it relies on it.
   std::shared_ptr<TMemoSlot> done_ = std::make_shared<TMemoSlot>();
   bool recordsDone_ = false;
+  // For blocks: the deepest stack either form reaches, and one past the
+  // highest slot number it refers to.
+  int blockDepth_ = 0;
+  std::int32_t slotEnd_ = 0;
+
+  // The deepest the stack of `code` gets (a shared value that is current
+  // skips code that pushes as much as it does).
+  static int StackDepth(const std::vector<TInstruction>& code);
 
   // Records the outcome; inlined where the kind is known, since failing
   // samples are as common as good ones.

@@ -159,8 +159,22 @@ template <bool kFused>
 
 }  // namespace
 
-// CalcPower without the product path.
+// CalcPower without the product path, with and without a parser.
 double CalcPowerByRule(TPARSER& p, double b, double e);
+TRaise PowerByRule(double b, double e, double& r);
+
+namespace {
+
+// What a failed power records: the rule's code and info; a range-check
+// failure records nothing, its chain does.
+[[gnu::cold, gnu::noinline]] double PowerFailed(TPARSER& p, TRaise kind) {
+  if (kind == TRaise::DivByZero) return Fail(p, kErrDivByZero, "", kind);
+  if (kind == TRaise::NegTrunc) return Fail(p, kErrNegTrunc, "^", kind);
+  p.Raise(kind);
+  return 0.0;
+}
+
+}  // namespace
 
 namespace {
 
@@ -175,6 +189,27 @@ template <bool kFused>
   return CalcPowerByRule(p, b, n);
 }
 
+// The same over a block of bases, without a parser.
+template <bool kFused>
+[[gnu::always_inline]] inline bool SmallPowers(const double* bases, std::uint32_t count, int n, double* results,
+                                               TRaise* kinds) {
+  bool failed = false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const double b = bases[i];
+    kinds[i] = TRaise::None;
+    double product;
+    if (b != 0.0 && n == 1) {
+      results[i] = b;
+    } else if (b != 0.0 && ProductPowerOf<kFused>(b, n, product)) {
+      results[i] = (b < 0.0 && (n & 1) != 0) ? -product : product;
+    } else {
+      kinds[i] = PowerByRule(b, n, results[i]);
+      failed = failed || kinds[i] != TRaise::None;
+    }
+  }
+  return failed;
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 [[gnu::target("fma")]] bool ProductPowerFused(double b, int n, double& result) {
   return ProductPowerOf<true>(b, n, result);
@@ -182,6 +217,12 @@ template <bool kFused>
 bool ProductPowerSplit(double b, int n, double& result) { return ProductPowerOf<false>(b, n, result); }
 [[gnu::target("fma")]] double SmallPowerFused(TPARSER& p, double b, int n) { return SmallPower<true>(p, b, n); }
 double SmallPowerSplit(TPARSER& p, double b, int n) { return SmallPower<false>(p, b, n); }
+[[gnu::target("fma")]] bool SmallPowersFused(const double* b, std::uint32_t count, int n, double* r, TRaise* k) {
+  return SmallPowers<true>(b, count, n, r, k);
+}
+bool SmallPowersSplit(const double* b, std::uint32_t count, int n, double* r, TRaise* k) {
+  return SmallPowers<false>(b, count, n, r, k);
+}
 
 bool DetectFma() {
   __builtin_cpu_init();
@@ -198,6 +239,44 @@ inline bool ProductPower(double b, int n, double& result) { return ProductPowerO
 
 }  // namespace
 
+
+TRaise TryTan(double x, double& r) {
+  long double t;
+  if (!TanExtended(x, t)) return TRaise::BadFunctionCall;
+  r = static_cast<double>(t);
+  return TRaise::None;
+}
+
+TRaise TryArcCos(double x, double& r) {
+  if (x < -1.0 || x > 1.0) return TRaise::BadFunctionCall;
+  r = static_cast<double>(ArcCosExtended(x));
+  return TRaise::None;
+}
+
+TRaise TryArcSin(double x, double& r) {
+  if (x < -1.0 || x > 1.0) return TRaise::BadFunctionCall;
+  const long double xe = x;
+  const long double a = ArcCosExtended(std::sqrt(1.0L - xe * xe));
+  r = static_cast<double>(x > 0 ? a : -a);
+  return TRaise::None;
+}
+
+TRaise TryPower(double b, double e, double& r) {
+  if (std::fabs(e) <= kMaxSmallPower && std::trunc(e) == e && e != 0.0) {
+    TRaise kind;
+    SmallPowerBlock(&b, 1, static_cast<int>(e), &r, &kind);
+    return kind;
+  }
+  return PowerByRule(b, e, r);
+}
+
+bool SmallPowerBlock(const double* bases, std::uint32_t count, int n, double* results, TRaise* kinds) {
+#if defined(__x86_64__) || defined(__i386__)
+  return kHasFma ? SmallPowersFused(bases, count, n, results, kinds) : SmallPowersSplit(bases, count, n, results, kinds);
+#else
+  return SmallPowers<true>(bases, count, n, results, kinds);
+#endif
+}
 
 double CalcTan(TPARSER& p, double x) {
   long double t;
@@ -233,23 +312,27 @@ double CalcPower(TPARSER& p, double b, double e) {
   return CalcPowerByRule(p, b, e);
 }
 
-double CalcPowerByRule(TPARSER& p, double b, double e) {
-  if (e == 0.0) return 1.0;
+TRaise PowerByRule(double b, double e, double& r) {
+  if (e == 0.0) return r = 1.0, TRaise::None;
   if (b == 0.0) {
-    if (e < 0.0) return Fail(p, kErrDivByZero, "", TRaise::DivByZero);
-    return 0.0;
+    if (e < 0.0) return TRaise::DivByZero;
+    return r = 0.0, TRaise::None;
   }
-  if (!(b < 0.0)) return PositivePower(b, e);
+  if (!(b < 0.0)) return r = PositivePower(b, e), TRaise::None;
   // A negative base needs an integral exponent that fits 32 bits.
   constexpr double kTwo31 = 2147483648.0;
-  if (std::fabs(e) == kTwo31) {
-    p.Raise(TRaise::RangeCheck);
-    return 0.0;
-  }
-  if (!(std::fabs(e) < kTwo31) || std::trunc(e) != e) return Fail(p, kErrNegTrunc, "^", TRaise::NegTrunc);
-  const double r = PositivePower(-static_cast<long double>(b), e);
+  if (std::fabs(e) == kTwo31) return TRaise::RangeCheck;
+  if (!(std::fabs(e) < kTwo31) || std::trunc(e) != e) return TRaise::NegTrunc;
+  r = PositivePower(-static_cast<long double>(b), e);
   const long long n = static_cast<long long>(e);
-  return (n % 2 != 0) ? -r : r;
+  if (n % 2 != 0) r = -r;
+  return TRaise::None;
+}
+
+double CalcPowerByRule(TPARSER& p, double b, double e) {
+  double r;
+  const TRaise kind = PowerByRule(b, e, r);
+  return kind == TRaise::None ? r : PowerFailed(p, kind);
 }
 
 double CalcSmallPower(TPARSER& p, double b, int n) {

@@ -3,6 +3,9 @@
 // several operations run in extended precision and are rounded once, so that
 // for example 2^3 through exp and ln is exactly 8.
 #pragma once
+#include <cstdint>
+
+#include "engine/render_errors.h"
 
 namespace vantrel::engine {
 
@@ -29,6 +32,17 @@ bool HasFusedMultiplyAdd();
 // exponent other than 0 that is whole when the base is negative: what
 // CalcPower gives without its product path. Tests and benchmarks compare.
 double PowerByLogarithm(double base, double exponent);
+
+// The guards without a parser, for evaluation over blocks of values: the
+// kind of the failure (TRaise::None on success, with the value in r). The
+// values are exactly those of the Calc functions.
+TRaise TryTan(double x, double& r);
+TRaise TryArcSin(double x, double& r);
+TRaise TryArcCos(double x, double& r);
+TRaise TryPower(double base, double exponent, double& r);
+// CalcSmallPower of `count` bases: results[i] and kinds[i] for each; true
+// when some base failed.
+bool SmallPowerBlock(const double* bases, std::uint32_t count, int n, double* results, TRaise* kinds);
 
 // The built-in function `funcId` (1 to 13) applied to s; an invalid id
 // records 111 and raises a rendering error.

@@ -1,10 +1,14 @@
 // Term fuzzing: parsing with folding, the printed text, derivatives up to the
 // third, and evaluation. The flattened program must give exactly what the
-// tree gives (value bits, code, position, info); nothing may crash, hang or
-// leak, whatever the text.
+// tree gives (value bits, code, position, info), one sample at a time and
+// over blocks of samples (f with its derivatives, as a curve samples them,
+// blocks of every length, the family parameter fixed per block); nothing may
+// crash, hang or leak, whatever the text.
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/parser_object.h"
 #include "tests/engine_tape/tree_and_program.h"
@@ -38,6 +42,19 @@ void CheckAgreement(TPARSER& p, THandle h) {
   }
 }
 
+// The points as blocks: all of them, each alone, and a long block that
+// repeats them so that failures fall in every position of a block; the length
+// picks where it is cut.
+void CheckBlocks(TPARSER& p, const std::vector<THandle>& handles, std::size_t length) {
+  const std::vector<double> all(std::begin(kPoints), std::end(kPoints));
+  if (!tapecheck::BlockMismatch(p, handles, all, -2.5).empty()) std::abort();
+  for (double x : kPoints)
+    if (!tapecheck::BlockMismatch(p, {handles.back()}, {x}, x).empty()) std::abort();
+  std::vector<double> longer(length);
+  for (std::size_t i = 0; i < length; ++i) longer[i] = kPoints[(i * 7) % std::size(kPoints)];
+  if (!tapecheck::BlockMismatch(p, handles, longer, 0.5).empty()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,13 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.CLEARFUNCTION(again);
   }
   THandle d = h;
+  std::vector<THandle> handles{h};
   for (int order = 1; order <= 3; ++order) {
     const THandle next = p.DERIVATEFUNCTION(d, "x");
     if (next == 0) break;
     CheckAgreement(p, next);
     (void)p.GETFUNCTIONTERM(next, decimals);
     d = next;
+    handles.push_back(next);
   }
+  CheckBlocks(p, handles, 250 + size % 300);
   p.CLEARALL();
   return 0;
 }
