@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/bounded_text.h"
+
 namespace vantrel::platform {
 
 namespace {
@@ -22,13 +24,14 @@ QString FromText(const std::string& text) {
 constexpr qsizetype kLongWord = 40;
 // Longer words lose their middle: both ends of a path stay readable and the
 // box stays on the screen.
-constexpr qsizetype kMaxWordKept = 400;
+constexpr std::size_t kMaxWordKept = 400;
 const QChar kBreakHere(0x200B);  // zero-width space: a place to break a line
-const QChar kEllipsis(0x2026);
 
 QString BreakableWord(QString word) {
-  if (word.size() > kMaxWordKept)
-    word = word.left(kMaxWordKept / 2) + kEllipsis + word.right(kMaxWordKept / 2);
+  if (static_cast<std::size_t>(word.size()) > kMaxWordKept) {
+    const QByteArray bytes = word.toUtf8();
+    word = QString::fromStdString(ElideMiddle(std::string_view(bytes.constData(), bytes.size()), kMaxWordKept));
+  }
   QString out;
   qsizetype run = 0;
   for (const QChar c : word) {
