@@ -1,5 +1,5 @@
-// Symbolic differentiation by structure: sum, product and the general
-// logarithmic power rule, plus the chain rule for each built-in function.
+// Symbolic differentiation by structure: sum, product and power rules, plus
+// the chain rule for each built-in function.
 // New nodes get START -1; copies keep the START of their source.
 #include "engine/parser_object.h"
 
@@ -45,6 +45,56 @@ TTermPtr InverseRootOneMinusSquare(TTermPtr sqrOfContent) {
   return Chain(1, Sum(kFuncSqrt, Num(1), Product(1, std::move(sqrOfContent))));
 }
 
+// Whether the subtree holds the variable of differentiation; without it the
+// subtree's derivative is the constant 0.
+bool DependsOn(const TTERMITEM& n, const std::string& varName) {
+  if (n.KIND == kVar) {
+    const TVARENTRY* v = static_cast<const TVAR&>(n).THEVAR;
+    return v && v->NAME == varName;
+  }
+  for (const TTERMITEM* c = n.FIRSTCHILD; c; c = c->NEXTSISTER)
+    if (DependsOn(*c, varName)) return true;
+  return false;
+}
+
+// The value of an exponent that is a plain number, also when packing left it
+// under a sign (x^(-2)).
+bool PlainNumber(const TTERMITEM& e, double& value) {
+  if (e.KIND == kZahl) {
+    value = static_cast<const TZAHL&>(e).WERT;
+    return true;
+  }
+  if (!e.FIRSTCHILD || e.FIRSTCHILD->NEXTSISTER) return false;
+  if (e.KIND == kPlusMinus) {
+    if (!PlainNumber(*e.FIRSTCHILD, value)) return false;
+    if (static_cast<const TPLUSMINUS&>(e).VORZEICHEN) value = -value;
+    return true;
+  }
+  if (e.KIND == kBracket && static_cast<const TBRACKET&>(e).FUNCID == kFuncNone) return PlainNumber(*e.FIRSTCHILD, value);
+  return false;
+}
+
+// B^(E-1) for the exponent node E of the chain `power`. The new chain and
+// exponent carry the positions of the old ones, so that where the derivative
+// does not exist (0^(-1/2), (-1)^(-1/2)) it fails with the power's own code
+// and position. A number exponent is lowered at once (the same double as the
+// sum would give); B^1 is B itself, exactly as the power step would give it.
+TTermPtr PowerLessOne(TPARSER& p, const TTERMITEM& power, const TTERMITEM& base, const TTERMITEM& e) {
+  TTermPtr exponent;
+  double value = 0;
+  if (PlainNumber(e, value)) {
+    const double lowered = value - 1.0;
+    if (lowered == 1.0) return Copy(p, base);
+    exponent = TZAHL::QUICKINIT(e.START, lowered);
+  } else {
+    exponent = Sum(kFuncNone, Copy(p, e), Product(1, Num(1)));
+    exponent->START = e.START;
+  }
+  TTermPtr chain = Chain(0, Copy(p, base), std::move(exponent));
+  chain->START = power.START;
+  return chain;
+}
+
 }  // namespace
 
 TTermPtr TZAHL::DERIVATE(TPARSER&, const std::string&) const { return Num(0); }
@@ -67,7 +117,9 @@ TTermPtr TPLUSMINUS::DERIVATE(TPARSER& p, const std::string& varName) const {
   return result;
 }
 
-// (B^E)' = B^E * (E' * ln B + E * (1/B) * B'), link by link along the chain.
+// Along the chain, link by link: for an exponent E that depends on the
+// variable, (B^E)' = B^E * (E' * ln B + E * (1/B) * B'); for one that does not,
+// (B^E)' = E * B^(E-1) * B', which also holds where B <= 0 (no ln B there).
 TTermPtr TMALGET::DERIVATE(TPARSER& p, const std::string& varName) const {
   if (!FIRSTCHILD || p.DeriveBudget < 0) return Num(0);
   TTermPtr d = FIRSTCHILD->DERIVATE(p, varName);
@@ -75,12 +127,17 @@ TTermPtr TMALGET::DERIVATE(TPARSER& p, const std::string& varName) const {
     TTermPtr base = Chain(0, Copy(p, *FIRSTCHILD));
     for (const TTERMITEM* a = FIRSTCHILD->NEXTSISTER; a; a = a->NEXTSISTER) {
       TTermPtr e = Copy(p, *a);
+      // Derived in any case: its errors and its cost are part of the order of work.
       TTermPtr eDerived = a->DERIVATE(p, varName);
-      TTermPtr lnBase = Sum(kFuncLn, Copy(p, *base));
-      TTermPtr s = Sum(kFuncNone, Product(0, std::move(eDerived), std::move(lnBase)),
-                       Product(0, Copy(p, *e), Chain(1, Copy(p, *base)), std::move(d)));
-      TTermPtr power = Chain(0, Copy(p, *base), Copy(p, *e));
-      d = Product(0, std::move(power), std::move(s));
+      if (DependsOn(*a, varName)) {
+        TTermPtr lnBase = Sum(kFuncLn, Copy(p, *base));
+        TTermPtr s = Sum(kFuncNone, Product(0, std::move(eDerived), std::move(lnBase)),
+                         Product(0, Copy(p, *e), Chain(1, Copy(p, *base)), std::move(d)));
+        TTermPtr power = Chain(0, Copy(p, *base), Copy(p, *e));
+        d = Product(0, std::move(power), std::move(s));
+      } else {
+        d = Product(0, Copy(p, *e), PowerLessOne(p, *this, *base, *a), std::move(d));
+      }
       base->ADD(std::move(e));
     }
   }

@@ -239,6 +239,12 @@ std::uint16_t Dialog::DefaultButton() const {
   return 0;
 }
 
+std::uint16_t Dialog::HelpButton() const {
+  for (const ControlState& control : controls_)
+    if (control.layout.kind == kCtlHelpPushButton) return control.layout.id;
+  return 0;
+}
+
 bool Dialog::UserUsable(std::uint16_t id) const {
   const ControlState* control = Control(id);
   return control != nullptr && control->enabled && !dismissed();
@@ -307,6 +313,17 @@ void Dialog::UserEnter() {
 void Dialog::UserEscape() {
   if (dismissed()) return;
   Send({DialogEvent::Kind::kCommand, kDidCancel, Notify::kClicked});
+}
+
+void Dialog::UserHelp() {
+  if (dismissed()) return;
+  const std::uint16_t button = HelpButton();
+  // A disabled Help button gives no help, as it would when clicked.
+  if (button != 0) {
+    UserPress(button);
+    return;
+  }
+  Send({DialogEvent::Kind::kHelp, 0, Notify::kClicked});
 }
 
 void Dialog::SetFocus(std::uint16_t id) {

@@ -144,11 +144,15 @@ class Dialog {
   bool UserSpin(std::uint16_t id, long value);
   void UserEnter();   // Enter: presses the default push button
   void UserEscape();  // Escape: the Cancel command; dismissed with kDidCancel if unhandled
+  // F1: what the Help button does; a dialog without one asks for its own help.
+  void UserHelp();
 
   // Sends the init event (done once by LoadDialog).
   void Initialize();
   // The default push button's id, or 0.
   std::uint16_t DefaultButton() const;
+  // The help push button's id, or 0.
+  std::uint16_t HelpButton() const;
 
   const ControlState* Control(std::uint16_t id) const;
   const std::vector<ControlState>& Controls() const { return controls_; }
@@ -206,7 +210,7 @@ class CliDialogService : public DialogService {
 class DialogScript {
  public:
   struct Action {
-    enum class Kind { kPress, kType, kSelect, kClick, kSpin, kEnter, kEscape };
+    enum class Kind { kPress, kType, kSelect, kClick, kSpin, kEnter, kEscape, kHelpKey };
     Kind kind;
     std::uint16_t id = 0;
     std::string text;
@@ -221,6 +225,7 @@ class DialogScript {
   DialogScript& Spin(std::uint16_t id, long value);
   DialogScript& Enter();
   DialogScript& Escape();
+  DialogScript& HelpKey();  // F1
 
   std::uint16_t dialogId() const { return dialogId_; }
   const std::vector<Action>& actions() const { return actions_; }

@@ -35,6 +35,10 @@ DialogScript& DialogScript::Escape() {
   actions_.push_back({Action::Kind::kEscape, 0, {}, 0});
   return *this;
 }
+DialogScript& DialogScript::HelpKey() {
+  actions_.push_back({Action::Kind::kHelpKey, 0, {}, 0});
+  return *this;
+}
 
 namespace {
 const ControlState* FindState(const std::vector<ControlState>& controls, std::uint16_t id) {
@@ -79,6 +83,7 @@ bool Perform(Dialog& dialog, const DialogScript::Action& action) {
     case Kind::kSpin: return target.UserSpin(action.id, action.value);
     case Kind::kEnter: dialog.UserEnter(); return true;
     case Kind::kEscape: dialog.UserEscape(); return true;
+    case Kind::kHelpKey: dialog.UserHelp(); return true;
   }
   return false;
 }

@@ -78,6 +78,17 @@ void PresentationSpace::Text(POINTL start, std::string_view text) {
   DoText(start, text, CurrentState());
 }
 
+void PresentationSpace::SetClip(const RECTL& rect) {
+  clip_ = rect;
+  DoSetClip(clip_);
+}
+
+void PresentationSpace::ResetClip() {
+  if (!clip_) return;
+  clip_.reset();
+  DoSetClip(clip_);
+}
+
 void PresentationSpace::DrawBitmap(const Bitmap& bitmap, POINTL lowerLeft) {
   if (bitmap.Empty() || bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) return;
   DoBitmap(bitmap, lowerLeft, mix_);

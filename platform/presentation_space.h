@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -132,6 +133,11 @@ class PresentationSpace {
   void DrawBitmap(const Bitmap& bitmap, POINTL lowerLeft);
   // Ends any drawing still held back; called before the picture is used.
   virtual void Flush() {}
+  // Everything drawn until ResetClip stays inside `rect` (right and top
+  // exclusive); what falls outside is not drawn.
+  void SetClip(const RECTL& rect);
+  void ResetClip();
+  const std::optional<RECTL>& Clip() const { return clip_; }
 
  protected:
   struct State {
@@ -149,8 +155,12 @@ class PresentationSpace {
   virtual void DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) = 0;
   virtual void DoText(POINTL start, std::string_view text, const State& state) = 0;
   virtual void DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, Mix mix) = 0;
+  // The clip changed (none: drawing is not clipped). Only a space that
+  // shows nothing may ignore it.
+  virtual void DoSetClip(const std::optional<RECTL>&) {}
 
  private:
+  std::optional<RECTL> clip_;
   POINTL position_{};
   std::int32_t color_ = kColorNeutral;
   std::int32_t lineType_ = kLineDefault;

@@ -25,6 +25,7 @@ void RecordingPresentationSpace::DoLine(POINTL from, POINTL to, const State& sta
   p.color = state.color;
   p.lineType = state.lineType;
   p.mix = state.mix;
+  p.clip = Clip();
   primitives_.push_back(std::move(p));
 }
 
@@ -40,6 +41,7 @@ void RecordingPresentationSpace::DoBox(BoxStyle style, POINTL a, POINTL b, std::
   p.boxStyle = style;
   p.roundWidth = roundWidth;
   p.roundHeight = roundHeight;
+  p.clip = Clip();
   primitives_.push_back(std::move(p));
 }
 
@@ -50,6 +52,7 @@ void RecordingPresentationSpace::DoFillRect(const RECTL& rect, std::int32_t colo
   p.b = {rect.xRight, rect.yTop};
   p.color = colorIndex;
   p.mix = mix;
+  p.clip = Clip();
   primitives_.push_back(std::move(p));
 }
 
@@ -60,6 +63,7 @@ void RecordingPresentationSpace::DoText(POINTL start, std::string_view text, con
   p.color = state.color;
   p.mix = state.mix;
   p.text = std::string(text);
+  p.clip = Clip();
   primitives_.push_back(std::move(p));
 }
 
@@ -69,6 +73,7 @@ void RecordingPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft
   p.a = lowerLeft;
   p.b = {bitmap.width, bitmap.height};
   p.mix = mix;
+  p.clip = Clip();
   primitives_.push_back(std::move(p));
 }
 

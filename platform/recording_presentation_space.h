@@ -2,6 +2,7 @@
 // colour, line type and mix in force, so that tests can check a drawing
 // without pixels. Its font is fixed by the metrics given at creation.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct RecordedPrimitive {
   std::int32_t roundWidth = 0;
   std::int32_t roundHeight = 0;
   std::string text;
+  std::optional<RECTL> clip;  // the clip in force when it was drawn
 };
 
 class RecordingPresentationSpace : public PresentationSpace {

@@ -34,6 +34,7 @@ inline constexpr std::uint32_t WM_BUTTON1DOWN = 0x0071;
 inline constexpr std::uint32_t WM_BUTTON1UP = 0x0072;
 inline constexpr std::uint32_t WM_BUTTON1DBLCLK = 0x0073;
 inline constexpr std::uint32_t WM_CONTEXTMENU = 0x0093; // mp1: x, y of the pointer
+inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x0422;  // mp1: x, y; mp2: turn (LowWord, 120 a step)
 inline constexpr std::uint32_t WM_BEGINDRAG = 0x0420;   // button 1 held and moved far enough; mp1: where it went down
 inline constexpr std::uint32_t WM_ENDDRAG = 0x0421;     // button 1 released after a drag start; mp1: x, y
 inline constexpr std::uint32_t WM_CHAR = 0x007A;       // mp1: Qt key; mp2: modifier bits (kAf*)

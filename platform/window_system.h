@@ -20,6 +20,8 @@ namespace vantrel::platform {
 // WM_PAINT: mp1 is the PresentationSpace* to draw into (the whole window).
 // WM_SIZE: mp2 = MakeLong(width, height).
 // WM_MOUSEMOVE, WM_BUTTON1*, WM_CONTEXTMENU: mp1 = MakeLong(x, y).
+// WM_MOUSEWHEEL: mp1 = MakeLong(x, y); LowWord(mp2) = the vertical turn in
+// eighths of a degree, positive away from the user (120 = one step).
 // WM_CHAR: mp1 = Qt key code, mp2 = kAf* modifier bits of the accelerators.
 // WM_MENUSELECT: mp1 = item id, mp2 = kFromMenu or kFromToolButton.
 // WM_MENUEND: mp2 = kFromMenu or kFromToolButton.
@@ -71,6 +73,9 @@ class ButtonWindow {
   virtual void Show(bool shown) = 0;
   virtual void Enable(bool enabled) = 0;
   virtual bool IsEnabled() const = 0;
+  // The text shown while the pointer rests on the button.
+  virtual void SetToolTip(const std::string& text) = 0;
+  virtual std::string ToolTip() const = 0;
   // What a click with mouse button 1 does (tests and scripts).
   virtual void Click() = 0;
 };

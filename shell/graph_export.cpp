@@ -30,6 +30,18 @@ bool FileExists(const std::string& path) {
   return errno != ENOENT;
 }
 
+// A name typed without a suffix gets the one of the plain-text type; a name
+// with any suffix is kept as typed.
+std::string WithDataSuffix(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  if (nameStart >= path.size()) return path;
+  const std::size_t dot = path.find_last_of('.');
+  // A dot that starts the name ("/tmp/.curve") marks a hidden file, not a suffix.
+  if (dot != std::string::npos && dot > nameStart) return path;
+  return path + ".DAT";
+}
+
 void ReportWriteFailure(const std::string& path) {
   const settings::APPINFO& info = *settings::GAppInfo;
   platform::TSTRINGLIST args;
@@ -57,6 +69,7 @@ void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner) {
   const std::string type = dialog.type.empty() ? formats.front() : dialog.type;
   if (type != platform::LoadResourceString(info.LIBRARYHANDLE, kPlainTextName)) return;
   const std::uint16_t format = 0;
+  dialog.fullFile = WithDataSuffix(dialog.fullFile);
 
   if (FileExists(dialog.fullFile)) {
     platform::TSTRINGLIST args;

@@ -16,6 +16,7 @@
 #include "shell/function_commands.h"
 #include "shell/graph_export.h"
 #include "shell/settings_notebook.h"
+#include "shell/tool_tips.h"
 #include "view/graph_view.h"
 #include "view/printing.h"
 #include "view/view_commands.h"
@@ -116,7 +117,10 @@ void TMAINWINDOW::CREATECONTROLS() {
   ADDSTATUSFIELD(5, 775, 3, 0, 27, false);
   SETSTATUSTEXT(5, kCreditText, -1);
   toolBarHeight_ = kToolBarHeight;
-  for (const ToolButtonSpec& button : kToolButtons) ADDTOOLBUTTON(button.command, button.bitmap, button.x, 3, 28, 24);
+  for (const ToolButtonSpec& button : kToolButtons) {
+    ADDTOOLBUTTON(button.command, button.bitmap, button.x, 3, 28, 24);
+    SETTOOLTIP(button.command, CommandToolTip(Library(), kMainResources, button.command));
+  }
 }
 
 void TMAINWINDOW::CreateHelpInstance() {

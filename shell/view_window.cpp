@@ -47,6 +47,7 @@ void TVIEWWINDOW::WindowProc(WINMSG& message) {
     case platform::WM_BEGINDRAG: message.handled = view_->BEGINDRAG(at); return;
     case platform::WM_ENDDRAG: message.handled = view_->ENDDRAG(at); return;
     case platform::WM_BUTTON1DBLCLK: message.handled = view_->BUTTON1DBLCLK(at); return;
+    case platform::WM_MOUSEWHEEL: message.handled = view_->MOUSEWHEEL(at, platform::LowWord(message.mp2)); return;
     case platform::WM_CONTEXTMENU:
       if (popup_ && window_) popup_->Popup(*window_, at.x, at.y, kCmdCreateGraphMenu);
       message.handled = true;

@@ -74,10 +74,21 @@ void TWINOBJECT::DestroyToolButtons() {
 
 void TWINOBJECT::CreateToolButtonWindows() {
   if (!Client()) return;
-  for (TTOOLBUTTON& record : toolButtons_)
-    if (!record.button) record.button = platform::CreateBitmapButton(*Client(), record.command, artwork::ArtworkPng(record.bitmap),
-                                                   artwork::ArtworkPng2x(record.bitmap));
+  for (TTOOLBUTTON& record : toolButtons_) {
+    if (record.button) continue;
+    record.button = platform::CreateBitmapButton(*Client(), record.command, artwork::ArtworkPng(record.bitmap),
+                                                 artwork::ArtworkPng2x(record.bitmap));
+    if (record.button && !record.toolTip.empty()) record.button->SetToolTip(record.toolTip);
+  }
   Layout();
+}
+
+void TWINOBJECT::SETTOOLTIP(std::uint16_t command, std::string text) {
+  for (TTOOLBUTTON& record : toolButtons_) {
+    if (record.command != command) continue;
+    record.toolTip = text;
+    if (record.button) record.button->SetToolTip(text);
+  }
 }
 
 platform::ButtonWindow* TWINOBJECT::ToolButton(std::uint16_t command) const {
@@ -122,11 +133,8 @@ void TWINOBJECT::SETSTATUSTEXT(std::uint16_t number, std::string_view text, std:
     PaintStatusBar(*ps);
     return;
   }
-  // Only this field: its inside, then its text.
-  const std::int32_t barRight = VIEWAREA().width - 5;
-  const std::int32_t left = it->overlay ? 7 : it->x + 2;
-  const std::int32_t right = it->width == 0 || it->overlay ? barRight - 2 : it->x + it->width - 2;
-  ps->FillRect({left, it->y + 2, std::max(left, right), it->y + it->height - 2}, statusBarColor_);
+  // Only this field, whole: outline, inside and text.
+  DrawSunkenBorder(*ps, FieldOutline(*it));
   PaintField(*ps, *it);
 }
 
@@ -194,28 +202,33 @@ void TWINOBJECT::PaintStatusBar(PresentationSpace& ps) {
   const RECTL bar{area.x, 0, area.x + area.width, statusBarHeight_};
   ps.FillRect(bar, statusBarColor_);
   DrawSunkenBorder(ps, bar);
-  const std::int32_t barRight = bar.xRight - 5;
-  if (hintMode_) {
-    for (const TSTATUSFIELD& field : statusFields_) {
-      if (!field.overlay) continue;
-      DrawSunkenBorder(ps, {5, field.y, barRight, field.y + field.height});
-      PaintField(ps, field);
-      return;
-    }
-    return;
-  }
   for (const TSTATUSFIELD& field : statusFields_) {
-    if (field.overlay) continue;
-    const std::int32_t right = field.width == 0 ? barRight : field.x + field.width;
-    DrawSunkenBorder(ps, {field.x, field.y, right, field.y + field.height});
+    if (field.overlay != hintMode_) continue;
+    DrawSunkenBorder(ps, FieldOutline(field));
     PaintField(ps, field);
+    // In hint mode the first overlay field stands alone.
+    if (hintMode_) return;
   }
 }
 
+RECTL TWINOBJECT::FieldOutline(const TSTATUSFIELD& field) const {
+  const std::int32_t barRight = VIEWAREA().x + VIEWAREA().width - 5;
+  if (field.overlay) return {5, field.y, barRight, field.y + field.height};
+  const std::int32_t right = field.width == 0 ? std::max(field.x, barRight) : field.x + field.width;
+  return {field.x, field.y, right, field.y + field.height};
+}
+
 void TWINOBJECT::PaintField(PresentationSpace& ps, const TSTATUSFIELD& field) {
+  const RECTL outline = FieldOutline(field);
+  // Inside the one-pixel outline; nothing of a long text reaches past it.
+  const RECTL inside{outline.xLeft + 1, outline.yBottom + 1, std::max(outline.xLeft + 1, outline.xRight - 1),
+                     std::max(outline.yBottom + 1, outline.yTop - 1)};
+  ps.FillRect(inside, statusBarColor_);
   if (field.text.empty()) return;
+  ps.SetClip(inside);
   ps.SetColor(field.color);
   ps.Text({field.overlay ? 7 : field.x + 2, field.y + textOffset_}, field.text);
+  ps.ResetClip();
 }
 
 void TWINOBJECT::WindowProc(WINMSG& message) {

@@ -21,6 +21,7 @@ struct TTOOLBUTTON {
   std::uint16_t command = 0;
   std::uint32_t bitmap = 0;
   std::int32_t x = 0, y = 0, width = 0, height = 0;  // relative to the toolbar band
+  std::string toolTip;
 };
 
 struct TSTATUSFIELD {
@@ -60,6 +61,9 @@ class TWINOBJECT : public platform::WindowObject {
                       bool overlay);
   void ADDTOOLBUTTON(std::uint16_t command, std::uint32_t bitmap, std::int32_t x, std::int32_t y, std::int32_t width,
                      std::int32_t height);
+  // The button's tooltip, kept for the button made again when the toolbar
+  // comes back.
+  void SETTOOLTIP(std::uint16_t command, std::string text);
   void ADDMENUHINT(std::uint16_t field, std::uint16_t item, std::string text, std::int32_t color);
   void SETSTATUSTEXT(std::uint16_t number, std::string_view text, std::int32_t color);
   void ENABLECOMMAND(std::uint16_t command, bool enable);
@@ -103,7 +107,10 @@ class TWINOBJECT : public platform::WindowObject {
   void Paint(platform::PresentationSpace& ps);
   void PaintToolBar(platform::PresentationSpace& ps);
   void PaintStatusBar(platform::PresentationSpace& ps);
+  // A field's inside and text, the text clipped to the inside.
   void PaintField(platform::PresentationSpace& ps, const TSTATUSFIELD& field);
+  // The field's outline (left, bottom, right, top; right and top exclusive).
+  platform::RECTL FieldOutline(const TSTATUSFIELD& field) const;
   void Layout();
   std::int32_t ClientWidth() const;
   std::int32_t ClientHeight() const;

@@ -31,28 +31,57 @@ void DrawDragBox(platform::PresentationSpace& ps, POINTL a, POINTL b) {
 
 }  // namespace
 
-void TGRAPHVIEW::Zoom(double sign) {
+bool TGRAPHVIEW::Zoom(double sign, double fx, double fy) {
   VIEWRANGE r = Settings().RANGES.XY;
   const VIEWRANGE v = range_;
-  const double dx = (r.XMax - r.XMin) * 0.2 / 2;
-  const double dy = (r.YMax - r.YMin) * 0.2 / 2;
-  r.XMin = v.XMin + sign * dx;
-  r.XMax = v.XMax - sign * dx;
-  r.YMin = v.YMin + sign * dy;
-  r.YMax = v.YMax - sign * dy;
+  // What comes off (or is added) on both sides together; split in the
+  // fractions of the fixed point, half and half for the zoom commands.
+  const double dx = (r.XMax - r.XMin) * 0.2 / 2 * 2;
+  const double dy = (r.YMax - r.YMin) * 0.2 / 2 * 2;
+  r.XMin = v.XMin + sign * dx * fx;
+  r.XMax = v.XMax - sign * dx * (1.0 - fx);
+  r.YMin = v.YMin + sign * dy * fy;
+  r.YMax = v.YMax - sign * dy * (1.0 - fy);
   // A range that collapsed or overflowed would be saved with the settings
   // and sampled over; refuse it instead.
-  if (!WidthsFinite(r)) return;
+  if (!WidthsFinite(r)) return false;
   if (!IsValidRange(r)) {
     Host().Alarm();
-    return;
+    return false;
   }
   Settings().RANGES.XY = r;
   RESCALE();
+  return true;
 }
 
 void TGRAPHVIEW::ZOOMIN() { Zoom(1.0); }
 void TGRAPHVIEW::ZOOMOUT() { Zoom(-1.0); }
+
+bool TGRAPHVIEW::MOUSEWHEEL(POINTL p, std::int32_t turn) {
+  constexpr std::int32_t kStep = 120;
+  // A zoom in the middle of a drag would leave its box behind.
+  if (drag_) return true;
+  const RECTL window = Host().WindowRect();
+  if (!HasExtent(window)) return true;
+  // Turning back drops what was turned the other way.
+  if ((turn > 0) != (wheelTurn_ > 0)) wheelTurn_ = 0;
+  wheelTurn_ += turn;
+  const double fx = (static_cast<double>(p.x) - window.xLeft) / (static_cast<double>(window.xRight) - window.xLeft);
+  const double fy = (static_cast<double>(p.y) - window.yBottom) / (static_cast<double>(window.yTop) - window.yBottom);
+  bool zoomed = false;
+  while (wheelTurn_ >= kStep || wheelTurn_ <= -kStep) {
+    const double sign = wheelTurn_ > 0 ? 1.0 : -1.0;
+    wheelTurn_ -= wheelTurn_ > 0 ? kStep : -kStep;
+    if (!Zoom(sign, fx, fy)) {
+      wheelTurn_ = 0;
+      break;
+    }
+    zoomed = true;
+  }
+  // The point under the pointer is the same; show it as a movement would.
+  if (zoomed) MOUSEMOVE(p);
+  return true;
+}
 
 bool TGRAPHVIEW::MOUSEMOVE(POINTL p) {
   Host().SetPointer(artwork::kGraphPointer);

@@ -59,6 +59,10 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   bool BEGINDRAG(POINTL point) override;
   bool ENDDRAG(POINTL point) override;
   bool BUTTON1DBLCLK(POINTL point) override;
+  // Each whole step of the wheel zooms in (away from the user) or out by the
+  // 20 percent of ZOOMIN and ZOOMOUT, keeping the world point under the
+  // pointer where it is; smaller turns add up until they make a step.
+  bool MOUSEWHEEL(POINTL point, std::int32_t turn) override;
   // The double-click rule at a world point: it becomes the centre of the
   // view, width and height stay. False (with the alarm) when the moved range
   // would not be a usable range.
@@ -77,12 +81,15 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
     const settings::TSETTINGS* settings = nullptr;
   };
   void DrawList(const curves::TVALUELIST& list, const RECTL& target, platform::PresentationSpace& ps);
-  void Zoom(double sign);
+  // The 20 percent zoom (sign 1 in, -1 out) about the point at the fractions
+  // fx, fy of the visible width and height; false when it was refused.
+  bool Zoom(double sign, double fx = 0.5, double fy = 0.5);
 
   VIEWRANGE range_{};
   bool drag_ = false;
   POINTL last_{};
   POINTL anchor_{};
+  std::int32_t wheelTurn_ = 0;  // turned but not yet a whole step
   PAINTMEASURES measures_{};
   // The points of one polyline of DRAWCURVE; kept so that its memory is
   // reused from paint to paint.

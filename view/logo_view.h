@@ -43,6 +43,9 @@ class TLOGOVIEW {
   virtual bool BEGINDRAG(platform::POINTL) { return false; }
   virtual bool ENDDRAG(platform::POINTL) { return false; }
   virtual bool BUTTON1DBLCLK(platform::POINTL) { return false; }
+  // A turn of the mouse wheel in eighths of a degree (120 a step), positive
+  // away from the user.
+  virtual bool MOUSEWHEEL(platform::POINTL, std::int32_t) { return false; }
 
   const std::string& Title() const { return title_; }
   ViewHost& Host() const { return host_; }

@@ -24,9 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "common/number_format.h"
 #include "platform/dialog_ending.h"
@@ -77,16 +79,58 @@ class ControlWidgets : public DialogObserver {
     if (onDismissed) onDismissed();
   }
 
-  // Gives the keyboard focus to the control the procedure chose.
-  void FocusChosenControl() {
-    auto it = widgets_.find(model_.Focus());
-    if (it != widgets_.end()) it->second->setFocus();
+  // Gives the keyboard focus to the control the procedure chose, else to
+  // the first that takes input (inside the page on top of a notebook), with
+  // its text selected as Tab would leave it. False when there is none.
+  bool FocusFirstInput() {
+    if (model_.Focus() != 0) {
+      auto it = widgets_.find(model_.Focus());
+      if (it != widgets_.end() && Takes(it->second)) return Focus(it->second), true;
+    }
+    for (const ControlState& control : model_.Controls()) {
+      auto it = widgets_.find(control.layout.id);
+      if (it == widgets_.end()) continue;
+      if (control.layout.kind == kCtlNotebook) {
+        if (ControlWidgets* page = TopPage(control.layout.id); page != nullptr && page->FocusFirstInput()) return true;
+        continue;
+      }
+      if (TakesInput(control) && Takes(it->second)) return Focus(it->second), true;
+    }
+    return false;
   }
 
   std::function<void()> onTitleChanged;
   std::function<void()> onDismissed;
 
  private:
+  static bool TakesInput(const ControlState& control) {
+    switch (control.layout.kind) {
+      case kCtlEntryField: return (control.layout.style & kCsReadOnly) == 0;
+      case kCtlListBox:
+      case kCtlComboBox:
+      case kCtlDropDownList:
+      case kCtlCheckBox:
+      case kCtlRadioButton:
+      case kCtlSpinButton: return true;
+      default: return false;
+    }
+  }
+  static bool Takes(const QWidget* widget) { return widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus; }
+  static void Focus(QWidget* widget) {
+    widget->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr)
+      combo->lineEdit()->selectAll();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) spin->selectAll();
+  }
+  ControlWidgets* TopPage(std::uint16_t notebookId) {
+    const int top = model_.TopPage(notebookId);
+    Dialog* page = model_.Page(notebookId, top);
+    for (const auto& widgets : pages_)
+      if (&widgets->model_ == page) return widgets.get();
+    return nullptr;
+  }
+
   int Px(int units) const { return static_cast<int>(units * unitX_ + 0.5); }
   int Py(int units) const { return static_cast<int>(units * unitY_ + 0.5); }
 
@@ -134,6 +178,13 @@ class ControlWidgets : public DialogObserver {
       case kCtlDropDownList: {
         auto* combo = new QComboBox(&host_);
         combo->setEditable(layout.kind == kCtlComboBox);
+        if (combo->isEditable()) {
+          // What is typed is what is used: no completion from the history
+          // (Return would take the completion), and Return adds nothing to
+          // the list; the history stays in the drop-down list.
+          combo->setCompleter(nullptr);
+          combo->setInsertPolicy(QComboBox::NoInsert);
+        }
         QObject::connect(combo, &QComboBox::activated, combo, [this, id](int index) {
           if (!updating_ && index >= 0) model_.UserSelect(id, index);
         });
@@ -308,7 +359,13 @@ class ControlWidgets : public DialogObserver {
     }
     for (int i = 0; i < tabs.count() && static_cast<std::size_t>(i) < control.items.size(); ++i)
       tabs.setTabText(i, WithMnemonic(control.items[static_cast<std::size_t>(i)]));
-    if (control.selection >= 0 && control.selection < tabs.count()) tabs.setCurrentIndex(control.selection);
+    if (control.selection >= 0 && control.selection < tabs.count() && tabs.currentIndex() != control.selection) {
+      // Turned by the program (a page with an invalid field): the focus goes
+      // into that page. A tab the user clicks has turned the widget already
+      // and keeps the focus on the tabs.
+      tabs.setCurrentIndex(control.selection);
+      if (ControlWidgets* page = TopPage(id)) page->FocusFirstInput();
+    }
   }
 
   Dialog& model_;
@@ -331,12 +388,25 @@ class WidgetDialog {
     controls_ = std::make_unique<ControlWidgets>(model_, window_, unitX, unitY);
     controls_->onTitleChanged = [this] { window_.setWindowTitle(FromText(model_.Title())); };
     controls_->onDismissed = [this] { window_.done(0); };
-    controls_->FocusChosenControl();
+    focusShown_ = controls_->FocusFirstInput();
+    // F1 does what the Help button does, also inside a notebook page.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window_);
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, &window_, [this] { model_.UserHelp(); });
     Place();
   }
 
   void Exec() {
-    if (!model_.dismissed()) window_.exec();
+    if (model_.dismissed()) return;
+    // The focus shows from the start, as after Tab (a check box or radio
+    // button has no cursor to show it otherwise); a click hides it again.
+    // Set once the window is active: activating it clears the mark.
+    if (focusShown_)
+      QTimer::singleShot(0, &window_, [this] {
+        window_.setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = window_.focusWidget()) focus->update();
+      });
+    window_.exec();
   }
 
  private:
@@ -361,6 +431,7 @@ class WidgetDialog {
   Dialog& model_;
   TemplateDialog window_;
   std::unique_ptr<ControlWidgets> controls_;  // before window_ goes
+  bool focusShown_ = false;
 };
 
 class QtDialogService : public DialogService {

@@ -276,4 +276,23 @@ void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, 
   AfterQtDrawing();
 }
 
+void PainterPresentationSpace::DoSetClip(const std::optional<RECTL>& clip) {
+  Flush();
+  if (!ownerClip_) ownerClip_ = painter_.hasClipping() ? painter_.clipRegion() : QRegion();
+  if (clip) {
+    const QRect rect(clip->xLeft, height_ - clip->yTop, std::max(0, clip->xRight - clip->xLeft),
+                     std::max(0, clip->yTop - clip->yBottom));
+    if (ownerClip_->isEmpty())
+      painter_.setClipRect(rect);
+    else
+      painter_.setClipRegion(ownerClip_->intersected(rect));
+    return;
+  }
+  if (ownerClip_->isEmpty())
+    painter_.setClipping(false);
+  else
+    painter_.setClipRegion(*ownerClip_);
+  ownerClip_.reset();
+}
+
 }  // namespace vantrel::platform

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QRegion>
 #include <QVector>
+#include <optional>
 
 #include "platform/presentation_space.h"
 
@@ -39,6 +41,7 @@ class PainterPresentationSpace : public PresentationSpace {
   void DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) override;
   void DoText(POINTL start, std::string_view text, const State& state) override;
   void DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, Mix mix) override;
+  void DoSetClip(const std::optional<RECTL>& clip) override;
 
  private:
   QPointF ToQt(double x, double y) const { return {x, height_ - 1 - y}; }
@@ -61,6 +64,8 @@ class PainterPresentationSpace : public PresentationSpace {
   State pendingState_{};
   bool haveApplied_ = false;
   State applied_{};
+  // The painter's own clip, given back when ours ends.
+  std::optional<QRegion> ownerClip_;
 };
 
 }  // namespace vantrel::platform

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHash>
 #include <QIcon>
@@ -27,8 +28,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWidgetAction>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -163,6 +166,16 @@ class HostWidget : public QWidget, public Window {
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) Mouse(WM_BUTTON1DBLCLK, event);
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    // Vertical turns only; a touchpad's small steps are summed by the object.
+    const int turn = std::clamp(event->angleDelta().y(), -30000, 30000);
+    if (turn == 0) {
+      event->ignore();
+      return;
+    }
+    const QPoint at = event->position().toPoint();
+    SendMsg(owner_, WM_MOUSEWHEEL, MakeLong(at.x(), height() - 1 - at.y()), MakeLong(turn, 0));
   }
   void contextMenuEvent(QContextMenuEvent* event) override {
     const QPoint at = event->pos();
@@ -368,12 +381,36 @@ class ItemMenu : public Interface, public MenuItems {
 
 class MenuBarMenu : public ItemMenu<Menu> {
  public:
-  MenuBarMenu(QMenuBar* bar, const VantrelMenu& menu, HWND owner) : ItemMenu<Menu>(owner) {
+  MenuBarMenu(QMenuBar* bar, const VantrelMenu& menu, HWND owner) : ItemMenu<Menu>(owner), bar_(bar) {
     Build(menu, bar);
+    // An item of the bar is selected while a menu is open or the bar is
+    // worked with the keyboard; the pointer merely passing over the bar
+    // selects nothing, so that no hint stays behind when it leaves.
     QObject::connect(bar, &QMenuBar::hovered, bar, [this](QAction* action) {
+      if (QApplication::activePopupWidget() == nullptr && !bar_->hasFocus()) return;
       SendMsg(owner_, WM_MENUSELECT, IdOf(action), kFromMenu);
     });
+    bar->installEventFilter(&keyboardEnd_);
+    keyboardEnd_.menu = this;
   }
+  ~MenuBarMenu() override {
+    if (bar_ != nullptr) bar_->removeEventFilter(&keyboardEnd_);
+  }
+
+ private:
+  // The bar leaves its keyboard mode (Escape, a click elsewhere): the menu
+  // has ended as when a menu closes.
+  struct KeyboardEnd : QObject {
+    MenuBarMenu* menu = nullptr;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        SendMsg(menu->owner_, WM_MENUEND, 0, kFromMenu);
+      return false;
+    }
+  };
+
+  QPointer<QMenuBar> bar_;
+  KeyboardEnd keyboardEnd_;
 };
 
 class QtPopupMenu : public ItemMenu<PopupMenu> {
@@ -574,6 +611,8 @@ class QtButton : public QToolButton, public ButtonWindow {
   void Show(bool shown) override { setVisible(shown); }
   void Enable(bool enabled) override { setEnabled(enabled); }
   bool IsEnabled() const override { return isEnabled(); }
+  void SetToolTip(const std::string& text) override { setToolTip(FromText(text)); }
+  std::string ToolTip() const override { return toolTip().toStdString(); }
   void Click() override {
     if (!isEnabled()) return;
     emit pressed();

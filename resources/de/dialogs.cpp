@@ -64,7 +64,7 @@ const VantrelControlTemplate kDialog200[] = {
     {kCtlText, 102, "Bitte geben Sie den Funktionsterm ein:", 6, 6, 188, 8, 0},
     {kCtlText, 101, "f(x) = ", 6, 24, 40, 8, 0},
     {kCtlComboBox, 16484, "", 48, 22, 146, 12, 0},
-    {kCtlPushButton, 16487, "~Ableitungen...", 6, 44, 90, 14, 0},
+    {kCtlPushButton, 16487, "Ab~leitungen...", 6, 44, 90, 14, 0},
     {kCtlPushButton, 16488, "x/y-~Bereich...", 104, 44, 90, 14, 0},
     {kCtlDefaultPushButton, 12324, "~OK", 6, 80, 56, 14, 0},
     {kCtlPushButton, 12325, "~Abbruch", 72, 80, 56, 14, 0},
@@ -251,7 +251,7 @@ const VantrelControlTemplate kPage217[] = {
     {kCtlGroupBox, 100, "Skala", 2, 1, 196, 87, 0},
     {kCtlGroupBox, 101, "Art", 5, 13, 74, 70, 0},
     {kCtlRadioButton, 16486, "~Schrittweite", 8, 26, 68, 10, kCsGroup},
-    {kCtlRadioButton, 16487, "~Anzahl", 8, 42, 68, 10, 0},
+    {kCtlRadioButton, 16487, "An~zahl", 8, 42, 68, 10, 0},
     {kCtlRadioButton, 16488, "A~utomatisch", 8, 58, 68, 10, 0},
     {kCtlGroupBox, 105, "Schrittweite", 82, 13, 60, 70, 0},
     {kCtlText, 106, "X:", 85, 28, 10, 8, 0},
@@ -273,8 +273,8 @@ const VantrelControlTemplate kPage227[] = {
 
 const VantrelControlTemplate kPage218[] = {
     {kCtlGroupBox, 100, "Graphelemente", 6, 4, 110, 80, 0},
-    {kCtlRadioButton, 16485, "~Hintergrund", 12, 18, 100, 10, kCsGroup},
-    {kCtlRadioButton, 16486, "~Achsen", 12, 33, 100, 10, 0},
+    {kCtlRadioButton, 16485, "Hin~tergrund", 12, 18, 100, 10, kCsGroup},
+    {kCtlRadioButton, 16486, "A~chsen", 12, 33, 100, 10, 0},
     {kCtlRadioButton, 16487, "~Skala", 12, 48, 100, 10, 0},
     {kCtlRadioButton, 16488, "Skalen~beschriftung", 12, 63, 100, 10, 0},
     {kCtlText, 106, "Farbe:", 122, 10, 72, 8, 0},

@@ -277,7 +277,7 @@ const VantrelControlTemplate kPage218[] = {
     {kCtlRadioButton, 16485, "~Background", 12, 18, 100, 10, kCsGroup},
     {kCtlRadioButton, 16486, "~Axis", 12, 33, 100, 10, 0},
     {kCtlRadioButton, 16487, "~Scale", 12, 48, 100, 10, 0},
-    {kCtlRadioButton, 16488, "~Scale text", 12, 63, 100, 10, 0},
+    {kCtlRadioButton, 16488, "Scale ~text", 12, 63, 100, 10, 0},
     {kCtlText, 106, "Color:", 122, 10, 72, 8, 0},
     {kCtlDropDownList, 16491, "", 122, 20, 72, 12, 0},
 };

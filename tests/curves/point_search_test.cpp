@@ -31,6 +31,15 @@ TEST_F(PointSearch, FindsTheExpectedPoints) {
       {"sin(x)", &TFUNCCURVE::SHOWTURNINGPOINTS, {-3 * pi / 2, -pi / 2, pi / 2, 3 * pi / 2}},
       {"x*x*x", &TFUNCCURVE::SHOWSADDLEPOINTS, {0}},
       {"sin(x)", &TFUNCCURVE::SHOWSADDLEPOINTS, {-pi, 0, pi}},
+      // Powers: their derivatives exist left of the y axis too.
+      {"x^2", &TFUNCCURVE::SHOWROOTS, {0}},
+      {"(x-1)^2", &TFUNCCURVE::SHOWROOTS, {1}},
+      {"sin(x)^2", &TFUNCCURVE::SHOWROOTS, {-pi, 0, pi}},
+      {"x^4-2*x^2+1", &TFUNCCURVE::SHOWROOTS, {-1, 1}},
+      {"x^2", &TFUNCCURVE::SHOWTURNINGPOINTS, {0}},
+      {"x^3-2*x", &TFUNCCURVE::SHOWTURNINGPOINTS, {-std::sqrt(2.0 / 3), std::sqrt(2.0 / 3)}},
+      {"sqrt(1-x^2)", &TFUNCCURVE::SHOWTURNINGPOINTS, {0}},
+      {"x^3-2*x", &TFUNCCURVE::SHOWSADDLEPOINTS, {0}},
   };
   for (const Search& c : cases) {
     const std::size_t before = Dialogs().size();

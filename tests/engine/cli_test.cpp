@@ -77,7 +77,7 @@ const CliRow kRows[] = {
     {{"term", "x-3"}, 0, "((-3.0000)+x)\n", ""},
     {{"term", "--decimals", "0", "2.5"}, 0, "(3)\n", ""},
     {{"term", "--decimals", "2", "2^3^x"}, 0, "(8.00^x)\n", ""},
-    {{"derive", "x^2"}, 0, "(x^2.0000*(0.0000*ln(x)+2.0000/x))\n", ""},
+    {{"derive", "x^2"}, 0, "(2.0000*x)\n", ""},
     {{"derive", "--order", "2", "sin(x)"}, 0, "(-sin(x))\n", ""},
     {{"derive", "--order", "3", "--decimals", "1", "sin(x)"}, 0, "(-cos(x))\n", ""},
     // The program reports an error: message on stderr, exit 1.

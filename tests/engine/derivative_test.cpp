@@ -37,9 +37,9 @@ struct DeriveRow {
 const DeriveRow kRows[] = {
     {"5", 1, "(0.0000)", 3, 0},
     {"t", 1, "(0.0000)", 3, 0},
-    {"x^2", 1, "(x^2.0000*(0.0000*ln(x)+2.0000/x))", 2, 4},
-    {"x^2", 1, nullptr, -1, 0, kErrBadFunctionCall, -1, "Ln"},
-    {"x^2", 1, nullptr, 0, 0, kErrBadFunctionCall, -1, "Ln"},
+    {"x^2", 1, "(2.0000*x)", 2, 4},
+    {"x^2", 1, nullptr, -1, -2},
+    {"x^2", 1, nullptr, 0, 0},
     {"sqr(x)", 1, "(2.0000*x)", 3, 6},
     {"sqr(x)", 1, nullptr, -1, -2},
     {"sqr(x)", 1, nullptr, 0, 0},
@@ -60,7 +60,7 @@ const DeriveRow kRows[] = {
     {"x*t", 1, "((t+0.0000*x))", 7, 0.5},
     {"abs(2)*x", 1, "((2.0000+0.0000*x))", 7, 2},
     {"2^x", 1, "(2.0000^x*(0.6931+0.0000*x))", 1, 2 * std::log(2.0)},
-    {"(x+1)^2", 1, nullptr, -2, 0, kErrBadFunctionCall, -1, "Ln"},
+    {"(x+1)^2", 1, nullptr, -2, -2},
     {"sin(x)", 2, "(-sin(x))", 0.5, -std::sin(0.5)},
     {"sin(x)", 3, "(-cos(x))", 0.5, -std::cos(0.5)},
     {"x^3", 1, nullptr, 2, 12},
@@ -69,7 +69,11 @@ const DeriveRow kRows[] = {
     {"sqr(x)", 2, "((2.0000+0.0000*x))", 5, 2},
     {"sqr(x)", 3, "(0.0000*x)", 5, 0},
     {"1/x", 2, nullptr, 2, 0.25},
-    {"1/x^2", 1, "(-(x^2.0000*(0.0000*ln(x)+2.0000/x))/sqr(x^2.0000))", 2, -0.25},
+    {"1/x^2", 1, "(-(2.0000*x)/sqr(x^2.0000))", 2, -0.25},
+    {"x^3", 1, "(3.0000*x^2.0000)", -2, 12},
+    {"x^(-1)", 1, "((-1.0000)*x^(-2.0000))", -2, -0.25},
+    {"x^t", 1, "(t*x^(t-1.0000))", 2, 0.5 / std::sqrt(2.0)},
+    {"x^(x+1)", 1, "(x^(x+1.0000)*(ln(x)+(1.0000+x)/x))", 1, 2},
 };
 
 TEST_F(Derivative, Table) {
@@ -100,6 +104,109 @@ TEST_F(Derivative, Table) {
     enginetest::ResetGlobalParser();
     ParserCreateVar("x", 0);
     ParserCreateVar("t", 0.5);
+  }
+}
+
+// Powers with an exponent free of x follow the power rule, so their
+// derivatives exist left of the y axis and at 0 too; each value is checked
+// against the closed form. Where a derivative does not exist the sample fails
+// with the power's own code, at a position in the source term.
+TEST_F(Derivative, PowersWithAnExponentFreeOfX) {
+  using ClosedForm = double (*)(double x);
+  struct Row {
+    const char* term;
+    double t;
+    ClosedForm derivatives[3];  // of order 1, 2 and 3
+    double xMax = 2;
+  };
+  const Row rows[] = {
+      {"x^2", 0, {[](double x) { return 2 * x; }, [](double) { return 2.0; }, [](double) { return 0.0; }}},
+      {"x^3-2*x", 0,
+       {[](double x) { return 3 * x * x - 2; }, [](double x) { return 6 * x; }, [](double) { return 6.0; }}},
+      {"x^4", 0,
+       {[](double x) { return 4 * x * x * x; }, [](double x) { return 12 * x * x; },
+        [](double x) { return 24 * x; }}},
+      {"(x-1)^2", 0, {[](double x) { return 2 * (x - 1); }, [](double) { return 2.0; }, [](double) { return 0.0; }}},
+      {"sin(x)^2", 0,
+       {[](double x) { return std::sin(2 * x); }, [](double x) { return 2 * std::cos(2 * x); },
+        [](double x) { return -4 * std::sin(2 * x); }}},
+      {"x^t", 3, {[](double x) { return 3 * x * x; }, [](double x) { return 6 * x; }, [](double) { return 6.0; }}},
+      {"x^(2+1)", 0, {[](double x) { return 3 * x * x; }, [](double x) { return 6 * x; }, [](double) { return 6.0; }}},
+      {"x^2^3", 0,  // (x^2)^3
+       {[](double x) { return 6 * std::pow(x, 5); }, [](double x) { return 30 * std::pow(x, 4); },
+        [](double x) { return 120 * std::pow(x, 3); }}},
+      {"1/x^2", 0,
+       {[](double x) { return -2 / std::pow(x, 3); }, [](double x) { return 6 / std::pow(x, 4); },
+        [](double x) { return -24 / std::pow(x, 5); }}},
+      {"sqrt(1-x^2)", 0,
+       {[](double x) { return -x / std::sqrt(1 - x * x); }, [](double x) { return -1 / std::pow(1 - x * x, 1.5); },
+        [](double x) { return -3 * x / std::pow(1 - x * x, 2.5); }},
+       0.5},
+  };
+  for (const Row& r : rows) {
+    ParserSetVar("t", r.t);
+    THandle h = 0;
+    ASSERT_EQ(ParserCreateFunction(r.term, h), 0) << r.term;
+    for (int order = 1; order <= 3; ++order) {
+      h = ParserDerivateFunction(h, "x");
+      ASSERT_NE(h, 0u) << r.term << " order " << order << ": " << ParserGetLastErrorStr(0);
+      for (double x : {-2.0, -0.5, 0.0, 0.5, 2.0}) {
+        if (std::fabs(x) > r.xMax) continue;
+        if (x == 0 && std::string(r.term) == "1/x^2") continue;
+        SCOPED_TRACE(std::string(r.term) + ", order " + std::to_string(order) + ", x = " + std::to_string(x));
+        ParserSetVar("x", x);
+        const double v = ParserRenderFunction(h);
+        ASSERT_EQ(ParserGetLastError(), 0) << ParserGetLastErrorStr(0);
+        const double expected = r.derivatives[order - 1](x);
+        EXPECT_NEAR(v, expected, 1e-12 * (1 + std::fabs(expected)));
+      }
+    }
+    enginetest::ResetGlobalParser();
+    ParserCreateVar("x", 0);
+    ParserCreateVar("t", 0.5);
+  }
+}
+
+TEST_F(Derivative, WhereAPowerHasNoDerivativeItsOwnErrorIsReported) {
+  struct Row {
+    const char* term;
+    double t;
+    double x;
+    double value;  // when code is 0
+    std::uint8_t code;
+    std::int16_t position;
+    const char* info;
+  };
+  const Row rows[] = {
+      {"x^0.5", 0, 4, 0.25, 0, -1, ""},
+      {"x^0.5", 0, 0, 0, kErrDivByZero, 1, ""},   // 0^(-0.5)
+      {"x^0.5", 0, -1, 0, kErrNegTrunc, 3, "^"},  // (-1)^(-0.5), as x^0.5 itself
+      {"x^t", 0.5, -1, 0, kErrNegTrunc, 3, "^"},
+      {"x^(-1)", 0, -2, -0.25, 0, -1, ""},
+      {"x^(-1)", 0, 0, 0, kErrDivByZero, 1, ""},
+      {"1/x^2", 0, -1, 2, 0, -1, ""},
+      {"1/x^2", 0, 0, 0, kErrDivByZero, -1, ""},
+      {"x^x", 0, 1, 1, 0, -1, ""},  // the exponent holds x: the logarithmic rule
+      {"x^x", 0, -1, 0, kErrBadFunctionCall, -1, "Ln"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.term) + ", x = " + std::to_string(r.x));
+    ParserSetVar("t", r.t);
+    THandle h = 0;
+    ASSERT_EQ(ParserCreateFunction(r.term, h), 0);
+    THandle d = ParserDerivateFunction(h, "x");
+    ASSERT_NE(d, 0u) << ParserGetLastErrorStr(0);
+    ParserSetVar("x", r.x);
+    const double v = ParserRenderFunction(d);
+    EXPECT_EQ(ParserGetLastError(), r.code) << ParserGetLastErrorStr(0);
+    if (r.code == 0) {
+      EXPECT_NEAR(v, r.value, 1e-12);
+    } else {
+      EXPECT_EQ(GlobalParser().LASTERRORPOS, r.position);
+      EXPECT_EQ(GlobalParser().LASTERRORINFO, r.info);
+    }
+    ParserClearFunction(d);
+    ParserClearFunction(h);
   }
 }
 
@@ -171,7 +278,8 @@ TEST_F(Derivative, FoldingTheDerivativeCanFail) {
 // harmless (the sanitizer build checks the chain rule's copy of a division).
 TEST_F(Derivative, ADerivativeBeyondTheNodeBudgetIsRefused) {
   const char* terms[] = {
-      "t^1000^x^0^t^t^2^t^1^x^2^x^t^t^2^t^1^x",  // a chain in the denominator when the budget ends
+      // a chain in the denominator when the budget ends
+      "t^1000^tan(x)^2^2^ln(x)^x^x^(x/t)^x^ln(x)^(t/x)^ln(x)^x^0^ln(x)^1^(t/x)^sqrt(x)^1",
       "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x",
   };
   for (const char* term : terms) {

@@ -23,7 +23,8 @@ struct TextRow {
 const TextRow kRows[] = {
     // The design's table, 4 decimals.
     {"x^2", 0, 4, "(x^2.0000)"},
-    {"x^2", 1, 4, "(x^2.0000*(0.0000*ln(x)+2.0000/x))"},
+    {"x^2", 1, 4, "(2.0000*x)"},
+    {"x^(2*x)", 1, 4, "(x^(2.0000*x)*((2.0000+0.0000*x)*ln(x)+(2.0000*x)/x))"},
     {"sin(x)", 0, 4, "(sin(x))"},
     {"sin(x)", 1, 4, "(cos(x))"},
     {"x-3", 0, 4, "((-3.0000)+x)"},
@@ -37,7 +38,8 @@ const TextRow kRows[] = {
     {"-2.5", 0, 0, "((-3))"},
     {"x-2.5", 0, 0, "((-3)+x)"},
     {"0.5*x", 0, 0, "(1*x)"},
-    {"x^2", 1, 0, "(x^2*(0*ln(x)+2/x))"},
+    {"x^2", 1, 0, "(2*x)"},
+    {"x^(2*x)", 1, 0, "(x^(2*x)*((2+0*x)*ln(x)+(2*x)/x))"},
     // Names in lower case, every level written out.
     {"SIN(x)+Exp(x)-ARCTAN(x)*sqr(x)/INT(x)", 0, 1, "(sin(x)+exp(x)-arctan(x)*sqr(x)/int(x))"},
     {"abs(x)^frac(x)^tan(x)", 0, 1, "(abs(x)^frac(x)^tan(x))"},

@@ -110,7 +110,7 @@ std::vector<Expected> ExpectedDialogs() {
        {{kCtlGroupBox, 101, "2D-Functions"}, {kCtlText, 102, "Quantity:"}, {kCtlSpinButton, 16484, ""}}},
       {218, "", 200, 90, kDsPage,
        {{kCtlGroupBox, 100, "Graph parts"}, {kCtlRadioButton, 16485, "~Background"}, {kCtlRadioButton, 16486, "~Axis"},
-        {kCtlRadioButton, 16487, "~Scale"}, {kCtlRadioButton, 16488, "~Scale text"}, {kCtlText, 106, "Color:"},
+        {kCtlRadioButton, 16487, "~Scale"}, {kCtlRadioButton, 16488, "Scale ~text"}, {kCtlText, 106, "Color:"},
         {kCtlDropDownList, 16491, ""}}},
       {219, "", 200, 90, kDsPage,
        {{kCtlText, 101, "Curve No.:"}, {kCtlDropDownList, 16492, ""}, {kCtlText, 106, "Color:"},
@@ -173,7 +173,7 @@ TEST(DialogTemplates, GermanTextsKeepTheirMnemonicsAndTheStartingZeros) {
   }
   EXPECT_EQ(LoadDialogTemplate(german, 200)->Control(12325)->text, "~Abbruch");
   EXPECT_EQ(LoadDialogTemplate(german, 200)->Control(12304)->text, "~Hilfe");
-  EXPECT_EQ(LoadDialogTemplate(german, 217)->Control(16487)->text, "~Anzahl");
+  EXPECT_EQ(LoadDialogTemplate(german, 217)->Control(16487)->text, "An~zahl");
   FreeResourceModule(english);
   FreeResourceModule(german);
 }

@@ -327,6 +327,23 @@ TEST_F(ScriptedDialogs, HelpButtonsGoToTheHelpHook) {
   EXPECT_EQ(asked[0], std::make_pair(std::uint16_t{207}, kDidHelp));
 }
 
+// F1 asks what the Help button asks; a dialog without one (About) asks for
+// its own help, and a disabled Help button gives none.
+TEST_F(ScriptedDialogs, F1DoesWhatTheHelpButtonDoes) {
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> asked;
+  SetDialogHelpHook([&asked](const Dialog& d, std::uint16_t control) { asked.emplace_back(d.id(), control); });
+  dialogs_->Queue(DialogScript(207).HelpKey().Press(kDidOk));
+  EXPECT_EQ(RunDialog(0, library_, 207), kDidOk);
+  dialogs_->Queue(DialogScript(211).HelpKey().Press(kDidOk));
+  EXPECT_EQ(RunDialog(0, library_, 211), kDidOk);
+  std::unique_ptr<Dialog> disabled = LoadDialog(library_, 207);
+  ASSERT_NE(disabled, nullptr);
+  disabled->Enable(kDidHelp, false);
+  disabled->UserHelp();
+  SetDialogHelpHook(nullptr);
+  EXPECT_EQ(asked, (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{207, kDidHelp}, {211, 0}}));
+}
+
 TEST(CliDialogs, EndWithTheDefaultButtonAndPrintNothing) {
   HMODULE library = 0;
   ASSERT_EQ(LoadResourceModule("DLLVntlD", library), kNoError);

@@ -49,10 +49,10 @@ const Command kCommands[] = {
     {16587, "~Menubar", "Cntl+M", nullptr, 6006},
     {16588, "T~oolbar", "Cntl+O", nullptr, 6007},
     {16589, "~Statebar", "Cntl+S", nullptr, 6008},
-    {16590, "~Enable all", "Cntl+E", "~Activate all", 6009},
+    {16590, "~Enable all", "Cntl+E", "Ac~tivate all", 6009},
     {16591, "~Disable all", "Cntl+D", nullptr, 6010},
     {16684, "~Graph", "", nullptr, 6011},
-    {16688, "~Redraw now", "", nullptr, 6012},
+    {16688, "Redra~w now", "", nullptr, 6012},
     {16799, "Zoom ~in 20%", "Alt+I", "Zoom ~in 20%", 6035},
     {16800, "Zoom o~ut 20%", "Alt+O", "Zoom o~ut 20%", 6036},
     {16685, "~Ranges...", "Cntl+F2", "~Ranges", 6014},
@@ -83,7 +83,7 @@ const Command kCommands[] = {
     {12311, "Inde~x", "", nullptr, 6030},
     {12308, "~Help on help", "", nullptr, 6031},
     {12310, "Hot~keys", "F4", nullptr, 6032},
-    {17297, nullptr, "", "F~ull screen", 6033},
+    {17297, nullptr, "", "~Full screen", 6033},
     {17296, nullptr, "", "~Settings", 6034},
 };
 

@@ -26,106 +26,20 @@
 #include "shell/commands.h"
 #include "shell/graph_app.h"
 #include "view/graph_view.h"
+#include "main_window_fixture.h"
 
 namespace vantrel::shell {
 namespace {
 
+using testing::MainWindowTest;
 using platform::DialogScript;
 using platform::kDidCancel;
 using platform::kDidOk;
-
-constexpr int kKeyF5 = 0x01000034, kKeyF6 = 0x01000035, kKeyF8 = 0x01000037;
-constexpr std::uint16_t kShift = kAfShift, kCtrl = kAfCtrl;
-
-// A working folder and user profile of its own, and scripted services.
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-shell-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    ::setenv("USER_INI", (folder_ / "OS2.INI").c_str(), 1);
-    WriteProfile(2, 0);
-    platform::ClearMessageQueue();
-    platform::ResetQuit();
-  }
-  void TearDown() override {
-    app_.reset();
-    platform::ClearMessageQueue();
-    platform::ResetQuit();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  void WriteProfile(int language, int logoTime) {
-    std::ofstream(folder_ / "OS2.INI") << "[Vantrel]\nWorkingPath=" << folder_.string() << "\nLanguage=" << language
-                                       << "\n[PM_ControlPanel]\nLogoDisplayTime=" << logoTime << "\n";
-  }
-
-  // Starts the program up to its running main window.
-  TMAINWINDOW& Start() {
-    app_ = std::make_unique<TGRAPHAPP>("Vantrel");
-    EXPECT_NE(app_->AppInfo().LIBRARYHANDLE, 0u);
-    EXPECT_TRUE(app_->StartWindow());
-    Process();
-    return *app_->MainWindow();
-  }
-  static void Process() { platform::ProcessEvents(); }
-  TMAINWINDOW& Main() { return *app_->MainWindow(); }
-  platform::Menu& MenuBar() {
-    platform::Menu* menu = Main().Frame()->MenuBar();
-    if (menu == nullptr) throw std::runtime_error("the main window has no menu bar");
-    return *menu;
-  }
-
-  bool Key(int key, std::uint16_t modifiers = 0) {
-    const bool taken = Main().Frame()->TranslateAccel(key, modifiers);
-    Process();
-    return taken;
-  }
-  // F5 (or another function key) with a term typed into the dialog.
-  void Enter(int key, std::uint16_t modifiers, const std::string& term, std::uint16_t button = kDidOk) {
-    dialogs_->Queue(DialogScript().Type(16484, term).Press(button));
-    Key(key, modifiers);
-  }
-  QImage GrabView() {
-    auto* widget = dynamic_cast<QWidget*>(Main().ViewWindow()->Window());
-    return widget ? widget->grab().toImage() : QImage();
-  }
-  static int CountColor(const QImage& image, QRgb rgb) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++count;
-    return count;
-  }
-
-  std::filesystem::path folder_;
-  platform::ScriptMessageBoxService* boxes_ = nullptr;
-  platform::ScriptDialogService* dialogs_ = nullptr;
-  platform::ScriptFileDialogService* files_ = nullptr;
-  platform::RecordingHelpViewerService* help_ = nullptr;
-  platform::ScopedMessageBoxService boxScope_{[this] {
-    auto service = std::make_unique<platform::ScriptMessageBoxService>();
-    boxes_ = service.get();
-    return service;
-  }()};
-  platform::ScopedDialogService dialogScope_{[this] {
-    auto service = std::make_unique<platform::ScriptDialogService>();
-    dialogs_ = service.get();
-    return service;
-  }()};
-  platform::ScopedFileDialogService fileScope_{[this] {
-    auto service = std::make_unique<platform::ScriptFileDialogService>();
-    files_ = service.get();
-    return service;
-  }()};
-  platform::ScopedHelpViewerService helpScope_{[this] {
-    auto service = std::make_unique<platform::RecordingHelpViewerService>();
-    help_ = service.get();
-    return service;
-  }()};
-  std::unique_ptr<TGRAPHAPP> app_;
-};
+using testing::kCtrl;
+using testing::kKeyF5;
+using testing::kKeyF6;
+using testing::kKeyF8;
+using testing::kShift;
 
 TEST_F(MainWindowTest, StartsWithLogoViewChecksAndDisabledAnalysis) {
   TMAINWINDOW& main = Start();
@@ -448,7 +362,8 @@ TEST_F(MainWindowTest, ExportFailuresAreReportedAndLeaveTheOldFile) {
   Start();
   Enter(kKeyF5, 0, "sin(x)");
   const std::filesystem::path missing = folder_ / "missing" / "out.DAT";
-  const std::filesystem::path directory = folder_ / "a folder";
+  // A folder with a suffix: a name without one would get ".DAT" and be written.
+  const std::filesystem::path directory = folder_ / "a folder.DAT";
   std::filesystem::create_directories(directory);
   struct Case {
     std::filesystem::path target;
@@ -480,7 +395,7 @@ TEST_F(MainWindowTest, ExportFailuresAreReportedAndLeaveTheOldFile) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"OS2.INI", "Vantrel.INI", "a folder", "keep.DAT"})) << "no temporary file is left";
+  EXPECT_EQ(names, (std::vector<std::string>{"OS2.INI", "Vantrel.INI", "a folder.DAT", "keep.DAT"})) << "no temporary file is left";
 }
 
 TEST_F(MainWindowTest, HelpKeysAndMenuItemHelpReachTheHelpManager) {

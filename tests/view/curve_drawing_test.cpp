@@ -8,6 +8,8 @@
 #include <limits>
 #include <tuple>
 
+#include "curves/func_curve.h"
+#include "settings/app_info.h"
 #include "view/graph_view.h"
 #include "view_fixture.h"
 
@@ -193,6 +195,44 @@ TEST_F(CurveDrawing, CurvesInListOrderAfterTheScale) {
   EXPECT_EQ(d[d.size() - 2].color, platform::kColorGreen);
   EXPECT_EQ(d[d.size() - 1].color, platform::kColorPink);
   EXPECT_EQ(d[d.size() - 1].a, (POINTL{0, 100}));
+}
+
+}  // namespace
+}  // namespace vantrel::view
+
+namespace vantrel::view {
+namespace {
+
+// f' of x^2 is 2x on both sides of the y axis: one unbroken line from where
+// it enters the window at the bottom to where it leaves at the top.
+using namespace testing;
+
+TEST(DerivativeDrawing, FirstDerivativeOfASquareIsDrawnOnBothSides) {
+  settings::TSETTINGS settings;
+  settings.OPTIONS.SCALE.SHOWN = false;
+  settings.OPTIONS.CAPTION.SHOWN = false;
+  settings::APPINFO appInfo;
+  appInfo.DERIVATIONSET = 1;
+  settings::APPINFO* previous = settings::GAppInfo;
+  settings::GAppInfo = &appInfo;
+  {
+    auto curve = std::make_unique<curves::TFUNCCURVE>("x^2", nullptr, settings);
+    const curves::TVALUELIST& derivative = *curve->List(1);
+    for (std::uint32_t i = 0; i < derivative.GETCOUNT(); ++i)
+      ASSERT_EQ(derivative.RCData()[i], 0) << "x = " << derivative.XData()[i];
+
+    RecordingHost host(600, 450);
+    TGRAPHVIEW view(host, "Graph", settings, std::move(curve));
+    platform::RecordingPresentationSpace ps({0, 0, 600, 450});
+    view.PAINT(ps);
+    const auto lines = Lines(OfColor(ps.Primitives(), Kind::Line, settings.COLORS.CURVES[1]));
+    ASSERT_FALSE(lines.empty());
+    // 2x runs from y = -4.5 to 4.5 over x = -2.25 .. 2.25, pixels 187.5 to 412.5.
+    EXPECT_LE(lines.front().first.x, 190);
+    EXPECT_GE(lines.back().second.x, 410);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].first, lines[i - 1].second) << "a gap at " << i;
+  }
+  settings::GAppInfo = previous;
 }
 
 }  // namespace
