@@ -157,6 +157,8 @@ long Profile::QueryInt(std::string_view application, std::string_view key,
   const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
   if (!entry) return defaultValue;
   std::string_view text = entry->value;
+  // Blanks an editor left behind the number.
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   long value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
