@@ -16,12 +16,13 @@ bool IsNameSpecial(unsigned char c) { return c == '[' || c == ']' || c == '='; }
 bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
 bool IsCommentStart(char c) { return c == ';' || c == '#'; }
 
-// Blanks around "=" and a leading comment sign are taken off by the reader,
-// so the writer escapes bytes that would be mistaken for them.
+// Blanks around a name and a leading comment sign are taken off by the
+// reader, so the writer escapes name bytes that would be mistaken for them.
+// Values are read byte for byte (stored records may start with 0x20).
 bool NeedsEscape(std::string_view raw, std::size_t i, bool name) {
   const auto c = static_cast<unsigned char>(raw[i]);
   if (!IsPrintable(c)) return true;
-  if (!name) return c == ' ' && i == 0;
+  if (!name) return false;
   if (IsNameSpecial(c)) return true;
   if (i == 0 && (c == ' ' || IsCommentStart(static_cast<char>(c)))) return true;
   return c == ' ' && i + 1 == raw.size();
@@ -89,6 +90,14 @@ std::string_view TrimBack(std::string_view text) {
   return text;
 }
 
+// Blanks after "=" that hold a tab were typed for layout: no writer ever put
+// a raw tab into a value. A run of spaces alone may be data (a record whose
+// first byte is 0x20), so it stays; strings and numbers skip it when read.
+std::string_view LayoutBlanksRemoved(std::string_view value) {
+  const std::string_view rest = TrimFront(value);
+  return value.substr(0, value.size() - rest.size()).find('\t') == std::string_view::npos ? value : rest;
+}
+
 ProfileApplication& ApplicationNamed(ProfileContents& contents, const std::string& name) {
   for (auto& app : contents)
     if (app.name == name) return app;
@@ -142,7 +151,7 @@ std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size
     const std::string_view keyText = TrimBack(line.substr(0, eq));
     if (keyText.empty()) return damaged();
     auto key = UnescapeProfileName(keyText);
-    auto value = UnescapeProfileValue(TrimFront(line.substr(eq + 1)));
+    auto value = UnescapeProfileValue(LayoutBlanksRemoved(line.substr(eq + 1)));
     if (!key || !value) return damaged();
     bool replaced = false;
     for (auto& entry : current->entries) {

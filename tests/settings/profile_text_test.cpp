@@ -42,7 +42,7 @@ TEST(ProfileText, Escapes) {
       {"tab\there", "tab\\x09here", "tab\\x09here"},
       {"\xC3\xB6", "\\xC3\\xB6", "\\xC3\\xB6"},
       {"~ ~", "~ ~", "~ ~"},
-      {" ~ ", "\\x20~\\x20", "\\x20~ "},
+      {" ~ ", "\\x20~\\x20", " ~ "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EscapeProfileName(c.raw), c.name);
@@ -117,7 +117,9 @@ TEST(ProfileText, ReadsFilesAsEditorsWriteThem) {
       {"raw UTF-8 in a value", "[Vantrel]\nWorkingPath=/home/j\xC3\xBCrgen\nLanguage=1\n", "/home/j\xC3\xBCrgen", "1"},
       {"no newline at the end", "[Vantrel]\nLanguage=1\nWorkingPath=/w", "/w", "1"},
       {"blank lines and blank-only lines", "\n\n[Vantrel]\n\n \t \nWorkingPath=/w\n\r\nLanguage=1\n\n", "/w", "1"},
-      {"blanks around =", "[Vantrel]\nWorkingPath = /home/u\n  Language\t=\t1\n", "/home/u", "1"},
+      // Spaces after "=" may be data and stay (strings and numbers skip them when
+      // read); blanks with a tab were typed for layout.
+      {"blanks around =", "[Vantrel]\nWorkingPath = /home/u\n  Language\t=\t1\n", " /home/u", "1"},
       {"blanks around the application", "  [Vantrel]  \r\nWorkingPath=/w\nLanguage=1\n", "/w", "1"},
       {"blanks at the end of a value are kept", "[Vantrel]\nWorkingPath=/w \nLanguage=1\n", "/w ", "1"},
       {"comments", "; written by hand\n# another\n[Vantrel]\n  ; WorkingPath=/old\nWorkingPath=/w\nLanguage=1\n",
@@ -147,12 +149,14 @@ TEST(ProfileText, ReadsFilesAsEditorsWriteThem) {
 }
 
 // The writer keeps its own form, escaping what the reader would otherwise
-// take for blanks around "=" or a comment.
+// take for blanks around a name or a comment; values are written and read
+// byte for byte.
 TEST(ProfileText, WritesWhatTheReaderWouldTrimEscaped) {
   struct Case {
     std::string key, value, line;
   } cases[] = {
-      {"k", " v", "k=\\x20v"},
+      {"k", " v", "k= v"},
+      {"k", std::string(" \x01" "A"), "k= \\x01A"},
       {"k", "v  ", "k=v  "},
       {" k", "v", "\\x20k=v"},
       {"k ", "v", "k\\x20=v"},
