@@ -16,4 +16,9 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 // Text cut to at most 255 bytes (see Utf8Prefix).
 std::string CutText(std::string_view text, std::size_t maxBytes = kMaxText);
 
+// Text of at most maxBytes bytes that keeps both ends and puts "…" where
+// the middle was (no character split); a plain cut when maxBytes leaves no
+// room for the ends.
+std::string ElideMiddle(std::string_view text, std::size_t maxBytes);
+
 }  // namespace vantrel

@@ -62,7 +62,11 @@ void TMSGSTRING::REPLACE(TSTRINGLIST* list) {
       }
       return;
     }
-    DATASTR = CutText(DATASTR.substr(0, at) + argument + DATASTR.substr(at + 2));
+    // A long argument (a path) loses its middle rather than the text after
+    // it: the reason of a message must stay readable.
+    const std::size_t around = DATASTR.size() - 2;
+    const std::size_t room = around < kMaxText ? kMaxText - around : 0;
+    DATASTR = CutText(DATASTR.substr(0, at) + ElideMiddle(argument, room) + DATASTR.substr(at + 2));
   }
 }
 

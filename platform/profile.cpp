@@ -36,6 +36,15 @@ struct Profile::Impl {
 
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A string or number typed as "KEY = VALUE" by hand: the blanks after "="
+// belong to the layout, not to the value. Raw data keeps every byte.
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -149,14 +158,17 @@ bool Profile::QueryData(std::string_view application, std::string_view key, void
 std::string Profile::QueryString(std::string_view application, std::string_view key,
                                  std::string_view defaultValue) const {
   const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
-  return entry ? entry->value : std::string(defaultValue);
+  if (!entry) return std::string(defaultValue);
+  return std::string(WithoutLeadingBlanks(entry->value));
 }
 
 long Profile::QueryInt(std::string_view application, std::string_view key,
                        long defaultValue) const {
   const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
   if (!entry) return defaultValue;
-  std::string_view text = entry->value;
+  std::string_view text = WithoutLeadingBlanks(entry->value);
+  // Blanks an editor left behind the number.
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   long value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

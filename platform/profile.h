@@ -3,10 +3,18 @@
 //   [APPLICATION]
 //   KEY=VALUE
 // Bytes 0x20-0x7E stand for themselves except "\" (written "\\") and, in
-// names only, "[", "]" and "=" ; every other byte is written "\xHH". Blank
-// lines are ignored; any other line makes the file damaged. Names are
-// case-sensitive. Strings are stored without a terminating zero, integers as
-// decimal text.
+// names only, "[", "]" and "=" ; every other byte is written "\xHH", and so
+// are a name's leading or trailing space and its leading ";" or "#". Names
+// are case-sensitive. Strings are stored without a terminating zero, integers
+// as decimal text.
+// What editors write reads as written: LF or CRLF line ends, a leading UTF-8
+// byte-order mark, raw bytes 0x80-0xFF (UTF-8), blanks (space, tab) at the
+// start of a line and around names, blank lines, and comment lines starting
+// with ";" or "#" (not kept when the file is written again). A value keeps
+// every byte after "=" (stored records may start with a space) unless the
+// blanks there hold a tab; QueryString and QueryInt skip the blanks in front
+// of it, so "Language = 2" reads as 2. Any other line, or a raw control
+// character inside a name or value, makes the file damaged.
 //
 // Every write replaces the file atomically (platform/atomic_file.h), so a
 // crash never leaves half a profile behind; through a symbolic link the file

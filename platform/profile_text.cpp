@@ -6,16 +6,36 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsPrintable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
+// Raw bytes a reader takes as they stand: everything but control characters,
+// so that UTF-8 typed in an editor reads as written.
+bool IsRawText(unsigned char c) { return c >= 0x20 && c != 0x7F; }
 bool IsNameSpecial(unsigned char c) { return c == '[' || c == ']' || c == '='; }
+bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
+bool IsCommentStart(char c) { return c == ';' || c == '#'; }
+
+// Blanks around a name and a leading comment sign are taken off by the
+// reader, so the writer escapes name bytes that would be mistaken for them.
+// Values are read byte for byte (stored records may start with 0x20).
+bool NeedsEscape(std::string_view raw, std::size_t i, bool name) {
+  const auto c = static_cast<unsigned char>(raw[i]);
+  if (!IsPrintable(c)) return true;
+  if (!name) return false;
+  if (IsNameSpecial(c)) return true;
+  if (i == 0 && (c == ' ' || IsCommentStart(static_cast<char>(c)))) return true;
+  return c == ' ' && i + 1 == raw.size();
+}
 
 std::string Escape(std::string_view raw, bool name) {
   std::string out;
   out.reserve(raw.size());
-  for (unsigned char c : raw) {
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const auto c = static_cast<unsigned char>(raw[i]);
     if (c == '\\') {
       out += "\\\\";
-    } else if (IsPrintable(c) && !(name && IsNameSpecial(c))) {
+    } else if (!NeedsEscape(raw, i, name)) {
       out += static_cast<char>(c);
     } else {
       out += "\\x";
@@ -54,13 +74,29 @@ std::optional<std::string> Unescape(std::string_view text, bool name) {
       }
       return std::nullopt;
     }
-    if (!IsPrintable(c) || (name && IsNameSpecial(c))) return std::nullopt;
+    if (!IsRawText(c) || (name && IsNameSpecial(c))) return std::nullopt;
     out += static_cast<char>(c);
   }
   return out;
 }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+std::string_view TrimFront(std::string_view text) {
+  while (!text.empty() && IsBlankChar(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+std::string_view TrimBack(std::string_view text) {
+  while (!text.empty() && IsBlankChar(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Blanks after "=" that hold a tab were typed for layout: no writer ever put
+// a raw tab into a value. A run of spaces alone may be data (a record whose
+// first byte is 0x20), so it stays; strings and numbers skip it when read.
+std::string_view LayoutBlanksRemoved(std::string_view value) {
+  const std::string_view rest = TrimFront(value);
+  return value.substr(0, value.size() - rest.size()).find('\t') == std::string_view::npos ? value : rest;
+}
 
 ProfileApplication& ApplicationNamed(ProfileContents& contents, const std::string& name) {
   for (auto& app : contents)
@@ -82,7 +118,7 @@ std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size
   ProfileContents contents;
   ProfileApplication* current = nullptr;
   std::size_t lineNumber = 0;
-  std::size_t start = 0;
+  std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   auto damaged = [&]() -> std::optional<ProfileContents> {
     if (damagedLine) *damagedLine = lineNumber;
     return std::nullopt;
@@ -90,11 +126,20 @@ std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
+    std::string_view line = text.substr(start, end - start);
     start = end + 1;
     ++lineNumber;
-    if (IsBlank(line)) continue;
+    if (line.ends_with('\r')) line.remove_suffix(1);  // CRLF
+    line = TrimFront(line);
+    if (line.empty()) continue;
+    if (IsCommentStart(line.front())) {
+      // Binary garbage is no comment.
+      for (char c : line)
+        if (!IsRawText(static_cast<unsigned char>(c)) && c != '\t') return damaged();
+      continue;
+    }
     if (line.front() == '[') {
+      line = TrimBack(line);
       if (line.size() < 3 || line.back() != ']') return damaged();
       auto name = UnescapeProfileName(line.substr(1, line.size() - 2));
       if (!name || name->empty()) return damaged();
@@ -102,9 +147,11 @@ std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size
       continue;
     }
     const std::size_t eq = line.find('=');
-    if (current == nullptr || eq == std::string_view::npos || eq == 0) return damaged();
-    auto key = UnescapeProfileName(line.substr(0, eq));
-    auto value = UnescapeProfileValue(line.substr(eq + 1));
+    if (current == nullptr || eq == std::string_view::npos) return damaged();
+    const std::string_view keyText = TrimBack(line.substr(0, eq));
+    if (keyText.empty()) return damaged();
+    auto key = UnescapeProfileName(keyText);
+    auto value = UnescapeProfileValue(LayoutBlanksRemoved(line.substr(eq + 1)));
     if (!key || !value) return damaged();
     bool replaced = false;
     for (auto& entry : current->entries) {

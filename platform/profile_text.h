@@ -30,8 +30,9 @@ std::string EscapeProfileValue(std::string_view raw);
 std::optional<std::string> UnescapeProfileName(std::string_view text);
 std::optional<std::string> UnescapeProfileValue(std::string_view text);
 
-// Parses a whole file. Nothing when a line is neither blank, "[NAME]" nor
-// "KEY=VALUE" (inside an application); damagedLine then gets its 1-based
+// Parses a whole file (see platform/profile.h for what it accepts). Nothing
+// when a line is neither blank, a comment, "[NAME]" nor "KEY=VALUE" (inside
+// an application); damagedLine then gets its 1-based
 // number. A repeated application continues the earlier one; a repeated key
 // replaces the earlier value.
 std::optional<ProfileContents> ParseProfileText(std::string_view text,

@@ -154,7 +154,7 @@ class FrameWindow {
   virtual void Destroy() = 0;
 };
 
-// Creation. Each needs the Qt application (InitializeWindowSystem); the
+// Creation. Each needs the Qt application (WindowSystem); the
 // windows live until their object is destroyed.
 std::unique_ptr<FrameWindow> CreateFrameWindow(HWND owner, const FRAMECREATE& create);
 // A child window of `parent` whose messages go to `owner`.
@@ -178,10 +178,25 @@ std::unique_ptr<Timer> StartTimer(std::int32_t milliseconds, std::function<void(
 // The error alarm: the desktop's beep.
 void Alarm();
 
-// The Qt application for the program, and the message loop: posted messages
-// run from the event loop; RunMessageLoop returns when the quit message was
-// posted. Tests process events themselves.
-void InitializeWindowSystem(int& argc, char** argv);
+// The Qt application of the program, for as long as this object lives (a
+// local of main). At its end the services the platform keeps go back to
+// their defaults (so the help window goes), every window still left is
+// destroyed, and then the application: all of it before the statics of the
+// program and of Qt are destroyed at exit. An application that was there
+// before is left alone.
+class WindowSystem {
+ public:
+  WindowSystem(int& argc, char** argv);
+  ~WindowSystem();
+  WindowSystem(const WindowSystem&) = delete;
+  WindowSystem& operator=(const WindowSystem&) = delete;
+
+ private:
+  bool ownsApplication_ = false;
+};
+
+// The message loop: posted messages run from the event loop; RunMessageLoop
+// returns when the quit message was posted. Tests process events themselves.
 void RunMessageLoop();
 // Runs pending window events and posted messages once (tests).
 void ProcessEvents();

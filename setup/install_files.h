@@ -10,6 +10,14 @@ namespace vantrel::setup {
 inline constexpr std::array<std::string_view, 10> kInstallFiles = {
     "vantrel",      "DLLVntlE.so",  "DLLVntlD.so", "HLPVntlE.HLP", "HLPVntlD.HLP",
     "FILE_ID.DIZ",  "INSTALLE.TXT", "INSTALLD.TXT", "README.TXT",  "LIESMICH.TXT"};
+// The first three make the program: without them an install or uninstall
+// is incomplete; the text files are only for reading.
+inline constexpr std::size_t kProgramFileCount = 3;
+inline bool IsProgramFile(std::string_view name) {
+  for (std::size_t i = 0; i < kProgramFileCount; ++i)
+    if (kInstallFiles[i] == name) return true;
+  return false;
+}
 // Copied on install, never deleted.
 inline constexpr std::string_view kSetupProgramFile = "vantrel-setup";
 // The plotter's key file: deleted on uninstall, never copied.

@@ -27,7 +27,8 @@ constexpr const char* kUsage =
     "                 the next dialog; a number presses that button, or answers a message\n"
     "                 box (1 OK, 6 Yes, 7 No). A missing answer takes Cancel, Stop or No.\n"
     "Exit status: 0 done; 1 the script lacked answers or held unusable lines, or no\n"
-    "display could be opened; 2 wrong arguments or an unreadable script.\n";
+    "display could be opened; 2 wrong arguments, an unreadable script, or a field\n"
+    "text longer than the field takes (setup then stops there).\n";
 
 // The distribution folder: where this program lies, so that it works from
 // any current folder. The current folder when that cannot be found.
@@ -51,7 +52,9 @@ int RunScripted(const std::string& scriptPath) {
   setup::SetupContext context;
   context.sourceFolder = DistributionFolder();
   setup::RunSetupSequence(context);
-  return script.Finish() == 0 ? 0 : 1;
+  const int faults = script.Finish();
+  if (script.Ended()) return 2;
+  return faults == 0 ? 0 : 1;
 }
 
 int RunInteractive(int& argc, char** argv) {

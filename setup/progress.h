@@ -42,6 +42,9 @@ struct PROGRESSPARAMS {
   platform::Profile* profile = nullptr;  // the user profile the sequence opened
   ProgressMailbox mailbox;
   std::atomic<bool> stop{false};  // raised by "~Stop"; the worker ends at its next check
+  // Set by the worker when the program could not be copied or deleted; read
+  // once it has ended.
+  bool incomplete = false;
 
   // The worker's end, waited for by the sequence.
   void MarkFinished();

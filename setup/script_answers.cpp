@@ -5,6 +5,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "common/bounded_text.h"
 #include "platform/dialog_ending.h"
 #include "platform/window.h"
 #include "setup/setup_ids.h"
@@ -41,6 +42,17 @@ std::string DialogText(const platform::Dialog& dialog) {
     text += control.text;
   }
   return text;
+}
+
+// The most bytes a person could type into the control: 0 for controls that
+// take no typing.
+std::size_t FieldLimit(const platform::Dialog& dialog, std::uint16_t id) {
+  for (const platform::ControlState& control : dialog.Controls()) {
+    if (control.layout.id != id) continue;
+    if (control.layout.kind == kCtlEntryField) return std::min(control.textLimit, kMaxText);
+    if (control.layout.kind == kCtlComboBox) return kMaxText;
+  }
+  return 0;
 }
 
 std::string ResultName(std::uint32_t result) {
@@ -158,6 +170,10 @@ void ScriptAnswers::RunDialog(platform::Dialog& dialog) {
   shown_ << dialog.id() << '\t' << OneLine(dialog.Title()) << '\t' << OneLine(DialogText(dialog)) << '\n'
          << std::flush;
   while (!dialog.dismissed()) {
+    if (ended_) {
+      platform::EndWithEscape(dialog);
+      return;
+    }
     if (next_ >= lines_.size()) {
       Report(name + ": no answer; took Cancel");
       platform::EndWithEscape(dialog);
@@ -170,6 +186,15 @@ void ScriptAnswers::RunDialog(platform::Dialog& dialog) {
       ++next_;
     } else if (PeekField(id, text)) {
       ++next_;
+      const std::size_t limit = FieldLimit(dialog, id);
+      if (limit > 0 && text.size() > limit) {
+        // Cut, it would name another folder than the one meant.
+        Report(name + ": line " + std::to_string(lineNumber) + ": the text for entry field " + std::to_string(id) +
+               " is " + std::to_string(text.size()) + " bytes long, longer than the field's " +
+               std::to_string(limit) + "; setup ended without doing anything more");
+        ended_ = true;
+        continue;
+      }
       if (!dialog.UserType(id, text))
         Report(name + ": line " + std::to_string(lineNumber) + ": no entry field " + std::to_string(id) +
                " to set; ignored");
@@ -230,7 +255,7 @@ std::uint32_t ScriptAnswers::AnswerMessage(const platform::MessageBoxRequest& bo
   };
   std::uint16_t fieldId = 0;
   std::string fieldText;
-  while (next_ < lines_.size() && !PeekField(fieldId, fieldText)) {
+  while (!ended_ && next_ < lines_.size() && !PeekField(fieldId, fieldText)) {
     const std::size_t lineNumber = next_ + 1;
     const auto answer = PeekNumber();
     ++next_;
@@ -247,11 +272,12 @@ std::uint32_t ScriptAnswers::AnswerMessage(const platform::MessageBoxRequest& bo
   const std::uint32_t taken = offers(platform::kMbidCancel) ? platform::kMbidCancel
                               : offers(platform::kMbidNo)   ? platform::kMbidNo
                                                             : platform::MessageBoxDefaultResult(box.style);
-  Report("message \"" + OneLine(box.title) + "\": no answer; took " + ResultName(taken));
+  if (!ended_) Report("message \"" + OneLine(box.title) + "\": no answer; took " + ResultName(taken));
   return taken;
 }
 
 int ScriptAnswers::Finish() {
+  if (ended_) return faultCount_;
   while (next_ < lines_.size() && lines_[next_].empty()) ++next_;
   if (next_ < lines_.size()) {
     Report("lines " + std::to_string(next_ + 1) + " to " + std::to_string(lines_.size()) + " were not used");

@@ -8,7 +8,10 @@
 //            the line, spaces included);
 //   NUMBER   presses that button of the current dialog, or answers the
 //            current message box with that result (1 OK, 6 Yes, 7 No).
-// Blank lines are skipped. Nothing waits for a person: a missing answer
+// Blank lines are skipped. A TEXT longer than the field takes is a fault
+// that ends the run: that dialog and every later one is cancelled, every
+// later message box takes Cancel or No, and nothing more of the script is
+// used. Nothing waits for a person: a missing answer
 // takes Cancel (dialogs; "~Stop" and "~EXIT" have its id) or Cancel / No
 // (message boxes; a box with OK only takes OK) and is reported, like a press
 // of a disabled button, which is ignored. A progress dialog ends by itself
@@ -60,6 +63,8 @@ class ScriptAnswers {
   // reports made.
   int Finish();
   int faults() const { return faultCount_; }
+  // True when a fault ended the run early.
+  bool Ended() const { return ended_; }
 
  private:
   friend class ScriptDialogAnswers;
@@ -81,6 +86,7 @@ class ScriptAnswers {
   std::ostream& shown_;
   std::ostream& faults_;
   int faultCount_ = 0;
+  bool ended_ = false;
   std::function<bool(std::uint16_t)> isWorkDialog_;
   std::function<void(const Step&)> stepObserver_;
 

@@ -102,15 +102,19 @@ struct RunTexts {
   std::uint32_t title;
   std::uint32_t complete;
   std::uint32_t userBreak;
+  std::uint32_t incomplete;  // the program could not be copied or deleted
 };
 
-// Runs the worker under its progress dialog and says how it ended.
+// Runs the worker under its progress dialog and says how it ended; `folder`
+// is the one an incomplete run names.
 void RunAndReport(SetupContext& context, std::uint32_t dialogId, PROGRESSPARAMS& params,
-                  void (*worker)(PROGRESSPARAMS&), const RunTexts& texts) {
+                  void (*worker)(PROGRESSPARAMS&), const RunTexts& texts, const std::string& folder) {
   std::string startError;
   const std::uint32_t result = RunWithProgress(context, dialogId, params, worker, startError);
   if (result == platform::kDidError)
     Message(context, texts.errorTitle, kStrNone, startError, kStyleError);
+  else if (result == kDidOk && params.incomplete)
+    Message(context, texts.errorTitle, texts.incomplete, folder, kStyleError);
   else
     Message(context, texts.title, result == kDidOk ? texts.complete : texts.userBreak, {}, kStyleInformation);
 }
@@ -150,7 +154,8 @@ void InstallSequence(SetupContext& context, const std::string& installedFolder, 
   params.languageOffset = context.languageOffset;
   params.profile = context.profile;
   RunAndReport(context, kDlgInstallProgress, params, InstallWorker,
-               {kStrInstallError, kStrInstallTitle, kStrInstallComplete, kStrInstallBreak});
+               {kStrInstallError, kStrInstallTitle, kStrInstallComplete, kStrInstallBreak, kStrInstallIncomplete},
+               params.targetFolder);
 }
 
 void UninstallSequence(SetupContext& context, const std::string& installedFolder) {
@@ -164,7 +169,9 @@ void UninstallSequence(SetupContext& context, const std::string& installedFolder
   params.languageOffset = context.languageOffset;
   params.profile = context.profile;
   RunAndReport(context, kDlgUninstallProgress, params, UninstallWorker,
-               {kStrDeinstallError, kStrDeinstallTitle, kStrDeinstallComplete, kStrDeinstallBreak});
+               {kStrDeinstallError, kStrDeinstallTitle, kStrDeinstallComplete, kStrDeinstallBreak,
+                kStrDeinstallIncomplete},
+               installedFolder);
 }
 
 void RunSetupSequence(SetupContext& context) {

@@ -71,6 +71,9 @@ inline constexpr std::uint32_t kStrDeinstallError = 28;
 inline constexpr std::uint32_t kStrCannotDelete = 29;
 inline constexpr std::uint32_t kStrCannotDeleteObject = 30;
 inline constexpr std::uint32_t kStrCannotCleanProfile = 31;
+// Our own: the program could not be copied or deleted; the folder follows.
+inline constexpr std::uint32_t kStrInstallIncomplete = 32;
+inline constexpr std::uint32_t kStrDeinstallIncomplete = 33;
 // No text of the table: a message that shows only its appended text.
 inline constexpr std::uint32_t kStrNone = 0;
 

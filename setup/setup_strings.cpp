@@ -1,4 +1,4 @@
-// Setup's string table: English at 1 to 31, German at the same id + 700.
+// Setup's string table: English at 1 to 33, German at the same id + 700.
 #include "setup/setup_tables.h"
 
 namespace vantrel::setup {
@@ -36,6 +36,10 @@ const VantrelStringEntry kSetupStrings[] = {
     {29, "Could not delete this file: "},
     {30, "Could not delete desktop objects"},
     {31, "Could not clean up OS2.INI"},
+    {32, "The installation is incomplete: Vantrel could not be copied into the folder below, so no desktop entry "
+         "and no entries in OS2.INI were made.\\n"},
+    {33, "The deinstallation is incomplete: Vantrel could not be deleted from the folder below, so the desktop "
+         "entry and the entries in OS2.INI were kept.\\n"},
 
     {701, "Fehler"},
     {702, "Benutzerschlüsseldatei OS2.INI konnte nicht geöffnet werden."},
@@ -69,6 +73,10 @@ const VantrelStringEntry kSetupStrings[] = {
     {729, "Diese Datei konnte nicht gelöscht werden: "},
     {730, "Die Objekte auf der Arbeitsoberfläche konnten nicht gelöscht werden"},
     {731, "Die Schlüsseldatei OS2.INI konnte nicht aufgeräumt werden"},
+    {732, "Die Installation ist unvollständig: Vantrel konnte nicht in das folgende Verzeichnis kopiert werden, "
+          "daher wurden kein Objekt auf der Arbeitsoberfläche und keine Einträge in OS2.INI angelegt.\\n"},
+    {733, "Die Deinstallation ist unvollständig: Vantrel konnte nicht aus dem folgenden Verzeichnis gelöscht "
+          "werden, daher bleiben das Objekt auf der Arbeitsoberfläche und die Einträge in OS2.INI erhalten.\\n"},
 };
 const std::uint32_t kSetupStringCount = sizeof(kSetupStrings) / sizeof(kSetupStrings[0]);
 

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/desktop_object.h"
 #include "setup/file_copy.h"
 #include "setup/install_files.h"
@@ -35,7 +37,10 @@ void InstallWorker(PROGRESSPARAMS& params) {
     report.Progress(copying + std::string(name), counter);
     const CopyResult result =
         CopyFileStoppable(JoinPath(params.sourceFolder, name), JoinPath(params.targetFolder, name), params.stop);
-    if (result == CopyResult::kFailed) report.Error(kStrInstallError, kStrCannotCopy, std::string(name));
+    if (result == CopyResult::kFailed) {
+      report.Error(kStrInstallError, kStrCannotCopy, std::string(name));
+      if (IsProgramFile(name)) params.incomplete = true;
+    }
     return result != CopyResult::kStopped && !report.Stopped();
   };
 
@@ -46,6 +51,12 @@ void InstallWorker(PROGRESSPARAMS& params) {
   // Also when both folders are the same: the copy then finds the file
   // itself there and leaves it alone.
   if (!copy(kSetupProgramFile)) return;
+  // Without the program an entry would start nothing, and the profile would
+  // name a folder without Vantrel in it.
+  if (params.incomplete) {
+    report.Finish();
+    return;
+  }
 
   ++counter;
   report.Progress(report.Text(kStrDesktopObjects), counter);
@@ -75,14 +86,23 @@ void UninstallWorker(PROGRESSPARAMS& params) {
   auto remove = [&](std::string_view name, std::string stepText) {
     ++counter;
     report.Progress(std::move(stepText), counter);
-    if (::unlink(JoinPath(params.sourceFolder, name).c_str()) != 0)
+    if (::unlink(JoinPath(params.sourceFolder, name).c_str()) != 0) {
+      // A file that is gone already is no hindrance.
+      if (errno != ENOENT && IsProgramFile(name)) params.incomplete = true;
       report.Error(kStrDeinstallError, kStrCannotDelete, std::string(name));
+    }
     return !report.Stopped();
   };
 
   for (std::string_view name : kInstallFiles)
     if (!remove(name, deleting + std::string(name))) return;
   if (!remove(kKeyFile, report.Text(kStrDeletingProfiles))) return;
+  // The program is still there: keep what starts it and what lets setup
+  // find it again.
+  if (params.incomplete) {
+    report.Finish();
+    return;
+  }
 
   ++counter;
   report.Progress(report.Text(kStrRemovingObject), counter);

@@ -9,12 +9,15 @@ namespace vantrel::setup {
 
 // Copies the ten files and the setup program from sourceFolder to
 // targetFolder, creates the desktop entry and writes "WorkingPath",
-// "Version" and "Language" (1 German, 2 English).
+// "Version" and "Language" (1 German, 2 English). When the program or a
+// language library could not be copied it marks the params incomplete and
+// leaves the desktop entry and the profile alone.
 void InstallWorker(PROGRESSPARAMS& params);
 
 // Deletes the ten files and the key file from sourceFolder (the installed
 // folder), destroys the desktop entry and deletes the application "Vantrel"
-// from the user profile.
+// from the user profile. When the program or a language library is still
+// there it marks the params incomplete and leaves both alone.
 void UninstallWorker(PROGRESSPARAMS& params);
 
 }  // namespace vantrel::setup

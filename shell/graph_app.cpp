@@ -110,7 +110,8 @@ void TGRAPHAPP::RUN() {
 }
 
 int RunProgram(int argc, char** argv) {
-  platform::InitializeWindowSystem(argc, argv);
+  // Outlives the application object, and ends before any static does.
+  platform::WindowSystem windowSystem(argc, argv);
   platform::SetMessageBoxService(std::make_unique<LanguageMessageBoxService>());
   platform::SetDialogService(platform::MakeQtDialogService());
   platform::SetFileDialogService(platform::MakeQtFileDialogService());

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/bounded_text.h"
+
 namespace vantrel::platform {
 
 namespace {
@@ -16,6 +18,52 @@ QString FromText(const std::string& text) {
   QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return result;
+}
+
+// A word longer than this may break after a "/" or anywhere past it.
+constexpr qsizetype kLongWord = 40;
+// Longer words lose their middle: both ends of a path stay readable and the
+// box stays on the screen.
+constexpr std::size_t kMaxWordKept = 400;
+const QChar kBreakHere(0x200B);  // zero-width space: a place to break a line
+
+QString BreakableWord(QString word) {
+  if (static_cast<std::size_t>(word.size()) > kMaxWordKept) {
+    const QByteArray bytes = word.toUtf8();
+    word = QString::fromStdString(ElideMiddle(std::string_view(bytes.constData(), bytes.size()), kMaxWordKept));
+  }
+  QString out;
+  qsizetype run = 0;
+  for (const QChar c : word) {
+    out += c;
+    ++run;
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || run >= kLongWord) {
+      out += kBreakHere;
+      run = 0;
+    }
+  }
+  return out;
+}
+
+// The box wraps its text at blanks only; a long path without any would run
+// off its right edge and hide the rest of the message.
+QString WithLongWordsBroken(const QString& text) {
+  QString out;
+  QString word;
+  auto flush = [&] {
+    out += word.size() > kLongWord ? BreakableWord(word) : word;
+    word.clear();
+  };
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      flush();
+      out += c;
+    } else {
+      word += c;
+    }
+  }
+  flush();
+  return out;
 }
 
 QMessageBox::Icon IconFor(std::uint32_t style) {
@@ -63,7 +111,8 @@ class QtMessageBoxService : public MessageBoxService {
 
   std::uint32_t Show(const MessageBoxRequest& box) override {
     QWidget* parent = box.owner == kDesktopWindow ? nullptr : QApplication::activeWindow();
-    QMessageBox dialog(IconFor(box.style), FromText(box.title), FromText(box.text), QMessageBox::NoButton, parent);
+    QMessageBox dialog(IconFor(box.style), FromText(box.title), WithLongWordsBroken(FromText(box.text)),
+                       QMessageBox::NoButton, parent);
     dialog.setWindowModality(Qt::ApplicationModal);
     // Texts are never markup: "<Help>" or a term with "<" must show as typed.
     dialog.setTextFormat(Qt::PlainText);

@@ -35,6 +35,10 @@
 #include <map>
 #include <vector>
 
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/help.h"
+#include "platform/message_box_service.h"
 #include "platform/qt/painter_presentation_space.h"
 
 namespace vantrel::platform {
@@ -679,9 +683,27 @@ std::unique_ptr<Timer> StartTimer(std::int32_t milliseconds, std::function<void(
 
 void Alarm() { QApplication::beep(); }
 
-void InitializeWindowSystem(int& argc, char** argv) {
-  if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
+WindowSystem::WindowSystem(int& argc, char** argv) {
+  if (QCoreApplication::instance() == nullptr) {
+    new QApplication(argc, argv);
+    ownsApplication_ = true;
+  }
   EnsureQueueWaker();
+}
+
+WindowSystem::~WindowSystem() {
+  // The services may hold widgets (the help window); they go first, while
+  // the application can still take them down cleanly.
+  SetHelpViewerService(nullptr);
+  SetDialogService(nullptr);
+  SetFileDialogService(nullptr);
+  SetMessageBoxService(nullptr);
+  if (!ownsApplication_) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::vector<QPointer<QWidget>> left;
+  for (QWidget* widget : QApplication::topLevelWidgets()) left.emplace_back(widget);
+  for (const QPointer<QWidget>& widget : left) delete widget.data();
+  delete QCoreApplication::instance();
 }
 
 void RunMessageLoop() {

@@ -39,5 +39,29 @@ TEST(CutText, OtherLimits) {
   EXPECT_EQ(Utf8Prefix("abcdef", 4), "abcd");
 }
 
+TEST(ElideMiddle, KeepsBothEndsWithinTheLimit) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const std::string ae = "\xC3\xA4";
+  struct Row {
+    const char* what;
+    std::string text;
+    std::size_t limit;
+    std::string elided;
+  };
+  const Row rows[] = {
+      {"fits", "/home/u/file", 12, "/home/u/file"},
+      {"middle goes", "/home/user/long/folder/file", 14, "/home/" + ellipsis + "/file"},
+      {"no character split at the head", "abcde" + ae + "fghijklmnop", 14, "abcde" + ellipsis + "lmnop"},
+      {"no character split at the tail", "abcdefghijklm" + ae + "wxyz", 14, "abcdef" + ellipsis + "wxyz"},
+      {"too little room for the ends: cut", "abcdefghijklmnop", 8, "abcdefgh"},
+      {"empty", "", 0, ""},
+  };
+  for (const Row& r : rows) {
+    const std::string elided = ElideMiddle(r.text, r.limit);
+    EXPECT_EQ(elided, r.elided) << r.what;
+    EXPECT_LE(elided.size(), r.limit) << r.what;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -75,11 +75,25 @@ TEST(TMsgString, ReplaceFillsLineBreaksAndPlaceholders) {
 }
 
 TEST(TMsgString, SubstitutionIsCutAt255BytesNeverInsideACharacter) {
+  // A long argument gives up its middle, so the text after it stays whole.
   TSTRINGLIST list;
-  list.ADDSTRING(std::string(254, 'a'));
+  list.ADDSTRING(std::string(130, 'a') + std::string(124, 'z'));
   TMSGSTRING message("%sÄ tail");  // Ä is two bytes and would end at byte 256
   message.REPLACE(&list);
-  EXPECT_EQ(message.GETCSTRING(), std::string(254, 'a'));
+  const std::string shown = message.GETCSTRING();
+  EXPECT_EQ(shown.size(), 255u);
+  EXPECT_EQ(shown, std::string(123, 'a') + "\xE2\x80\xA6" + std::string(122, 'z') + "Ä tail");
+
+  // Arguments filled later are shortened in turn; the text still ends whole.
+  TSTRINGLIST two;
+  two.ADDSTRING(std::string(300, 'b'));
+  two.ADDSTRING(std::string(300, 'a'));
+  TMSGSTRING both("%s and %s: reason");
+  both.REPLACE(&two);
+  const std::string bothShown = both.GETCSTRING();
+  EXPECT_LE(bothShown.size(), 255u);
+  EXPECT_EQ(bothShown.substr(bothShown.size() - 8), ": reason") << bothShown;
+  EXPECT_NE(bothShown.find("a and "), std::string::npos) << bothShown;
 
   TMSGSTRING longText(std::string(400, 'b'));
   EXPECT_EQ(longText.GETSTRING().size(), 255u);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +143,60 @@ TEST(QtMessageBox, TextsArePlainAndBreakWhereAskedTo) {
   EXPECT_EQ(CurrentMessageBoxService().Show(request), kMbidOk);
   EXPECT_EQ(shownText, "Press <Help> for x<3\nnext line");
   EXPECT_EQ(shownPlain, "plain");
+}
+
+// A long word (a path) must not push the reason off the box, and the box
+// stays on the screen.
+TEST(QtMessageBox, LongPathsWrapAndTheBoxStaysOnTheScreen) {
+  App();
+  ScopedMessageBoxService scope(MakeQtMessageBoxService());
+  const std::string reason = ": Could not open user profile OS2.INI. Program terminated";
+  struct Case {
+    const char* what;
+    std::string path;
+  } cases[] = {
+      {"deep path", "/home/u" + [] {
+         std::string deep;
+         for (int i = 0; i < 500; ++i) deep += "/folder" + std::to_string(i);
+         return deep;
+       }()},
+      {"one word of 5000 characters", "/" + std::string(4999, 'a')},
+      {"a path of 300 characters", "/tmp/" + std::string(295, 'b')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QRect screen, box;
+    int labelWidth = 0, needed = 0, labelHeight = 0, neededHeight = 0;
+    QString shown;
+    AnswerSoon([&](QWidget* modal) {
+      auto* messageBox = static_cast<QMessageBox*>(modal);
+      screen = messageBox->screen()->availableGeometry();
+      box = messageBox->frameGeometry();
+      auto* label = messageBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      shown = label->text();
+      labelWidth = label->width();
+      labelHeight = label->height();
+      // The widest piece that cannot break, and the height the text needs.
+      needed = label->minimumSizeHint().width();
+      neededHeight = label->heightForWidth(label->width());
+      QTest::keyClick(messageBox, Qt::Key_Return);
+    });
+    MessageBoxRequest request;
+    request.title = "Error";
+    request.text = c.path + reason;
+    EXPECT_EQ(CurrentMessageBoxService().Show(request), kMbidOk);
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_LE(box.height(), screen.height());
+    EXPECT_LE(needed, labelWidth) << "a piece of the text is wider than the box";
+    EXPECT_LE(neededHeight, labelHeight);
+    // The reason is there whole, and so are both ends of the path.
+    QString plain = shown;
+    plain.remove(QChar(0x200B));
+    EXPECT_TRUE(plain.endsWith(QString::fromStdString(reason))) << plain.toStdString();
+    EXPECT_TRUE(plain.startsWith(QString::fromStdString(c.path.substr(0, 20))));
+    EXPECT_TRUE(plain.contains(QString::fromStdString(c.path.substr(c.path.size() - 20))));
+  }
 }
 
 class QtDialogs : public ::testing::Test {

@@ -54,6 +54,11 @@ TEST_F(KeyFile, UserProfileEntries) {
       {"no logo", "[PM_ControlPanel]\nLogoDisplayTime=0\n", ".", 2, 0, 0},
       {"logo time out of range", "[PM_ControlPanel]\nLogoDisplayTime=70000\n", ".", 2, 0, -1},
       {"language not a number", "[Vantrel]\nLanguage=de\n", ".", 2, 0, -1},
+      // As editors write them: not damage.
+      {"CRLF line ends", "[Vantrel]\r\nWorkingPath=/opt/Vantrel\r\nLanguage=1\r\n", "/opt/Vantrel", 1, 64, -1},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[Vantrel]\nWorkingPath=/opt/Vantrel\nLanguage=1\n", "/opt/Vantrel", 1, 64, -1},
+      {"typed non-ASCII path", "[Vantrel]\nWorkingPath=/home/j\xC3\xBCrgen\nLanguage=1\n", "/home/j\xC3\xBCrgen", 1, 64, -1},
+      {"blanks around =, trailing blank", "[Vantrel]\nWorkingPath = /w\nLanguage = 1 \n", "/w", 1, 64, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,6 +71,36 @@ TEST_F(KeyFile, UserProfileEntries) {
     EXPECT_EQ(info.LOGODISPLAYTIME, c.logo);
   }
   EXPECT_TRUE(Shown().empty());
+  EXPECT_FALSE(fs::exists(folder_.File("OS2.INI.damaged")));
+}
+
+// A key file an editor saved again with CRLF line ends (and a byte-order
+// mark) keeps every setting.
+TEST_F(KeyFile, KeyFileFromAnEditorLoadsItsSettings) {
+  const std::string path = folder_.File("Vantrel.INI");
+  TSETTINGS stored;
+  stored.RANGES.XY = {-1, -2, 3, 4};
+  stored.OPTIONS.VALUES = 777;
+  stored.TERMS.ADDTERM(TERMLIST::FUNCTION, "x^3");
+  APPINFO info;
+  info.KEYFILEPATH = path;
+  ASSERT_TRUE(SaveSettings(stored, info));
+  std::string lf = ReadFile(path);
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& text : {crlf, "\xEF\xBB\xBF" + crlf}) {
+    WriteFile(path, text);
+    TSETTINGS settings;
+    EXPECT_EQ(LoadKeyFile(settings, info, path), KeyFileLoad::Loaded);
+    EXPECT_EQ(settings, stored);
+  }
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_FALSE(fs::exists(path + ".damaged"));
+  // Saved again, it is in the program's own form.
+  TSETTINGS settings;
+  ASSERT_EQ(LoadKeyFile(settings, info, path), KeyFileLoad::Loaded);
+  ASSERT_TRUE(SaveSettings(settings, info));
+  EXPECT_EQ(ReadFile(path), lf);
 }
 
 TEST_F(KeyFile, DamagedUserProfileEndsStartUpWithAMessage) {

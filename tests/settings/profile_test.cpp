@@ -69,7 +69,8 @@ TEST(Profile, IntegersAndBuffers) {
   auto p = Profile::Open(folder.File("k.ini"));
   ASSERT_TRUE(p);
   const std::pair<const char*, long> ints[] = {
-      {"12", 12}, {"+7", 7}, {"-1", -1}, {"", 99}, {"abc", 99}, {"1x", 99}, {" 1", 99},
+      {"12", 12}, {"+7", 7}, {"-1", -1}, {"", 99}, {"abc", 99}, {"1x", 99}, {"1 x", 99},
+      {" 1", 1}, {"\t2 ", 2}, {" ", 99},  // blanks around the number, as "Language = 2" leaves them
       {"99999999999999999999999", 99}};
   for (const auto& [text, expected] : ints) {
     ASSERT_TRUE(p->WriteString("A", "I", text));
@@ -87,6 +88,20 @@ TEST(Profile, IntegersAndBuffers) {
   EXPECT_FALSE(p->QueryData("A", "V", small, sizeof small, &length));
   EXPECT_EQ(std::string(small, 3), "qqq");
   EXPECT_FALSE(p->QueryData("A", "missing", buffer, sizeof buffer));
+}
+
+// "KEY = VALUE" typed by hand: text and numbers skip the blanks after "=";
+// raw data keeps every byte, as files written before hold records whose
+// first byte is a space.
+TEST(Profile, BlanksAfterTheEqualSignBelongToTheLayoutButNotToData) {
+  TempFolder folder;
+  const std::string path = folder.File("k.ini");
+  WriteFile(path, "[A]\nPath = /home/j\xC3\xBCrgen\nNumber =\t2\nRecord= \\x01A\n");
+  auto p = Profile::Open(path, ProfileOpenMode::ReadOnly);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->QueryString("A", "Path", ""), "/home/j\xC3\xBCrgen");
+  EXPECT_EQ(p->QueryInt("A", "Number", 0), 2);
+  EXPECT_EQ(p->QueryData("A", "Record"), std::string(" \x01" "A"));
 }
 
 TEST(Profile, DeleteKeysAndApplications) {

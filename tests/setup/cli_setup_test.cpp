@@ -3,7 +3,9 @@
 // The program is copied from build/dist into a fresh distribution folder
 // beside placeholder files, since it installs from the folder it lies in.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -62,9 +64,90 @@ class SetupCli : public ::testing::Test {
   }
   std::string Errors() const { return ReadFile(env_.Root() / "stderr.txt"); }
 
+  // Runs setup as a normal user: as root, as "nobody" through setpriv, with
+  // the test's folder handed over to that user.
+  Output SetupAsUser(const std::string& script) {
+    const fs::path file = env_.Root() / "script.txt";
+    WriteFile(file, script);
+    std::string prefix;
+    if (::geteuid() == 0) {
+      GiveToNobody(env_.Root());
+      prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    return RunCommand(prefix + Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(file) + " 2>" +
+                      Quoted(env_.Root() / "stderr.txt"));
+  }
+
+  static void GiveToNobody(const fs::path& root) {
+    ASSERT_EQ(::lchown(root.c_str(), 65534, 65534), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) ::lchown(entry.path().c_str(), 65534, 65534);
+  }
+
   SetupEnvironment env_;
   fs::path dist_;
 };
+
+std::string Repeated(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+
+// Ten files and the setup program fail to copy; the end says so.
+void ExpectIncompleteInstall(const Output& install, const std::string& target, const SetupEnvironment& env) {
+  EXPECT_EQ(install.status, 0);
+  EXPECT_NE(install.out.find("message\tInstallation error\tCould not copy this file: vantrel\n"), std::string::npos)
+      << install.out;
+  EXPECT_NE(install.out.find("message\tInstallation error\tThe installation is incomplete: Vantrel could not be "
+                             "copied into the folder below, so no desktop entry and no entries in OS2.INI were made. " +
+                             target + "\n"),
+            std::string::npos)
+      << install.out;
+  EXPECT_EQ(install.out.find("Installation complete"), std::string::npos) << install.out;
+  EXPECT_FALSE(fs::exists(env.DesktopEntry()));
+  EXPECT_EQ(ReadFile(env.UserProfile()).find("WorkingPath"), std::string::npos) << ReadFile(env.UserProfile());
+}
+
+TEST_F(SetupCli, InstallIntoAReadOnlyFolderSaysItIsIncomplete) {
+  const fs::path target = env_.Root() / "read-only";
+  fs::create_directory(target);
+  if (::geteuid() == 0) GiveToNobody(env_.Root());
+  ASSERT_EQ(::chmod(target.c_str(), 0555), 0);
+  const Output install = SetupAsUser("12390\n12399\n12408=" + target.string() + "\n12324\n" + Repeated("1\n", 12));
+  ExpectIncompleteInstall(install, target.string(), env_);
+  EXPECT_EQ(Errors(), "");
+  EXPECT_TRUE(fs::is_empty(target));
+}
+
+TEST_F(SetupCli, InstallIntoTheRootFolderAsANormalUserSaysItIsIncomplete) {
+  const Output install = SetupAsUser("12390\n12399\n12408=/\n12324\n" + Repeated("1\n", 12));
+  ExpectIncompleteInstall(install, "/", env_);
+  EXPECT_EQ(Errors(), "");
+  EXPECT_FALSE(fs::exists("/vantrel"));
+}
+
+// A target longer than the field takes is not cut into another folder.
+TEST_F(SetupCli, FieldTextLongerThanTheFieldIsAScriptFault) {
+  const std::string target = (env_.Root() / std::string(300 - env_.Root().string().size() - 1, 'd')).string();
+  ASSERT_EQ(target.size(), 300u);
+  const Output install = Setup("12390\n12399\n12408=" + target + "\n12324\n1\n");
+  EXPECT_EQ(install.status, 2);
+  EXPECT_NE(Errors().find("vantrel-setup: script: dialog 303: line 3: the text for entry field 12408 is 300 bytes "
+                          "long, longer than the field's 255; setup ended without doing anything more\n"),
+            std::string::npos)
+      << Errors();
+  EXPECT_EQ(install.out.find("message"), std::string::npos) << install.out;
+  for (const auto& entry : fs::directory_iterator(env_.Root()))
+    EXPECT_EQ(entry.path().filename().string().find("ddd"), std::string::npos) << "a folder was made: " << entry.path();
+  EXPECT_FALSE(fs::exists(env_.DesktopEntry()));
+  EXPECT_EQ(ReadFile(env_.UserProfile()).find("WorkingPath"), std::string::npos);
+
+  // At the limit it is taken.
+  const std::string fits = target.substr(0, 255);
+  const Output taken = Setup("12390\n12399\n12408=" + fits + "\n12324\n1\n");
+  EXPECT_EQ(taken.status, 0) << Errors();
+  EXPECT_TRUE(fs::exists(fs::path(fits) / "vantrel"));
+}
 
 TEST_F(SetupCli, InstallsIntoAFolderWithSpacesQuotesAndUmlautsAndUninstalls) {
   const fs::path target = env_.Root() / "my \"odd\" $dir ü";

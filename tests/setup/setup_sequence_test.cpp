@@ -305,10 +305,94 @@ TEST_F(Setup, RootFolderIsKeptAsSlash) {
   ASSERT_EQ(messages.size(), 12u);
   EXPECT_EQ(messages[0], "Installation error\tCould not copy this file: vantrel");
   EXPECT_EQ(messages[10], "Installation error\tCould not copy this file: vantrel-setup");
-  EXPECT_EQ(ProfileEntry("WorkingPath"), "/");
-  const std::string entry = ReadFile(env_.DesktopEntry());
-  EXPECT_NE(entry.find("\nExec=/vantrel\n"), std::string::npos) << entry;
-  EXPECT_NE(entry.find("\nPath=/\n"), std::string::npos) << entry;
+  // The end names the folder as "/".
+  EXPECT_EQ(messages[11],
+            "Installation error\tThe installation is incomplete: Vantrel could not be copied into the folder below, "
+            "so no desktop entry and no entries in OS2.INI were made. /");
+  EXPECT_FALSE(fs::exists(env_.DesktopEntry()));
+  EXPECT_FALSE(ProfileHasVantrel());
+}
+
+// Without the program or a language library an install is a failure: no
+// desktop entry that starts nothing, no profile naming a folder without
+// Vantrel. The text files alone end as before.
+TEST_F(Setup, InstallWithoutTheProgramEndsAsIncomplete) {
+  struct Case {
+    std::string_view missing;
+    bool complete;
+  } cases[] = {{"vantrel", false},     {"DLLVntlE.so", false},  {"DLLVntlD.so", false},
+               {"README.TXT", true},   {"HLPVntlD.HLP", true},  {"vantrel-setup", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.missing);
+    const fs::path target = env_.Root() / ("target-" + std::string(c.missing));
+    const std::string kept = ReadFile(dist_ / c.missing);
+    fs::remove(dist_ / c.missing);
+    const RunResult install = Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n1\n");
+    WriteFile(dist_ / c.missing, kept);
+    EXPECT_EQ(install.faults, "");
+    const std::vector<std::string> messages = install.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Installation error\tCould not copy this file: " + std::string(c.missing));
+    if (c.complete) {
+      EXPECT_EQ(messages[1].rfind("Vantrel v2.1 Beta 3 installation\tInstallation complete.", 0), 0u) << messages[1];
+      EXPECT_EQ(ProfileEntry("WorkingPath"), target.string());
+      EXPECT_TRUE(fs::exists(env_.DesktopEntry()));
+    } else {
+      EXPECT_EQ(messages[1], "Installation error\tThe installation is incomplete: Vantrel could not be copied into "
+                             "the folder below, so no desktop entry and no entries in OS2.INI were made. " +
+                                 target.string());
+      EXPECT_FALSE(ProfileHasVantrel());
+      EXPECT_FALSE(fs::exists(env_.DesktopEntry()));
+      // Every step was still tried.
+      EXPECT_TRUE(fs::exists(target / "LIESMICH.TXT"));
+      EXPECT_TRUE(fs::exists(target / kSetupProgramFile));
+    }
+    fs::remove(env_.DesktopEntry());
+    fs::remove(env_.UserProfile());
+  }
+}
+
+TEST_F(Setup, IncompleteInstallSpeaksGerman) {
+  fs::remove(dist_ / "vantrel");
+  const fs::path target = env_.Root() / "Ziel";
+  const RunResult install = Run("12392\n12399\n12408=" + target.string() + "\n12324\n1\n1\n");
+  ASSERT_EQ(install.Messages().size(), 2u);
+  EXPECT_EQ(install.Messages()[1],
+            "Fehler beim Installieren\tDie Installation ist unvollständig: Vantrel konnte nicht in das folgende "
+            "Verzeichnis kopiert werden, daher wurden kein Objekt auf der Arbeitsoberfläche und keine Einträge in "
+            "OS2.INI angelegt. " + target.string());
+}
+
+// A program that stays behind keeps its desktop entry and its profile
+// entries, so that it still starts and setup still finds it.
+TEST_F(Setup, UninstallThatCannotDeleteTheProgramEndsAsIncomplete) {
+  const fs::path target = env_.Root() / "Vantrel";
+  ASSERT_EQ(Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n").Messages().size(), 1u);
+  // A folder in place of the program cannot be unlinked.
+  fs::remove(target / "DLLVntlD.so");
+  fs::create_directory(target / "DLLVntlD.so");
+  const RunResult uninstall = Run("12390\n12400\n6\n1\n1\n1\n");
+  EXPECT_EQ(uninstall.faults, "");
+  EXPECT_EQ(uninstall.Messages(),
+            (std::vector<std::string>{
+                "Vantrel deinstallation request\tDo you really want to delete the existing version of Vantrel in "
+                "directory " + target.string() + "? This will undo the changes in your OS2.INI.",
+                "Deinstallation error\tCould not delete this file: DLLVntlD.so",
+                "Deinstallation error\tCould not delete this file: Vantrel.INI",
+                "Deinstallation error\tThe deinstallation is incomplete: Vantrel could not be deleted from the folder "
+                "below, so the desktop entry and the entries in OS2.INI were kept. " + target.string()}));
+  EXPECT_EQ(uninstall.steps.size(), 11u);  // no desktop or profile step
+  EXPECT_TRUE(fs::exists(env_.DesktopEntry()));
+  EXPECT_EQ(ProfileEntry("WorkingPath"), target.string());
+  EXPECT_FALSE(fs::exists(target / "vantrel"));
+  // A file that was gone already is no hindrance.
+  fs::remove(target / "DLLVntlD.so");
+  const RunResult again = Run("12390\n12400\n6\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n");
+  ASSERT_FALSE(again.Messages().empty());
+  EXPECT_EQ(again.Messages().back(),
+            "Vantrel v2.1 Beta 3 deinstallation\tDeinstallation complete. You may delete vantrel-setup now.");
+  EXPECT_FALSE(fs::exists(env_.DesktopEntry()));
+  EXPECT_FALSE(ProfileHasVantrel());
 }
 
 TEST_F(Setup, NewFolderOneLevelDeepIsCreated) {

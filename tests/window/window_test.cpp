@@ -1,0 +1,162 @@
+// The real program as its own process, offscreen, driven from inside
+// (vantrel-window-driver): it must end with status 0 after help, and a
+// randomised run must end through Exit without a crash, a sanitizer report
+// or a dialog that stops answering, leaving a key file that loads.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "settings/key_file.h"
+
+namespace vantrel::window_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string LastLines(const std::string& text, std::size_t count) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string out;
+  for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) out += lines[i] + "\n";
+  return out;
+}
+
+struct Finished {
+  int status = -1;  // exit status, or -(signal number)
+  std::string errors;
+  std::string log;
+  std::string Describe() const {
+    return (status < 0 ? "killed by signal " + std::to_string(-status) : "exit status " + std::to_string(status)) +
+           "\n--- stderr\n" + LastLines(errors, 60) + "--- last actions\n" + LastLines(log, 80);
+  }
+};
+
+// A working folder, user profile, home and a print server that is not
+// there, all of the run's own.
+class WindowRun : public ::testing::Test {
+ protected:
+  WindowRun() {
+    std::string pattern = (fs::temp_directory_path() / "vantrel-window-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    fs::create_directories(folder_ / "home");
+  }
+  ~WindowRun() override {
+    if (keep_) {
+      std::cerr << "kept for a look: " << folder_ << '\n';
+      return;
+    }
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+
+  void WriteProfile(int language, int logoTime) {
+    std::ofstream(folder_ / "OS2.INI") << "[Vantrel]\nWorkingPath=" << folder_.string() << "\nLanguage=" << language
+                                       << "\n[PM_ControlPanel]\nLogoDisplayTime=" << logoTime << "\n";
+  }
+
+  std::vector<std::string> Environment() const {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) env.emplace_back(*entry);
+    env.push_back("USER_INI=" + (folder_ / "OS2.INI").string());
+    env.push_back("HOME=" + (folder_ / "home").string());
+    env.push_back("XDG_CONFIG_HOME=" + (folder_ / "home" / ".config").string());
+    env.push_back("XDG_DATA_HOME=" + (folder_ / "home" / ".local" / "share").string());
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    // No print queues: a run must not print on the machine's printers.
+    env.push_back("CUPS_SERVER=" + (folder_ / "no-print-server").string());
+    return env;
+  }
+
+  Finished Run(const std::vector<std::string>& args) {
+    const fs::path log = folder_ / "actions.log";
+    const fs::path errors = folder_ / "stderr.txt";
+    std::vector<std::string> env = Environment();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(errors.c_str(), "w", stderr)) ::_exit(127);
+      std::vector<char*> argv{const_cast<char*>(VANTREL_WINDOW_DRIVER)};
+      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(const_cast<char*>(log.c_str()));
+      argv.push_back(nullptr);
+      std::vector<char*> envp;
+      for (auto& e : env) envp.push_back(e.data());
+      envp.push_back(nullptr);
+      ::chdir(folder_.c_str());
+      ::execve(VANTREL_WINDOW_DRIVER, argv.data(), envp.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    Finished finished;
+    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    finished.errors = ReadWhole(errors);
+    finished.log = ReadWhole(log);
+    return finished;
+  }
+
+  std::vector<std::string> DamagedFiles() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_))
+      if (entry.path().filename().string().find(".damaged") != std::string::npos)
+        found.push_back(entry.path().string());
+    return found;
+  }
+
+  fs::path folder_;
+  bool keep_ = false;
+};
+
+// Help used to crash the program at exit, after its settings were saved.
+TEST_F(WindowRun, ExitAfterHelpEndsWithStatusZero) {
+  for (const char* key : {"F4", "Ctrl+F1"}) {
+    SCOPED_TRACE(key);
+    WriteProfile(2, 0);
+    const Finished finished = Run({"--help-then-exit", key});
+    EXPECT_EQ(finished.status, 0) << finished.Describe();
+    EXPECT_NE(finished.log.find("help window shown"), std::string::npos) << finished.Describe();
+    EXPECT_TRUE(fs::exists(folder_ / "Vantrel.INI"));
+    if (HasFailure()) keep_ = true;
+  }
+}
+
+TEST_F(WindowRun, RandomActionsEndThroughExitAndLeaveAKeyFileThatLoads) {
+  const char* seedText = std::getenv("VANTREL_WINDOW_SEED");
+  const std::string seed = seedText != nullptr && *seedText != '\0' ? seedText : "19";
+  // The seed picks the language and whether the logo waits to be closed.
+  const unsigned long number = std::strtoul(seed.c_str(), nullptr, 10);
+  WriteProfile(number % 2 == 0 ? 2 : 1, number % 3 == 0 ? 0 : -1);
+  const std::vector<std::string> args = {"--random", seed, std::to_string(VANTREL_RANDOM_WINDOW_SECONDS),
+                                         std::to_string(VANTREL_RANDOM_WINDOW_ACTIONS)};
+  const Finished finished = Run(args);
+  const std::string replay = "seed " + seed + "; replay with VANTREL_WINDOW_SEED=" + seed +
+                             " (or " + VANTREL_WINDOW_DRIVER + " --random " + seed + " ... LOG in this folder)";
+  EXPECT_EQ(finished.status, 0) << replay << '\n' << finished.Describe();
+
+  const std::string keyFile = (folder_ / "Vantrel.INI").string();
+  EXPECT_TRUE(fs::exists(keyFile)) << replay;
+  settings::TSETTINGS loaded;
+  settings::APPINFO info;
+  EXPECT_EQ(settings::LoadKeyFile(loaded, info, keyFile, platform::ProfileOpenMode::ReadOnly),
+            settings::KeyFileLoad::Loaded)
+      << replay << "\n" << ReadWhole(keyFile).substr(0, 2000);
+  EXPECT_EQ(DamagedFiles(), std::vector<std::string>{}) << replay;
+  if (HasFailure()) keep_ = true;
+}
+
+}  // namespace
+}  // namespace vantrel::window_test
