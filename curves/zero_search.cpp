@@ -26,6 +26,8 @@ bool BisectBracket(engine::THandle h, double a, double fa, double b, double fb, 
     c = mid;
     engine::ParserSetVar("x", c);
     const double fc = engine::ParserRenderFunction(h);
+    // f does not exist there: no root, whatever the signs around it say.
+    if (engine::ParserGetLastError() != 0) return false;
     if (Sign(fc) == Sign(fa)) {
       a = c;
       if (std::fabs(fc) > std::fabs(fa)) ok = false;
@@ -46,6 +48,7 @@ void ScanSignChanges(std::uint16_t mode, TVALUELIST& L, engine::THandle h, TPOIN
   const std::uint8_t* rcs = L.RCData();
   const std::uint32_t n = L.GETCOUNT();
   int previousSign = 0;
+  bool previousValid = false;
   for (std::uint32_t i = 0; i < n; ++i) {
     // The common case in a tight loop: valid samples that keep the sign.
     if (previousSign > 0) {
@@ -60,16 +63,21 @@ void ScanSignChanges(std::uint16_t mode, TVALUELIST& L, engine::THandle h, TPOIN
     // failed sample instead of letting it pose as a zero.
     if (rcs[i] != 0 || (s == 0 && std::isnan(y))) {
       previousSign = 0;
+      previousValid = false;
       continue;
     }
     if (s == -previousSign) {
-      const std::uint32_t j = i == 0 ? 0 : i - 1;
+      // After a failed sample, as at the first one, the bracket is this
+      // sample alone: bisecting into the failed part would list a root where
+      // f does not exist.
+      const std::uint32_t j = previousValid ? i - 1 : i;
       double c = 0;
       if (BisectBracket(h, xs[j], ys[j], xs[i], ys[i], c)) P.INSERT(c);
     } else if (s == 0 && (mode & TOUCHINGZEROS) != 0) {
       P.INSERT(xs[i]);
     }
     previousSign = s;
+    previousValid = true;
   }
 }
 

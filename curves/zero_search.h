@@ -17,9 +17,9 @@ inline constexpr double ZEROTOLERANCE = 1e-7;
 inline constexpr std::uint16_t TOUCHINGZEROS = 8;
 
 // Narrows [a, b] with end values fa, fb of h. Returns false when |h| grew
-// while the bracket shrank (a pole); an evaluation error ends the bisection
-// and its last midpoint counts, and so does a bracket that no double lies
-// inside any more (wider than the tolerance far from zero). c receives the
+// while the bracket shrank (a pole) or h cannot be evaluated at a midpoint
+// (no root where h does not exist); a bracket that no double lies inside any
+// more (wider than the tolerance far from zero) counts. c receives the
 // result.
 bool BisectBracket(engine::THandle h, double a, double fa, double b, double fb, double& c);
 

@@ -90,6 +90,31 @@ TEST_F(PointSearch, SineRootsAreWithinTheToleranceOfPi) {
   EXPECT_EQ(curve.FINDZEROS(0, nullptr, curve.Handle(0)), nullptr);
 }
 
+// No root is listed where f cannot be evaluated: neither from a failed sample
+// to an exact zero, nor from a sign change whose bracket holds a gap of f.
+TEST_F(PointSearch, NoRootWhereTheFunctionDoesNotExist) {
+  struct Case {
+    const char* term;
+    double xMin, xMax;
+    std::uint32_t values;
+    std::vector<double> expected;
+  };
+  const Case cases[] = {
+      {"sqrt(x)*(x-1)", -1, 2, 13, {0, 1}},  // samples -0.25 (failed), then exactly 0
+      {"x/sqrt(x*x-0.0001)", -0.5, 0.5, 10, {}},  // -1 to 1 across a gap around 0
+  };
+  for (const Case& c : cases) {
+    settings.RANGES.XY.XMin = c.xMin;
+    settings.RANGES.XY.XMax = c.xMax;
+    settings.OPTIONS.VALUES = c.values;
+    TFUNCCURVE curve(c.term, nullptr, settings);
+    std::unique_ptr<TPOINTLIST> P = curve.FINDZEROS(TOUCHINGZEROS, curve.GetListHead(), curve.Handle(0));
+    ASSERT_NE(P, nullptr);
+    ASSERT_EQ(P->COUNT(), c.expected.size()) << c.term;
+    for (std::size_t j = 0; j < c.expected.size(); ++j) EXPECT_NEAR(P->VALUES()[j], c.expected[j], 1e-7) << c.term;
+  }
+}
+
 TEST_F(PointSearch, FailedSamplesBreakTheScan) {
   // sqrt(x) - 1 changes sign at 1; ln(x) at 1 too, both fail below 0.
   for (const char* term : {"sqrt(x)-1", "ln(x)"}) {
