@@ -14,7 +14,7 @@ bool BisectBracket(engine::THandle h, double a, double fa, double b, double fb, 
   bool ok = true;
   c = a;
   engine::ParserSetVar("x", 0.0);  // also starts with a clean error state
-  while (b - a >= ZEROTOLERANCE && engine::ParserGetLastError() == 0 && ok) {
+  while (b - a >= ZEROTOLERANCE && ok) {
     // (a + b) / 2 without overflowing near the largest numbers.
     const double mid = std::midpoint(a, b);
     // Where neighbouring numbers lie further apart than the tolerance the
