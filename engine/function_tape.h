@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render_errors.h"
+#include "engine/tape_ops.h"
+#include "engine/tape_sharing_plan.h"
 
 namespace vantrel::engine {
 
@@ -27,48 +27,6 @@ struct TFailOutcome {
   std::uint8_t code = 0;
   std::int16_t position = -1;
   std::string_view info;  // a string literal: the error state keeps it by reference
-};
-
-// The value of a subtree at one setting of the variables (TPARSER::Epoch),
-// shared by every program that holds the same subtree. A curve evaluates f
-// and its derivatives at each x; they repeat the same calls and products many
-// times over, and each is computed once.
-struct TMemoSlot {
-  std::uint64_t epoch = 0;
-  double value = 0.0;
-  // Its number in the plan: where a block evaluation keeps its values
-  // (TBlockState); -1 outside a plan.
-  std::int32_t index = -1;
-};
-
-// Which subtrees of a parser's programs get a slot. The trees of all live
-// programs are merged by structure (everything that decides a value, nothing
-// of the positions); a subtree worth sharing gets one when, with the slots
-// already given to the subtrees above it, it would still be computed more
-// than once per setting of the variables. So a subtree that only ever occurs
-// inside one shared subtree costs no checks of its own.
-// The programs are then compiled in the order of `roots`; each may rely on
-// the ones before it.
-class TSharingPlan {
- public:
-  explicit TSharingPlan(const std::vector<const TTERMITEM*>& roots);
-  // The slot of `node` (a node of one of the planned trees), or null.
-  std::shared_ptr<TMemoSlot> SlotOf(const TTERMITEM& node) const;
-
- private:
-  friend class TFunctionTape;
-  std::unordered_map<const TTERMITEM*, std::shared_ptr<TMemoSlot>> slots_;
-  // What the programs compiled so far hold for the next: the slots surely
-  // current once all of them completed, the slots they use at all, and where
-  // each records completing.
-  struct TProvision {
-    std::unordered_set<const TMemoSlot*> current;
-    std::unordered_set<const TMemoSlot*> seen;  // every slot they use
-    std::vector<std::shared_ptr<TMemoSlot>> done;
-    std::vector<TFunctionTape*> tapes;  // while they are compiled
-  };
-  TProvision provision_;
-  std::int32_t slotCount_ = 0;  // slots numbered so far
 };
 
 class TFunctionTape {
@@ -96,23 +54,7 @@ class TFunctionTape {
   std::string Listing() const;
 
  private:
-  // An accumulator machine: the value being built is kept in a register, a
-  // Load pushes the previous one, the *Top operations pop it again.
-  enum class TOp : std::uint8_t {
-    LoadConst, LoadVar, LoadVarPlusZero, LoadScaledVar,
-    AddConst, AddVar, AddTop, AddZero, SubVar, SubTop,
-    MulConst, MulVar, MulTop, AddTopPlusZero, SubTopPlusZero, MulTopPlusZero, Negate,
-    PowConst, PowSmall, PowVar, PowTop, VarPowSmall,
-    // One operation per function, in FUNCID order, so that dispatch picks it.
-    Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, Abs, Sqr, Sqrt, Ln, Exp, Int, Frac, BadFunction,
-    Reciprocal,
-    // A shared subtree: MemoLoad jumps past it with the stored value when it
-    // is current, MemoStore stores it after computing; SlotLoad reads a value
-    // this run has surely made current before (MulSlot and AddSlot combine
-    // it with the accumulator at once).
-    MemoLoad, SlotLoad, SlotLoadNegated, MulSlot, MulNegSlot, AddSlot, MulAddTop, MulAddTopPlusZero, MemoStore,
-    End,
-  };
+  using TOp = TTapeOp;  // tape_ops.h
 
   struct TInstruction {
     TOp op = TOp::End;
