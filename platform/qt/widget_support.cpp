@@ -1,0 +1,32 @@
+#include "platform/qt/widget_support.h"
+
+#include "platform/window_system.h"
+
+namespace vantrel::platform::qt {
+
+QString FromText(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString MenuText(const char* text) {
+  QString result = QString::fromUtf8(text ? text : "");
+  result.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  result.replace(QLatin1Char('~'), QLatin1Char('&'));
+  return result;
+}
+
+std::uint16_t ModifierBits(Qt::KeyboardModifiers modifiers) {
+  std::uint16_t bits = 0;
+  if (modifiers & Qt::ShiftModifier) bits |= kAfShift;
+  if (modifiers & Qt::ControlModifier) bits |= kAfCtrl;
+  if (modifiers & Qt::AltModifier) bits |= kAfAlt;
+  return bits;
+}
+
+QPixmap PixmapFromPng(std::span<const unsigned char> png, int logicalSize) {
+  QPixmap pixmap;
+  if (!png.empty()) pixmap.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG");
+  // Pictures drawn at twice their size serve screens with two pixels a point.
+  if (!pixmap.isNull() && logicalSize > 0 && pixmap.width() >= 2 * logicalSize) pixmap.setDevicePixelRatio(2.0);
+  return pixmap;
+}
+
+}  // namespace vantrel::platform::qt

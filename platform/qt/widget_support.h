@@ -1,0 +1,27 @@
+// Small helpers of the Qt window system: texts, keys and pictures.
+#pragma once
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace vantrel::platform::qt {
+
+QString FromText(const std::string& text);
+
+// "~" marks the mnemonic; a tab separates the key label, which Qt shows in
+// the shortcut column without making it a shortcut.
+QString MenuText(const char* text);
+
+// The kAf* bits of Qt's modifier keys.
+std::uint16_t ModifierBits(Qt::KeyboardModifiers modifiers);
+
+// A picture stored as PNG; one drawn at twice `logicalSize` serves screens
+// with two pixels a point.
+QPixmap PixmapFromPng(std::span<const unsigned char> png, int logicalSize = 0);
+
+// Lets Qt's event loop run the posted messages (installed once).
+void EnsureQueueWaker();
+
+}  // namespace vantrel::platform::qt
