@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/invariant.h"
 #include "curves/sampling_workers.h"
 #include "engine/block_sampler.h"
 
@@ -92,6 +93,8 @@ void SampleFunctionLists(const std::vector<TVALUELIST*>& lists, const std::vecto
                          const std::string& variable, double start, double step) {
   if (lists.empty()) return;
   const std::uint32_t n = lists.front()->GETCOUNT();
+  VANTREL_ASSERT(handles.size() == lists.size());
+  for (const TVALUELIST* list : lists) VANTREL_ASSERT(list->GETCOUNT() == n);  // the x values are written to all
   if (SamplingMode() == TSamplingMode::Blocks) {
     double* xs = lists.front()->XArray();
     RunningSum(xs, n, start, step);
@@ -116,6 +119,7 @@ void SampleFamilyMembers(const std::vector<TVALUELIST*>& members, engine::THandl
   if (members.empty()) return;
   TVALUELIST& first = *members.front();
   const std::uint32_t n = first.GETCOUNT();
+  for (const TVALUELIST* member : members) VANTREL_ASSERT(member->XData() == first.XData() && member->GETCOUNT() == n);
   if (SamplingMode() == TSamplingMode::PerSample) {
     for (TVALUELIST* member : members) {
       engine::ParserSetVar("t", member->GETT());
@@ -146,6 +150,7 @@ void SampleFamilyMembers(const std::vector<TVALUELIST*>& members, engine::THandl
   const std::size_t threads = samplers.back()->Independent() ? samplers.size() : 1;
   std::atomic<std::size_t> lastWorker{0};
   RunOnWorkers(members.size(), threads, [&](std::size_t k, std::size_t worker) {
+    VANTREL_ASSERT(worker < samplers.size());
     TVALUELIST& member = *members[k];
     engine::TBlockSampler& sampler = *samplers[worker];
     sampler.Fix("t", member.GETT());

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "common/invariant.h"
 #include "curves/curve_errors.h"
 
 namespace vantrel::curves {
@@ -158,9 +159,18 @@ bool TVALUELIST::PREVIOUS() {
   return true;
 }
 
-double TVALUELIST::GETX() const { return Count == 0 ? 0.0 : xList[Index]; }
-double TVALUELIST::GETY() const { return Count == 0 ? 0.0 : yList[Index]; }
-std::uint8_t TVALUELIST::GETRC() const { return Count == 0 ? kNotSampled : RCList[Index]; }
+double TVALUELIST::GETX() const {
+  VANTREL_ASSERT(Count == 0 || Index < Count);
+  return Count == 0 ? 0.0 : xList[Index];
+}
+double TVALUELIST::GETY() const {
+  VANTREL_ASSERT(Count == 0 || Index < Count);
+  return Count == 0 ? 0.0 : yList[Index];
+}
+std::uint8_t TVALUELIST::GETRC() const {
+  VANTREL_ASSERT(Count == 0 || Index < Count);
+  return Count == 0 ? kNotSampled : RCList[Index];
+}
 
 bool TVALUELIST::SETXAT(std::uint32_t i, double x) {
   if (i >= Count) return false;

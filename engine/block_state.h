@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/invariant.h"
 #include "engine/function_tape.h"
 
 namespace vantrel::engine {
@@ -46,8 +47,14 @@ class TBlockState {
 
   // Room for a program with `depth` registers and `slots` slot numbers.
   void Reserve(int depth, std::int32_t slots);
-  double* Register(int i) { return registers_.get() + static_cast<std::size_t>(i) * kBlockSize; }
-  double* Slot(std::int32_t i) { return slots_.get() + static_cast<std::size_t>(i) * kBlockSize; }
+  double* Register(int i) {
+    VANTREL_ASSERT(i >= 0 && i < registerCount_);
+    return registers_.get() + static_cast<std::size_t>(i) * kBlockSize;
+  }
+  double* Slot(std::int32_t i) {
+    VANTREL_ASSERT(i >= 0 && i < slotCount_);
+    return slots_.get() + static_cast<std::size_t>(i) * kBlockSize;
+  }
 
   const TVARENTRY* varying_ = nullptr;
   std::vector<std::pair<const TVARENTRY*, double>> fixed_;

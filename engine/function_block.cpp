@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/invariant.h"
 #include "engine/block_state.h"
 #include "engine/guarded_math.h"
 #include "engine/parser_object.h"
@@ -33,6 +34,7 @@ double TBlockState::ValueOf(const TVARENTRY* var) const {
 
 void TBlockState::StartBlock(const double* xs, std::uint32_t n) {
   xs_ = xs;
+  VANTREL_ASSERT(n >= 1 && n <= kBlockSize);
   n_ = std::min(n, kBlockSize);
   ++block_;
 }
@@ -49,6 +51,29 @@ void TBlockState::Reserve(int depth, std::int32_t slots) {
     slotBlock_.resize(static_cast<std::size_t>(slots), 0);
     slotCount_ = slots;
   }
+}
+
+void TFunctionTape::WriteBlockResults(const double* values, const std::int32_t* fail, std::uint32_t n, double* ys,
+                                      std::uint8_t* codes, std::vector<TBlockFailure>* failures,
+                                      TFailOutcome& last) const {
+  if (!fail) {
+    std::memcpy(ys, values, n * sizeof(double));
+    std::memset(codes, 0, n);
+    last = TFailOutcome{};
+    return;
+  }
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (fail[i] < 0) {
+      ys[i] = values[i];
+      codes[i] = 0;
+      continue;
+    }
+    const TFailOutcome& o = outcomes_[static_cast<std::size_t>(fail[i])];
+    ys[i] = 0.0;
+    codes[i] = o.code;
+    if (failures) failures->push_back({i, o});
+  }
+  last = fail[n - 1] < 0 ? TFailOutcome{} : outcomes_[static_cast<std::size_t>(fail[n - 1])];
 }
 
 void TFunctionTape::RunBlock(TBlockState& s, double* ys, std::uint8_t* codes, std::vector<TBlockFailure>* failures,
@@ -118,6 +143,20 @@ void TFunctionTape::RunBlock(TBlockState& s, double* ys, std::uint8_t* codes, st
     }
   };
 #define EACH for (std::uint32_t i = 0; i < n; ++i)
+  // The register below the accumulator := f(it, accumulator), which it then
+  // becomes.
+  const auto popTop = [&](auto f) {
+    double* __restrict r = s.Register(sp - 1);
+    const double* __restrict a = acc;
+    EACH r[i] = f(r[i], a[i]);
+    pop();
+  };
+  // The accumulator := f(it, the values of a slot).
+  const auto withSlot = [&](std::int32_t slot, auto f) {
+    const double* __restrict v = s.Slot(slot);
+    double* __restrict a = acc;
+    EACH a[i] = f(a[i], v[i]);
+  };
 
   for (const TInstruction* ip = code;; ++ip) {
     double* __restrict a = acc;
@@ -156,50 +195,20 @@ void TFunctionTape::RunBlock(TBlockState& s, double* ys, std::uint8_t* codes, st
         break;
       }
       case TOp::AddVar: withVar(ip->var, [&](auto v) { EACH a[i] += v(i); }); break;
-      case TOp::AddTop: {
-        double* __restrict r = s.Register(sp - 1);
-        EACH r[i] = r[i] + a[i];
-        pop();
-        break;
-      }
+      case TOp::AddTop: popTop([](double r, double a) { return r + a; }); break;
       case TOp::AddZero: EACH a[i] = 0.0 + a[i]; break;
       case TOp::SubVar: withVar(ip->var, [&](auto v) { EACH a[i] -= v(i); }); break;
-      case TOp::SubTop: {
-        double* __restrict r = s.Register(sp - 1);
-        EACH r[i] = r[i] - a[i];
-        pop();
-        break;
-      }
+      case TOp::SubTop: popTop([](double r, double a) { return r - a; }); break;
       case TOp::MulConst: {
         const double c = ip->value;
         EACH a[i] *= c;
         break;
       }
       case TOp::MulVar: withVar(ip->var, [&](auto v) { EACH a[i] *= v(i); }); break;
-      case TOp::MulTop: {
-        double* __restrict r = s.Register(sp - 1);
-        EACH r[i] = r[i] * a[i];
-        pop();
-        break;
-      }
-      case TOp::AddTopPlusZero: {
-        double* __restrict r = s.Register(sp - 1);
-        EACH r[i] = 0.0 + (r[i] + a[i]);
-        pop();
-        break;
-      }
-      case TOp::SubTopPlusZero: {
-        double* __restrict r = s.Register(sp - 1);
-        EACH r[i] = 0.0 + (r[i] - a[i]);
-        pop();
-        break;
-      }
-      case TOp::MulTopPlusZero: {
-        double* __restrict r = s.Register(sp - 1);
-        EACH r[i] = 0.0 + r[i] * a[i];
-        pop();
-        break;
-      }
+      case TOp::MulTop: popTop([](double r, double a) { return r * a; }); break;
+      case TOp::AddTopPlusZero: popTop([](double r, double a) { return 0.0 + (r + a); }); break;
+      case TOp::SubTopPlusZero: popTop([](double r, double a) { return 0.0 + (r - a); }); break;
+      case TOp::MulTopPlusZero: popTop([](double r, double a) { return 0.0 + r * a; }); break;
       case TOp::Negate: EACH a[i] = -a[i]; break;
       case TOp::PowConst: {
         const double e = ip->value;
@@ -305,21 +314,9 @@ void TFunctionTape::RunBlock(TBlockState& s, double* ys, std::uint8_t* codes, st
         EACH r[i] = -v[i];
         break;
       }
-      case TOp::MulSlot: {
-        const double* __restrict v = s.Slot(ip->memo->index);
-        EACH a[i] = a[i] * v[i];
-        break;
-      }
-      case TOp::MulNegSlot: {
-        const double* __restrict v = s.Slot(ip->memo->index);
-        EACH a[i] = a[i] * -v[i];
-        break;
-      }
-      case TOp::AddSlot: {
-        const double* __restrict v = s.Slot(ip->memo->index);
-        EACH a[i] = a[i] + v[i];
-        break;
-      }
+      case TOp::MulSlot: withSlot(ip->memo->index, [](double a, double v) { return a * v; }); break;
+      case TOp::MulNegSlot: withSlot(ip->memo->index, [](double a, double v) { return a * -v; }); break;
+      case TOp::AddSlot: withSlot(ip->memo->index, [](double a, double v) { return a + v; }); break;
       case TOp::MulAddTop: {
         double* __restrict r = s.Register(sp - 2);
         const double* __restrict f = s.Register(sp - 1);
@@ -342,28 +339,11 @@ void TFunctionTape::RunBlock(TBlockState& s, double* ys, std::uint8_t* codes, st
         if (!anyFail) s.slotBlock_[slot] = s.block_;
         break;
       }
-      case TOp::End: {
+      case TOp::End:
+        VANTREL_ASSERT(sp == 1);  // every Load popped again but the first
         if (done_->index >= 0 && !anyFail) s.slotBlock_[done_->index] = s.block_;
-        if (!anyFail) {
-          std::memcpy(ys, acc, n * sizeof(double));
-          std::memset(codes, 0, n);
-          last = TFailOutcome{};
-          return;
-        }
-        for (std::uint32_t i = 0; i < n; ++i) {
-          if (fail[i] < 0) {
-            ys[i] = acc[i];
-            codes[i] = 0;
-            continue;
-          }
-          const TFailOutcome& o = outcomes_[static_cast<std::size_t>(fail[i])];
-          ys[i] = 0.0;
-          codes[i] = o.code;
-          if (failures) failures->push_back({i, o});
-        }
-        last = fail[n - 1] < 0 ? TFailOutcome{} : outcomes_[static_cast<std::size_t>(fail[n - 1])];
+        WriteBlockResults(acc, anyFail ? fail : nullptr, n, ys, codes, failures, last);
         return;
-      }
     }
   }
 #undef EACH

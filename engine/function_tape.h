@@ -101,6 +101,20 @@ class TFunctionTape {
   // The deepest the stack of `code` gets (a shared value that is current
   // skips code that pushes as much as it does).
   static int StackDepth(const std::vector<TInstruction>& code);
+  // How many values `op` pushes (positive) or pops (negative).
+  static int StackEffect(TOp op);
+  // What the interpreters take for granted of `code` (checked where
+  // invariants are): one End, at its end; the operands each operation
+  // reads; outcome indexes inside outcomes_ where it can fail, jumps inside
+  // the code, slot numbers below slotEnd_; one value left on the stack in
+  // the end, and never deeper than the interpreter's stack.
+  bool WellFormed(const std::vector<TInstruction>& code) const;
+
+  // The end of RunBlock: the values of a block (or, at the samples that
+  // failed, 0 and their outcomes; `fail` null when none did) into ys and
+  // codes.
+  void WriteBlockResults(const double* values, const std::int32_t* fail, std::uint32_t n, double* ys,
+                         std::uint8_t* codes, std::vector<struct TBlockFailure>* failures, TFailOutcome& last) const;
 
   // Records the outcome; inlined where the kind is known, since failing
   // samples are as common as good ones.

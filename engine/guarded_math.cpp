@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/invariant.h"
 #include "engine/parser_object.h"
 
 namespace vantrel::engine {
@@ -271,6 +272,7 @@ TRaise TryPower(double b, double e, double& r) {
 }
 
 bool SmallPowerBlock(const double* bases, std::uint32_t count, int n, double* results, TRaise* kinds) {
+  VANTREL_ASSERT(n != 0 && n >= -kMaxSmallPower && n <= kMaxSmallPower);
 #if defined(__x86_64__) || defined(__i386__)
   return kHasFma ? SmallPowersFused(bases, count, n, results, kinds) : SmallPowersSplit(bases, count, n, results, kinds);
 #else
@@ -336,6 +338,7 @@ double CalcPowerByRule(TPARSER& p, double b, double e) {
 }
 
 double CalcSmallPower(TPARSER& p, double b, int n) {
+  VANTREL_ASSERT(n != 0 && n >= -kMaxSmallPower && n <= kMaxSmallPower);
 #if defined(__x86_64__) || defined(__i386__)
   return kHasFma ? SmallPowerFused(p, b, n) : SmallPowerSplit(p, b, n);
 #else
@@ -344,6 +347,7 @@ double CalcSmallPower(TPARSER& p, double b, int n) {
 }
 
 bool SmallPowerByProducts(double base, int n, bool fused, double& result) {
+  VANTREL_ASSERT(base != 0.0 && (n >= 2 || n <= -2) && n >= -kMaxSmallPower && n <= kMaxSmallPower);
 #if defined(__x86_64__) || defined(__i386__)
   return fused && kHasFma ? ProductPowerFused(base, n, result) : ProductPowerSplit(base, n, result);
 #else

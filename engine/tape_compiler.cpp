@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "common/invariant.h"
 #include "engine/function_tape.h"
 #include "engine/guarded_math.h"
 #include "engine/parser_object.h"
@@ -98,6 +99,7 @@ class TTapeBuilder {
     } else if (child.KIND == kVar) {
       const TVARENTRY* var = static_cast<const TVAR&>(child).THEVAR;
       if (!var) ok_ = false;
+      VANTREL_ASSERT(!code_.empty());
       TInstruction& last = code_.back();  // the operand before: never empty here
       if (withVar == TOp::MulVar && last.op == TOp::LoadConst) {
         // c * v in one step: the product alone is rounded, as before.
@@ -374,7 +376,10 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TSh
   TTapeBuilder checked(*tape, tape->code_, plan, {});
   if (!checked.Build(root)) return nullptr;
   tape->blockDepth_ = StackDepth(tape->code_);
-  if (!plan) return tape;
+  if (!plan) {
+    VANTREL_ASSERT(tape->WellFormed(tape->code_));
+    return tape;
+  }
   // The programs compiled before this one (a curve runs them first at each
   // x): when all of them completed at this setting of the variables, the
   // slots they surely made current need no check and no code here.
@@ -397,28 +402,69 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TSh
   tape->slotEnd_ = tape->done_->index + 1;
   for (const auto& slot : tape->memos_) tape->slotEnd_ = std::max(tape->slotEnd_, slot->index + 1);
   for (const auto& slot : tape->providers_) tape->slotEnd_ = std::max(tape->slotEnd_, slot->index + 1);
+  VANTREL_ASSERT(tape->WellFormed(tape->code_) && (tape->after_.empty() || tape->WellFormed(tape->after_)));
   return tape;
+}
+
+int TFunctionTape::StackEffect(TOp op) {
+  switch (op) {
+    case TOp::LoadConst: case TOp::LoadVar: case TOp::LoadVarPlusZero: case TOp::LoadScaledVar:
+    case TOp::VarPowSmall: case TOp::SlotLoad: case TOp::SlotLoadNegated:
+      return 1;
+    case TOp::AddTop: case TOp::SubTop: case TOp::MulTop: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
+    case TOp::MulTopPlusZero: case TOp::PowTop:
+      return -1;
+    case TOp::MulAddTop: case TOp::MulAddTopPlusZero: return -2;
+    default: return 0;
+  }
 }
 
 int TFunctionTape::StackDepth(const std::vector<TInstruction>& code) {
   int depth = 0, deepest = 0;
   for (const auto& in : code) {
-    switch (in.op) {
-      case TOp::LoadConst: case TOp::LoadVar: case TOp::LoadVarPlusZero: case TOp::LoadScaledVar:
-      case TOp::VarPowSmall: case TOp::SlotLoad: case TOp::SlotLoadNegated:
-        ++depth;
-        break;
-      case TOp::AddTop: case TOp::SubTop: case TOp::MulTop: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
-      case TOp::MulTopPlusZero: case TOp::PowTop:
-        --depth;
-        break;
-      case TOp::MulAddTop: case TOp::MulAddTopPlusZero: depth -= 2; break;
-      default: break;
-    }
+    depth += StackEffect(in.op);
     deepest = std::max(deepest, depth);
   }
   // A current shared value is pushed where its code would start.
   return deepest + 1;
+}
+
+bool TFunctionTape::WellFormed(const std::vector<TInstruction>& code) const {
+  if (code.empty() || code.back().op != TOp::End) return false;
+  int depth = 0;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const TInstruction& in = code[i];
+    depth += StackEffect(in.op);
+    switch (in.op) {
+      case TOp::End:
+        if (i + 1 != code.size()) return false;
+        break;
+      case TOp::LoadVar: case TOp::LoadVarPlusZero: case TOp::LoadScaledVar: case TOp::AddVar: case TOp::SubVar:
+      case TOp::MulVar:
+        if (!in.var) return false;
+        break;
+      case TOp::MemoLoad:
+        // Jumps to just past the MemoStore of its subtree.
+        if (in.fail <= static_cast<std::int32_t>(i) || in.fail >= static_cast<std::int32_t>(code.size()) ||
+            code[static_cast<std::size_t>(in.fail) - 1].op != TOp::MemoStore ||
+            code[static_cast<std::size_t>(in.fail) - 1].memo != in.memo)
+          return false;
+        [[fallthrough]];
+      case TOp::SlotLoad: case TOp::SlotLoadNegated: case TOp::MulSlot: case TOp::MulNegSlot: case TOp::AddSlot:
+      case TOp::MemoStore:
+        if (!in.memo || in.memo->index < 0 || in.memo->index >= slotEnd_) return false;
+        break;
+      case TOp::VarPowSmall: case TOp::PowVar:
+        if (!in.var) return false;
+        [[fallthrough]];
+      case TOp::PowConst: case TOp::PowSmall: case TOp::PowTop: case TOp::Tan: case TOp::ArcSin: case TOp::ArcCos:
+      case TOp::Sqrt: case TOp::Ln: case TOp::BadFunction: case TOp::Reciprocal:
+        if (in.fail < 0 || static_cast<std::size_t>(in.fail) + kKinds > outcomes_.size()) return false;
+        break;
+      default: break;
+    }
+  }
+  return depth == 1 && StackDepth(code) <= kMaxStack + 1;
 }
 
 std::string TFunctionTape::Listing() const {

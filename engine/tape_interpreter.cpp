@@ -2,6 +2,7 @@
 // (function_block.cpp runs the same programs over blocks of samples).
 #include <cmath>
 
+#include "common/invariant.h"
 #include "engine/function_tape.h"
 #include "engine/guarded_math.h"
 #include "engine/parser_object.h"
@@ -9,6 +10,7 @@
 namespace vantrel::engine {
 
 [[gnu::always_inline]] inline double TFunctionTape::Fail(TPARSER& p, std::int32_t fail, TRaise kind) const {
+  VANTREL_ASSERT(fail >= 0 && static_cast<std::size_t>(fail) + kKinds <= outcomes_.size());
   const TFailOutcome& o = outcomes_[static_cast<std::size_t>(fail + KindSlot(kind))];
   p.LASTERROR = o.code;
   p.LASTERRORPOS = o.position;
@@ -209,6 +211,7 @@ MemoStore:
   ip->memo->value = acc;
   NEXT;
 End:
+  VANTREL_ASSERT(sp == stack + 1);  // every Load popped again but the first
   if (recordsDone_) done_->epoch = epoch;
   return acc;
 #undef NEXT

@@ -1,10 +1,10 @@
 // The operation codes of a compiled program, listed once. The enum, the
-// names of the listing and both interpreters' dispatch are made from this
-// list, so they cannot drift apart. To add an operation: add a line here,
-// a label in TFunctionTape::Run (tape_interpreter.cpp; the build fails
-// without it), a case in RunBlock (function_block.cpp, which the compiler
-// warns about when missing) and, where it pushes or pops, a case in
-// StackDepth (tape_compiler.cpp).
+// names of the listing and the per-sample interpreter's jump table are made
+// from this list, so they cannot drift apart. To add an operation: add a
+// line here, a label in TFunctionTape::Run (tape_interpreter.cpp; the build
+// fails without it), a case in RunBlock (function_block.cpp; -Wall warns
+// when one is missing), and in tape_compiler.cpp a case in StackEffect where
+// it pushes or pops and in WellFormed where it reads an operand or can fail.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/invariant.h"
 #include "engine/parser_object.h"
 
 namespace vantrel::engine {
@@ -92,6 +93,8 @@ class TMergedTrees {
  private:
   std::uint32_t Number(const TTERMITEM& n, std::string key, TDistinct d) {
     const auto [it, added] = ids_.try_emplace(std::move(key), static_cast<std::uint32_t>(distinct.size()));
+    // The planning runs over the ids in order: children before parents.
+    for (std::uint32_t child : d.children) VANTREL_ASSERT(child < distinct.size());
     if (added) distinct.push_back(std::move(d));
     idOf[&n] = it->second;
     return it->second;

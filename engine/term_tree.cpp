@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "common/invariant.h"
 #include "engine/parser_object.h"
 
 namespace vantrel::engine {
@@ -83,7 +84,13 @@ int TTERMITEM::ChildCount() const {
   return n;
 }
 
+bool TTERMITEM::IsChild(const TTERMITEM* node) const {
+  if (!node || (node->PREVSISTER ? node->PREVSISTER->NEXTSISTER != node : FIRSTCHILD != node)) return false;
+  return !node->NEXTSISTER || node->NEXTSISTER->PREVSISTER == node;
+}
+
 TTermPtr TTERMITEM::Unlink(TTERMITEM* child) {
+  VANTREL_ASSERT(IsChild(child));
   if (child->PREVSISTER)
     child->PREVSISTER->NEXTSISTER = child->NEXTSISTER;
   else
@@ -95,6 +102,7 @@ TTermPtr TTERMITEM::Unlink(TTERMITEM* child) {
 
 void TTERMITEM::InsertFirst(TTermPtr node) {
   TTERMITEM* n = node.release();
+  VANTREL_ASSERT(!n->PREVSISTER && !n->NEXTSISTER);  // a single node, not a list
   n->PREVSISTER = nullptr;
   n->NEXTSISTER = FIRSTCHILD;
   if (FIRSTCHILD) FIRSTCHILD->PREVSISTER = n;
@@ -102,7 +110,9 @@ void TTERMITEM::InsertFirst(TTermPtr node) {
 }
 
 TTermPtr TTERMITEM::Replace(TTERMITEM* child, TTermPtr replacement) {
+  VANTREL_ASSERT(IsChild(child));
   TTERMITEM* n = replacement.release();
+  VANTREL_ASSERT(!n->PREVSISTER && !n->NEXTSISTER);  // a single node, not a list
   n->PREVSISTER = child->PREVSISTER;
   n->NEXTSISTER = child->NEXTSISTER;
   if (n->PREVSISTER)

@@ -71,6 +71,8 @@ class TTERMITEM {
   // Puts `replacement` into the place of `child` (whose links are cleared);
   // returns the old child, now owned by the caller.
   TTermPtr Replace(TTERMITEM* child, TTermPtr replacement);
+  // True when `node` is linked into this node's child list (for checks).
+  bool IsChild(const TTERMITEM* node) const;
 
  protected:
   TTERMITEM(std::int16_t start, std::uint8_t kind) : START(start), KIND(kind) {}

@@ -1,6 +1,7 @@
 #include "platform/msgbox.h"
 
 #include "common/bounded_text.h"
+#include "common/invariant.h"
 #include "platform/message_box_service.h"
 
 namespace vantrel::platform {
@@ -46,6 +47,7 @@ std::uint32_t TMSGSTRING::LOADSTRING(HAB, HMODULE module, std::uint32_t id) {
   std::string loaded = LoadResourceString(module, id);
   const auto length = static_cast<std::uint32_t>(loaded.size());
   if (length != 0) DATASTR = std::move(loaded);
+  VANTREL_ASSERT(DATASTR.size() <= kMaxText);
   return length;
 }
 
@@ -68,6 +70,7 @@ void TMSGSTRING::REPLACE(TSTRINGLIST* list) {
     const std::size_t room = around < kMaxText ? kMaxText - around : 0;
     DATASTR = CutText(DATASTR.substr(0, at) + ElideMiddle(argument, room) + DATASTR.substr(at + 2));
   }
+  VANTREL_ASSERT(DATASTR.size() <= kMaxText);
 }
 
 std::uint32_t ShowMessageBox(HAB anchor, HMODULE module, HWND owner, std::uint32_t titleId,

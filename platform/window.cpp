@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "common/invariant.h"
+
 namespace vantrel::platform {
 
 namespace {
@@ -77,7 +79,8 @@ WindowObject::WindowObject() {
   WindowRegistry& registry = Registry();
   std::lock_guard lock(registry.mutex);
   handle_ = registry.next++;
-  registry.objects[handle_] = this;
+  const bool fresh = registry.objects.emplace(handle_, this).second;
+  VANTREL_ASSERT(fresh);  // handles are never reused
 }
 
 WindowObject::~WindowObject() {

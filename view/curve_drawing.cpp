@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/invariant.h"
 #include "view/graph_view.h"
 
 namespace vantrel::view {
@@ -56,7 +57,10 @@ constexpr double kNearLimit = 1073741824.0;  // 2^30
 // Rounds half away from zero, as AxisMap does, for |v| <= 2^30: the largest
 // double below 0.5, added with v's sign, carries exactly the fractions from
 // one half up over the next whole number, and the conversion truncates.
-std::int32_t RoundNear(double v) { return static_cast<std::int32_t>(v + std::copysign(0.49999999999999994, v)); }
+std::int32_t RoundNear(double v) {
+  VANTREL_ASSERT(std::fabs(v) <= kNearLimit);
+  return static_cast<std::int32_t>(v + std::copysign(0.49999999999999994, v));
+}
 
 // Liang-Barsky; false when the segment misses the box. In extended
 // precision: an end may lie 1e18 away, and the cut point must still land on

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/invariant.h"
+
 namespace vantrel::platform {
 
 namespace {
@@ -257,6 +259,7 @@ void HelpWindow::Show(const HelpViewRequest& request) {
 }
 
 void HelpWindow::Go(int page) {
+  VANTREL_ASSERT(history_.empty() || position_ < history_.size());
   if (!history_.empty() && history_[position_] == page) {
     Render(page);
     return;
@@ -283,12 +286,14 @@ void HelpWindow::ShowIndexPage() {
 void HelpWindow::Back() {
   if (!CanGoBack()) return;
   --position_;
+  VANTREL_ASSERT(position_ < history_.size());
   Render(history_[position_]);
 }
 
 void HelpWindow::Forward() {
   if (!CanGoForward()) return;
   ++position_;
+  VANTREL_ASSERT(position_ < history_.size());
   Render(history_[position_]);
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/presentation_space_picture.h"
 
+#include "common/invariant.h"
 #include "platform/atomic_file.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/painter_presentation_space.h"
@@ -57,6 +58,7 @@ QImage PaletteImage(const QImage& rgb) {
       const std::uint32_t colour = in[x] | 0xFF000000u;
       if (!haveLast || colour != last) {
         std::uint32_t slot = (colour * 2654435761u) >> 22;
+        VANTREL_ASSERT(slot < kSlots);
         while (used[slot] && colours[slot] != colour) slot = (slot + 1) % kSlots;
         if (!used[slot]) {
           if (table.size() == 256) return QImage();
