@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "curves/curve_errors.h"
+#include "ids/controls.h"
 #include "curves/family_curve.h"
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
@@ -69,7 +70,7 @@ std::unique_ptr<curves::TCURVE> CurveRun::MakeCurve(const std::string& kind, con
 }
 
 std::vector<std::string> CurveRun::ListLines(const platform::ScriptDialogService::Shown& shown) {
-  const platform::ControlState* list = shown.StartControl(16484);
+  const platform::ControlState* list = shown.StartControl(ids::kCtlResultList);
   return list == nullptr ? std::vector<std::string>{} : list->items;
 }
 

@@ -51,7 +51,7 @@ class CurveRun {
   // kExitReported when a message box was shown, else kExitOk.
   int ExitCode() const { return Reported() ? kExitReported : kExitOk; }
 
-  // The lines of the list box 16484 of a recorded dialog.
+  // The lines of the result list of a recorded dialog.
   static std::vector<std::string> ListLines(const platform::ScriptDialogService::Shown& shown);
   static std::string FieldText(const platform::ScriptDialogService::Shown& shown, std::uint16_t id);
 

@@ -11,6 +11,7 @@
 #include "settings/app_info.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
+#include "shell/dialog_ids.h"
 #include "shell/function_dialogs.h"
 #include "shell/main_window.h"
 #include "view/graph_view.h"
@@ -29,14 +30,14 @@ struct FunctionCommandSpec {
 };
 
 constexpr FunctionCommandSpec kSpecs[] = {
-    {kCmdCreateFunction, 200, curves::kKindFunction, false},
-    {kCmdCreateFamily, 201, curves::kKindFamily, false},
-    {kCmdCreateParameter, 202, curves::kKindParameter, false},
-    {kCmdCreatePolar, 228, curves::kKindPolar, false},
-    {kCmdAddFunction, 200, curves::kKindFunction, true},
-    {kCmdAddFamily, 201, curves::kKindFamily, true},
-    {kCmdAddParameter, 202, curves::kKindParameter, true},
-    {kCmdAddPolar, 228, curves::kKindPolar, true},
+    {kCmdCreateFunction, kDlgFunction, curves::kKindFunction, false},
+    {kCmdCreateFamily, kDlgFamily, curves::kKindFamily, false},
+    {kCmdCreateParameter, kDlgParameter, curves::kKindParameter, false},
+    {kCmdCreatePolar, kDlgPolar, curves::kKindPolar, false},
+    {kCmdAddFunction, kDlgFunction, curves::kKindFunction, true},
+    {kCmdAddFamily, kDlgFamily, curves::kKindFamily, true},
+    {kCmdAddParameter, kDlgParameter, curves::kKindParameter, true},
+    {kCmdAddPolar, kDlgPolar, curves::kKindPolar, true},
 };
 
 // Builds the curve from entry 1 of the kind's term list(s); null when
