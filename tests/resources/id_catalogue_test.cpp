@@ -1,8 +1,8 @@
-// The id catalogue against both built language libraries: every string,
+// The id catalogue against every built language library: every string,
 // dialog, menu, accelerator table, help table and picture the catalogue
-// names is in each library, and what a library holds is named there. The two
-// libraries have the same structure: ids, layout, styles and every text that
-// is not the language's own; their language texts differ.
+// names is in each library, and what a library holds is named there. The
+// libraries have the same structure as the English one: ids, layout, styles
+// and every text that is not the language's own; their language texts differ.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST_P(IdCatalogue, KeysAndHelpLeadToMenuItemsAndDialogs) {
     EXPECT_TRUE(windows.count(table.helpTables[0].items[w].windowId)) << table.helpTables[0].items[w].windowId;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLibraries, IdCatalogue, testing::Values("DLLVntlE.so", "DLLVntlD.so"));
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, IdCatalogue, testing::Values(VANTREL_LANGUAGE_LIBRARIES));
 
 bool SameText(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
@@ -95,14 +95,16 @@ bool LanguageControl(const VantrelControlTemplate& control) {
   }
 }
 
-TEST(LanguageLibraries, ShareTheirStructure) {
+class TranslatedLibrary : public testing::TestWithParam<const char*> {};
+
+TEST_P(TranslatedLibrary, HasTheStructureOfTheEnglishOne) {
   const VantrelResourceTable& english = Library("DLLVntlE.so");
-  const VantrelResourceTable& german = Library("DLLVntlD.so");
-  ASSERT_EQ(english.dialogCount, german.dialogCount);
+  const VantrelResourceTable& other = Library(GetParam());
+  ASSERT_EQ(english.dialogCount, other.dialogCount);
   int differingTexts = 0;
   for (std::uint32_t d = 0; d < english.dialogCount; ++d) {
     const VantrelDialogTemplate& e = english.dialogs[d];
-    const VantrelDialogTemplate& g = german.dialogs[d];
+    const VantrelDialogTemplate& g = other.dialogs[d];
     ASSERT_EQ(e.id, g.id);
     EXPECT_EQ(std::tie(e.cx, e.cy, e.style, e.controlCount), std::tie(g.cx, g.cy, g.style, g.controlCount)) << e.id;
     for (std::uint32_t c = 0; c < std::min(e.controlCount, g.controlCount); ++c) {
@@ -117,17 +119,19 @@ TEST(LanguageLibraries, ShareTheirStructure) {
       differingTexts += !SameText(ec.text, gc.text);
     }
   }
-  ASSERT_EQ(english.menuCount, german.menuCount);
+  ASSERT_EQ(english.menuCount, other.menuCount);
   for (std::uint32_t m = 0; m < english.menuCount; ++m) {
-    ASSERT_EQ(english.menus[m].itemCount, german.menus[m].itemCount);
+    ASSERT_EQ(english.menus[m].itemCount, other.menus[m].itemCount);
     for (std::uint32_t i = 0; i < english.menus[m].itemCount; ++i) {
       const VantrelMenuItem& e = english.menus[m].items[i];
-      const VantrelMenuItem& g = german.menus[m].items[i];
+      const VantrelMenuItem& g = other.menus[m].items[i];
       EXPECT_EQ(std::tie(e.id, e.style, e.depth), std::tie(g.id, g.style, g.depth)) << english.menus[m].id;
       differingTexts += !SameText(e.text, g.text);
     }
   }
   EXPECT_GT(differingTexts, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslatedLibrary, testing::Values(VANTREL_TRANSLATED_LIBRARIES));
 
 }  // namespace
