@@ -14,6 +14,7 @@ namespace {
 
 using namespace ids;
 
+// The string table, in the order of the library.
 const VantrelStringEntry kStringTexts[] = {
     {kStrCreator, "Vantrel v2.1 Beta 3"},
     {kStrError, "Error"},
@@ -157,6 +158,8 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrPlainTextFormat, "Plain Text (ASCII)"},
 };
 
+// Dialog titles (kDialogTitle) and the texts of labels and buttons, by
+// dialog and control. The first three serve every dialog without its own.
 const DialogText kDialogTexts[] = {
     {kEveryDialog, kDidOk, "~OK"},
     {kEveryDialog, kDidCancel, "~Cancel"},
@@ -277,6 +280,7 @@ const DialogText kDialogTexts[] = {
     {kDlgExportOptions, kDidHelp, "~Hilfe"},
 };
 
+// Menu items by menu and item; a key label follows a tab.
 const MenuText kMenuTexts[] = {
     {kMainResources, kCmdProgramMenu, "~Program"},
     {kMainResources, kCmdAbout, "~About...\tF2"},

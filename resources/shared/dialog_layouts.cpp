@@ -16,9 +16,9 @@ namespace {
 using namespace ids;
 
 // "#<id>": the text of a bitmap control names its bitmap.
+static_assert(kAboutLogoBitmap >= 100 && kAboutLogoBitmap <= 999);
 constexpr char kAboutLogoReference[] = {'#', '0' + kAboutLogoBitmap / 100, '0' + kAboutLogoBitmap / 10 % 10,
                                         '0' + kAboutLogoBitmap % 10, '\0'};
-static_assert(kAboutLogoBitmap >= 100 && kAboutLogoBitmap <= 999);
 
 // Term dialogs: label, term box, the buttons of the sub-dialogs, then OK,
 // Cancel and Help.
