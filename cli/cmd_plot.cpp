@@ -79,7 +79,7 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
   view::FixedSizeHost host(request.width, request.height);
   std::unique_ptr<view::TGRAPHVIEW> graph;
   for (const CurveArgument& argument : request.curves) {
-    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument.kind, argument.terms);
+    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument);
     if (!curve) return kExitReported;  // the curve has shown why
     if (!graph)
       graph = std::make_unique<view::TGRAPHVIEW>(host, "Vantrel", settings, std::move(curve));

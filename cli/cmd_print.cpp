@@ -65,7 +65,7 @@ int RunPrint(const Subcommand& command, const std::vector<std::string>& args) {
   view::FixedSizeHost host(size.width, size.height);
   std::unique_ptr<view::TGRAPHVIEW> graph;
   for (const auto& [kind, terms] : curves) {
-    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(kind, terms);
+    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve({kind, terms});
     if (!curve) return kExitReported;  // the curve has shown why
     if (!graph)
       graph = std::make_unique<view::TGRAPHVIEW>(host, "Vantrel", run.Options().settings, std::move(curve));
