@@ -2,7 +2,6 @@
 #include "cli/cmd_curves_shared.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -102,26 +101,6 @@ std::vector<std::string> CurveRun::ListLines(const platform::ScriptDialogService
 std::string CurveRun::FieldText(const platform::ScriptDialogService::Shown& shown, std::uint16_t id) {
   const platform::ControlState* control = shown.StartControl(id);
   return control == nullptr ? std::string() : control->text;
-}
-
-namespace {
-std::optional<std::int32_t> ParseSide(std::string_view text) {
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxViewSide)
-    return std::nullopt;
-  return value;
-}
-}  // namespace
-
-std::string ParseViewSize(const std::string& text, ViewSize& size) {
-  const auto x = text.find('x');
-  const auto w = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(text).substr(0, x));
-  const auto h = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(text).substr(x + 1));
-  if (!w || !h)
-    return "--size wants WxH with whole numbers from 1 to " + std::to_string(kMaxViewSide) + ", not '" + text + "'";
-  size = {*w, *h};
-  return {};
 }
 
 CurveOptions::CurveOptions(CommandLine& line) : values_(std::size(kCurveKindOptions)) {

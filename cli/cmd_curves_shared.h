@@ -77,15 +77,6 @@ class CurveRun {
   std::unique_ptr<platform::ScopedMessageBoxService> boxScope_;
 };
 
-// The --size WxH of a view: whole numbers from 1 to kMaxViewSide each.
-inline constexpr std::int32_t kMaxViewSide = 16384;
-struct ViewSize {
-  std::int32_t width = 600;
-  std::int32_t height = 450;
-};
-// Returns "" or the usage problem.
-std::string ParseViewSize(const std::string& text, ViewSize& size);
-
 // The CURVE options --function TERM, --family TERM, --param XTERM YTERM and
 // --polar TERM, repeatable: one option per curve kind.
 class CurveOptions {
