@@ -119,12 +119,18 @@ std::string CellText(const Cell& cell, const ReportText& t) {
   return FormatFixed(cell.value, 7);
 }
 
+// What stands in front of the (first) term in the head of the table.
+const char* TermLabel(std::uint16_t kind) {
+  switch (kind) {
+    case curves::kKindFunction: return "f(x) = ";
+    case curves::kKindFamily: return "f(x,t) = ";
+    case curves::kKindParameter: return "x(t) = ";
+    default: return "r(phi) = ";
+  }
+}
+
 void PrintText(const CurveArgument& curve, const Table& table, const ReportText& t) {
-  const char* const name = curve.kind == curves::kKindFunction ? "f(x) = "
-                           : curve.kind == curves::kKindFamily  ? "f(x,t) = "
-                           : curve.kind == curves::kKindParameter ? "x(t) = "
-                                                                  : "r(phi) = ";
-  std::cout << name << curve.terms[0] << "\n";
+  std::cout << TermLabel(curve.kind) << curve.terms[0] << "\n";
   if (curve.kind == curves::kKindParameter) std::cout << "y(t) = " << curve.terms[1] << "\n";
   const auto padded = [](const std::string& text) {
     return text.size() >= 15 ? text : std::string(15 - text.size(), ' ') + text;
