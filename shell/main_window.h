@@ -1,5 +1,5 @@
 // The main window: the frame with title bar, menu bar, toolbar and status
-// bar, the client view in between, the command table and closing.
+// bar, the client view in between, the command handlers and closing.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -47,7 +47,8 @@ class TMAINWINDOW : public TWINOBJECT {
   platform::Window* ClientViewWindow() const override { return view_ ? view_->Window() : nullptr; }
 
  public:
-  // Handlers of the dispatch table.
+  // Handlers of the command table (main_window_commands.cpp), which marks
+  // the message handled before it calls one.
   void About(WINMSG& message);
   void Exit(WINMSG& message);
   void Close(WINMSG& message);
@@ -75,6 +76,9 @@ class TMAINWINDOW : public TWINOBJECT {
   void StoreFramePosition();
   void RestorePositions();
   void CreateHelpInstance();
+  // The toolbar buttons of the command table, in their order on the bar.
+  void AddToolButtons();
+  static platform::HMODULE Library();
 
   std::unique_ptr<TVIEWWINDOW> view_;
   std::unique_ptr<platform::HelpInstance> help_;
