@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "platform/window.h"
 #include "platform/window_system.h"
 #include "shell/graph_app.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::shell::testing {
 
@@ -37,9 +36,6 @@ constexpr std::uint16_t kShift = kAfShift, kCtrl = kAfCtrl;
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-shell-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    ::setenv("USER_INI", (folder_ / "OS2.INI").c_str(), 1);
     WriteProfile(2, 0);
     platform::ClearMessageQueue();
     platform::ResetQuit();
@@ -48,8 +44,6 @@ class MainWindowTest : public ::testing::Test {
     app_.reset();
     platform::ClearMessageQueue();
     platform::ResetQuit();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
   }
 
   void WriteProfile(int language, int logoTime) {
@@ -95,7 +89,8 @@ class MainWindowTest : public ::testing::Test {
     return count;
   }
 
-  std::filesystem::path folder_;
+  vantrel::testing::TempFolder temp_{"vantrel-shell"};  // also the user profile's home
+  const std::filesystem::path folder_ = temp_.Path();
   platform::ScriptMessageBoxService* boxes_ = nullptr;
   platform::ScriptDialogService* dialogs_ = nullptr;
   platform::ScriptFileDialogService* files_ = nullptr;
