@@ -8,7 +8,6 @@
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
 #include "curves/polar_curve.h"
-#include "settings/app_info.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
 #include "shell/function_dialogs.h"
@@ -81,9 +80,8 @@ void RunFunctionCommand(TMAINWINDOW& main, std::uint16_t command) {
     // The first curve (Create or Add) replaces the logo view by a graph view.
     auto window = std::make_unique<TVIEWWINDOW>(main);
     window->SetView(std::make_unique<view::TGRAPHVIEW>(*window, "", *settings::GSettings, std::move(curve)));
-    settings::GAppInfo->PENDINGVIEW = window.release();
     main.DestroyClientView();
-    main.CREATECLIENTVIEW();
+    main.CREATECLIENTVIEW(std::move(window));
   } else if (chosen->add) {
     graph->ADDCURVE(std::move(curve));
   } else {

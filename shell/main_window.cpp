@@ -114,16 +114,9 @@ bool TMAINWINDOW::SETUPWINDOW() {
   return true;
 }
 
-std::unique_ptr<TVIEWWINDOW> TMAINWINDOW::MakeViewWindow(std::unique_ptr<view::TLOGOVIEW> viewObject) {
-  auto window = std::make_unique<TVIEWWINDOW>(*this);
-  window->SetView(std::move(viewObject));
-  return window;
-}
-
-void TMAINWINDOW::CREATECLIENTVIEW() {
-  if (GAppInfo && GAppInfo->PENDINGVIEW) {
-    view_.reset(static_cast<TVIEWWINDOW*>(GAppInfo->PENDINGVIEW));
-    GAppInfo->PENDINGVIEW = nullptr;
+void TMAINWINDOW::CREATECLIENTVIEW(std::unique_ptr<TVIEWWINDOW> next) {
+  if (next) {
+    view_ = std::move(next);
   } else {
     view_ = std::make_unique<TVIEWWINDOW>(*this);
     view_->SetView(std::make_unique<view::TLOGOVIEW>(*view_, "", *GSettings));
@@ -216,7 +209,7 @@ void TMAINWINDOW::Exit(WINMSG& message) {
   platform::SendMsg(message.window, platform::WM_CLOSE);
 }
 
-void TMAINWINDOW::Close(WINMSG& message) {
+void TMAINWINDOW::Close(WINMSG&) {
   StoreFramePosition();
   if (!CANCLOSE()) return;
   if (platform::CurrentHelpInstance() == help_.get()) platform::AssociateHelpInstance(nullptr);
@@ -228,7 +221,7 @@ void TMAINWINDOW::Close(WINMSG& message) {
   platform::PostQuitMessage();
 }
 
-void TMAINWINDOW::ToggleTitleBar(WINMSG& message) {
+void TMAINWINDOW::ToggleTitleBar(WINMSG&) {
   bool& flag = GSettings->WINDOWS.TITLEBAR;
   if (!Frame()) return;
   Frame()->SetTitleBar(!flag);
@@ -237,7 +230,7 @@ void TMAINWINDOW::ToggleTitleBar(WINMSG& message) {
   FORCERELAYOUT();
 }
 
-void TMAINWINDOW::ToggleMenuBar(WINMSG& message) {
+void TMAINWINDOW::ToggleMenuBar(WINMSG&) {
   bool& flag = GSettings->WINDOWS.MENUBAR;
   if (!Frame()) return;
   if (flag) {
@@ -251,7 +244,7 @@ void TMAINWINDOW::ToggleMenuBar(WINMSG& message) {
   FORCERELAYOUT();
 }
 
-void TMAINWINDOW::ToggleToolBar(WINMSG& message) {
+void TMAINWINDOW::ToggleToolBar(WINMSG&) {
   bool& flag = GSettings->WINDOWS.TOOLBAR;
   if (flag) {
     toolBarHeight_ = 0;
@@ -273,7 +266,7 @@ void TMAINWINDOW::ToggleToolBar(WINMSG& message) {
   FORCERELAYOUT();
 }
 
-void TMAINWINDOW::ToggleStatusBar(WINMSG& message) {
+void TMAINWINDOW::ToggleStatusBar(WINMSG&) {
   bool& flag = GSettings->WINDOWS.STATUSBAR;
   statusBarHeight_ = flag ? 0 : kStatusBarHeight;
   flag = !flag;
@@ -291,20 +284,20 @@ void TMAINWINDOW::PostToggles(bool shown) {
     if (flag != shown) platform::PostCommand(Handle(), command);
 }
 
-void TMAINWINDOW::EnableAll(WINMSG& message) {
+void TMAINWINDOW::EnableAll(WINMSG&) {
   PostToggles(true);
 }
 
-void TMAINWINDOW::DisableAll(WINMSG& message) {
+void TMAINWINDOW::DisableAll(WINMSG&) {
   PostToggles(false);
 }
 
-void TMAINWINDOW::FullScreen(WINMSG& message) {
+void TMAINWINDOW::FullScreen(WINMSG&) {
   if (Frame()) Frame()->Maximize();
   platform::PostCommand(Handle(), kCmdDisableAll);
 }
 
-void TMAINWINDOW::Redraw(WINMSG& message) {
+void TMAINWINDOW::Redraw(WINMSG&) {
   if (view_ && view_->Window()) view_->Window()->Invalidate();
 }
 
@@ -321,11 +314,11 @@ void TMAINWINDOW::Notebook(WINMSG& message) {
   RunSettingsNotebook(message.Command());
 }
 
-void TMAINWINDOW::Print(WINMSG& message) {
+void TMAINWINDOW::Print(WINMSG&) {
   view::PRINTGRAPH(View(), Handle());
 }
 
-void TMAINWINDOW::Export(WINMSG& message) {
+void TMAINWINDOW::Export(WINMSG&) {
   if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) ExportGraph(*graph, Handle());
 }
 

@@ -31,13 +31,11 @@ class TMAINWINDOW : public TWINOBJECT {
   platform::HelpInstance* Help() const { return help_.get(); }
   bool Closed() const { return closed_; }
 
-  // Replaces the client view by a new one (the pending view, or a new logo
-  // view), with its window on the view area.
-  void CREATECLIENTVIEW();
+  // Makes `next` the client view (a new logo view when there is none), with
+  // its window on the view area. The old view must be destroyed first.
+  void CREATECLIENTVIEW(std::unique_ptr<TVIEWWINDOW> next = nullptr);
   // Destroys the client view (its window and object).
   void DestroyClientView();
-  // A view window for a view object, waiting to become the client view.
-  std::unique_ptr<TVIEWWINDOW> MakeViewWindow(std::unique_ptr<view::TLOGOVIEW> view);
 
   void WindowProc(WINMSG& message) override;
   platform::MRESULT DefaultProc(const WINMSG& message) override;
