@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "curves/curve_factory.h"
 #include "curves/family_curve.h"
 #include "curves/func_curve.h"
 #include "curves/sampling.h"
@@ -210,7 +211,7 @@ void BM_Zoom(benchmark::State& state, curves::TSamplingMode mode, std::size_t th
   env.settings.RANGES.FAMILY = kFamily;
   view::FixedSizeHost host(1200, 900);
   view::TGRAPHVIEW graph(host, "Bench", env.settings,
-                         std::make_unique<curves::TFAMILYCURVE>("sin(x)+t", nullptr, env.settings));
+                         curves::CreateCurve(curves::kKindFamily, {"sin(x)+t"}, env.settings));
   graph.RESCALE();
   QImage image(1200, 900, QImage::Format_RGB32);
   bool in = true;
@@ -237,7 +238,7 @@ void BM_PaintOnly(benchmark::State& state) {
   env.settings.RANGES.FAMILY = kFamily;
   view::FixedSizeHost host(1200, 900);
   view::TGRAPHVIEW graph(host, "Bench", env.settings,
-                         std::make_unique<curves::TFAMILYCURVE>("sin(x)+t", nullptr, env.settings));
+                         curves::CreateCurve(curves::kKindFamily, {"sin(x)+t"}, env.settings));
   graph.RESCALE();
   QImage image(1200, 900, QImage::Format_RGB32);
   for (auto _ : state) {

@@ -2,18 +2,48 @@
 #include "cli/cmd_curves_shared.h"
 
 #include <algorithm>
-#include <charconv>
-#include <map>
 #include <iostream>
+#include <iterator>
+#include <map>
 #include <optional>
 
 #include "curves/curve_errors.h"
-#include "curves/family_curve.h"
-#include "curves/func_curve.h"
-#include "curves/param_curve.h"
-#include "curves/polar_curve.h"
+#include "curves/curve_factory.h"
+#include "ids/controls.h"
 
 namespace vantrel::cli {
+namespace {
+
+// The CURVE options, one per curve kind; the option's name after "--" is
+// also the kind's name in JSON.
+struct CurveKindOption {
+  std::uint16_t kind;
+  const char* option;
+  const char* valueNames;
+  const char* description;
+};
+
+constexpr CurveKindOption kCurveKindOptions[] = {
+    {curves::kKindFunction, "--function", "TERM", "a function f(x)"},
+    {curves::kKindFamily, "--family", "TERM", "a function family f(x,t)"},
+    {curves::kKindParameter, "--param", "XTERM YTERM", "a parameter curve x(t), y(t)"},
+    {curves::kKindPolar, "--polar", "TERM", "a polar curve r(phi)"},
+};
+
+}  // namespace
+
+std::string CurveUsage() {
+  std::string usage;
+  for (const CurveKindOption& k : kCurveKindOptions)
+    usage += (usage.empty() ? "" : " | ") + std::string(k.option) + " " + k.valueNames;
+  return usage;
+}
+
+std::string CurveKindName(std::uint16_t kind) {
+  for (const CurveKindOption& k : kCurveKindOptions)
+    if (k.kind == kind) return k.option + 2;
+  return {};
+}
 
 // The console message box of vantrel-cli that also remembers it was used.
 class CurveRun::CountingConsole : public platform::MessageBoxService {
@@ -55,13 +85,9 @@ std::optional<int> CurveRun::Start(const std::vector<std::string>& args) {
   return std::nullopt;
 }
 
-std::unique_ptr<curves::TCURVE> CurveRun::MakeCurve(const std::string& kind, const std::vector<std::string>& terms) {
-  const settings::TSETTINGS& s = options_.settings;
+std::unique_ptr<curves::TCURVE> CurveRun::MakeCurve(const CurveArgument& curve) {
   try {
-    if (kind == "--function") return std::make_unique<curves::TFUNCCURVE>(terms.at(0), nullptr, s);
-    if (kind == "--family") return std::make_unique<curves::TFAMILYCURVE>(terms.at(0), nullptr, s);
-    if (kind == "--param") return std::make_unique<curves::TPARAMCURVE>(terms.at(0), terms.at(1), nullptr, s);
-    if (kind == "--polar") return std::make_unique<curves::TPOLARCURVE>(terms.at(0), nullptr, s);
+    return curves::CreateCurve(curve.kind, curve.terms, options_.settings);
   } catch (const curves::ESCHAUBILDEXCEPTION&) {
     // The curve has shown its own message; no curve exists.
   }
@@ -69,7 +95,7 @@ std::unique_ptr<curves::TCURVE> CurveRun::MakeCurve(const std::string& kind, con
 }
 
 std::vector<std::string> CurveRun::ListLines(const platform::ScriptDialogService::Shown& shown) {
-  const platform::ControlState* list = shown.StartControl(16484);
+  const platform::ControlState* list = shown.StartControl(ids::kCtlResultList);
   return list == nullptr ? std::vector<std::string>{} : list->items;
 }
 
@@ -78,46 +104,26 @@ std::string CurveRun::FieldText(const platform::ScriptDialogService::Shown& show
   return control == nullptr ? std::string() : control->text;
 }
 
-namespace {
-std::optional<std::int32_t> ParseSide(std::string_view text) {
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxViewSide)
-    return std::nullopt;
-  return value;
-}
-}  // namespace
-
-std::string ParseViewSize(const std::string& text, ViewSize& size) {
-  const auto x = text.find('x');
-  const auto w = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(text).substr(0, x));
-  const auto h = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(text).substr(x + 1));
-  if (!w || !h)
-    return "--size wants WxH with whole numbers from 1 to " + std::to_string(kMaxViewSide) + ", not '" + text + "'";
-  size = {*w, *h};
-  return {};
-}
-
-CurveOptions::CurveOptions(CommandLine& line) {
-  line.AddValues("--function", function, 1, "TERM", "a function f(x)");
-  line.AddValues("--family", family, 1, "TERM", "a function family f(x,t)");
-  line.AddValues("--param", param, 2, "XTERM YTERM", "a parameter curve x(t), y(t)");
-  line.AddValues("--polar", polar, 1, "TERM", "a polar curve r(phi)");
+CurveOptions::CurveOptions(CommandLine& line) : values_(std::size(kCurveKindOptions)) {
+  for (std::size_t k = 0; k < values_.size(); ++k) {
+    const CurveKindOption& kind = kCurveKindOptions[k];
+    line.AddValues(kind.option, values_[k], curves::CurveTermCount(kind.kind), kind.valueNames, kind.description);
+  }
 }
 
 std::string CurveOptions::Curves(const CLI::App& app, std::vector<CurveArgument>& curves) const {
   // CLI11 lists an option once per value it took, in the order given.
-  const std::pair<const char*, const std::vector<std::string>*> kinds[] = {
-      {"--function", &function}, {"--family", &family}, {"--param", &param}, {"--polar", &polar}};
   std::map<const CLI::Option*, std::size_t> taken;
   for (const CLI::Option* option : app.parse_order()) {
-    for (const auto& [kind, values] : kinds) {
-      if (option->get_name() != kind) continue;
-      const std::size_t width = values == &param ? 2 : 1;
-      const std::size_t k = taken[option]++;
-      if (k % width == 0 && k + width <= values->size())
-        curves.push_back({kind, {values->begin() + static_cast<std::ptrdiff_t>(k),
-                                 values->begin() + static_cast<std::ptrdiff_t>(k + width)}});
+    for (std::size_t k = 0; k < values_.size(); ++k) {
+      if (option->get_name() != kCurveKindOptions[k].option) continue;
+      const std::uint16_t kind = kCurveKindOptions[k].kind;
+      const std::vector<std::string>& values = values_[k];
+      const std::size_t width = curves::CurveTermCount(kind);
+      const std::size_t i = taken[option]++;
+      if (i % width == 0 && i + width <= values.size())
+        curves.push_back({kind, {values.begin() + static_cast<std::ptrdiff_t>(i),
+                                 values.begin() + static_cast<std::ptrdiff_t>(i + width)}});
     }
   }
   return curves.empty() ? "CURVE is missing" : "";

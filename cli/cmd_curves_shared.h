@@ -16,8 +16,18 @@
 
 namespace vantrel::cli {
 
-// Usage of the CURVE argument.
-inline constexpr const char* kCurveUsage = "--function TERM | --family TERM | --param XTERM YTERM | --polar TERM";
+// Usage of the CURVE argument: "--function TERM | --family TERM | ...".
+std::string CurveUsage();
+
+// A CURVE of the command line: the curve kind (GETKIND) and its term(s).
+struct CurveArgument {
+  std::uint16_t kind = curves::kKindFunction;
+  std::vector<std::string> terms;
+};
+
+// The name of a curve kind on the command line (after "--") and in JSON:
+// "function", "family", "param", "polar".
+std::string CurveKindName(std::uint16_t kind);
 
 class CurveRun {
  public:
@@ -36,9 +46,9 @@ class CurveRun {
   // exit code to end with.
   std::optional<int> Start(const std::vector<std::string>& args);
 
-  // Builds a curve: kind "--function", "--family", "--param" (two terms) or
-  // "--polar". Null when the program reported that no curve could be made.
-  std::unique_ptr<curves::TCURVE> MakeCurve(const std::string& kind, const std::vector<std::string>& terms);
+  // Builds the curve of a CURVE argument with the options' settings. Null
+  // when the program reported that no curve could be made.
+  std::unique_ptr<curves::TCURVE> MakeCurve(const CurveArgument& curve);
 
   CommonOptions& Options() { return options_; }
   const CommonOptions& Options() const { return options_; }
@@ -51,7 +61,7 @@ class CurveRun {
   // kExitReported when a message box was shown, else kExitOk.
   int ExitCode() const { return Reported() ? kExitReported : kExitOk; }
 
-  // The lines of the list box 16484 of a recorded dialog.
+  // The lines of the result list of a recorded dialog.
   static std::vector<std::string> ListLines(const platform::ScriptDialogService::Shown& shown);
   static std::string FieldText(const platform::ScriptDialogService::Shown& shown, std::uint16_t id);
 
@@ -67,32 +77,19 @@ class CurveRun {
   std::unique_ptr<platform::ScopedMessageBoxService> boxScope_;
 };
 
-// The --size WxH of a view: whole numbers from 1 to kMaxViewSide each.
-inline constexpr std::int32_t kMaxViewSide = 16384;
-struct ViewSize {
-  std::int32_t width = 600;
-  std::int32_t height = 450;
-};
-// Returns "" or the usage problem.
-std::string ParseViewSize(const std::string& text, ViewSize& size);
-
-// A CURVE of the command line: the kind ("--function", "--family",
-// "--param", "--polar") and its term(s).
-struct CurveArgument {
-  std::string kind;
-  std::vector<std::string> terms;
-};
-
 // The CURVE options --function TERM, --family TERM, --param XTERM YTERM and
-// --polar TERM, repeatable.
-struct CurveOptions {
+// --polar TERM, repeatable: one option per curve kind.
+class CurveOptions {
+ public:
   explicit CurveOptions(CommandLine& line);
   // The curves in the order given. Returns "" or a usage problem.
   std::string Curves(const CLI::App& app, std::vector<CurveArgument>& curves) const;
   // The one curve of a subcommand that takes one. Returns "" or a usage problem.
   std::string Curve(const CLI::App& app, CurveArgument& curve) const;
 
-  std::vector<std::string> function, family, param, polar;
+ private:
+  // The values of each kind's option, in the order of the kinds.
+  std::vector<std::vector<std::string>> values_;
 };
 
 }  // namespace vantrel::cli

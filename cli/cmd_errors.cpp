@@ -20,7 +20,7 @@ int RunErrors(const Subcommand& c, const std::vector<std::string>& args) {
   CurveArgument argument;
   if (const std::string problem = curveOptions.Curve(run.Line().App(), argument); !problem.empty())
     return run.Line().UsageProblem(problem);
-  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument.kind, argument.terms);
+  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument);
   if (curve == nullptr) return kExitReported;
   if (json) {
     Json document = CurveHead(c.name, argument, run.Options().settings);
@@ -52,7 +52,7 @@ int RunErrors(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeErrors() {
   Subcommand c;
   c.name = "errors";
-  c.usage = std::string("errors ") + kCommonOptionsUsage + " [--json] " + kCurveUsage;
+  c.usage = std::string("errors ") + kCommonOptionsUsage + " [--json] " + CurveUsage();
   c.summary = "lists the samples whose evaluation failed, with the reason";
   c.run = [c](const std::vector<std::string>& args) { return RunErrors(c, args); };
   return c;

@@ -22,7 +22,7 @@ int Export(const Subcommand& c, const std::vector<std::string>& args) {
     return run.Line().UsageProblem(problem);
   if (run.Line().Given("-o") && output.empty()) return run.Line().UsageProblem("-o needs one FILE");
 
-  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument.kind, argument.terms);
+  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument);
   if (curve == nullptr) return kExitReported;
 
   const unsigned char separator = static_cast<unsigned char>(run.Options().appInfo.EXPORTSEPARATOR);
@@ -52,7 +52,7 @@ int Export(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeExport() {
   Subcommand c;
   c.name = "export";
-  c.usage = std::string("export ") + kCommonOptionsUsage + " " + kCurveUsage + " [-o FILE]";
+  c.usage = std::string("export ") + kCommonOptionsUsage + " " + CurveUsage() + " [-o FILE]";
   c.summary = "writes the curve's export block (CR LF lines) to FILE or stdout";
   c.run = [c](const std::vector<std::string>& args) { return Export(c, args); };
   return c;

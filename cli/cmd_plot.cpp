@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "cli/cmd_curves_shared.h"
+#include "cli/drawing_graph.h"
 #include "cli/drawing_subcommands.h"
 #include "common/number_format.h"
 #include "platform/presentation_space_picture.h"
-#include "view/graph_view.h"
-#include "view/view_host.h"
 
 namespace vantrel::cli {
 namespace {
@@ -23,9 +22,7 @@ struct ViewStep {
 struct PlotRequest {
   std::vector<CurveArgument> curves;
   std::string output;
-  std::string size;
-  std::int32_t width = 600;
-  std::int32_t height = 450;
+  ViewSize size;
   std::vector<std::string> zooms, centers;
   std::vector<ViewStep> steps;
 };
@@ -59,41 +56,28 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
   PlotRequest request;
   CLI::App& app = run.Line().App();
   app.add_option("-o,--output", request.output, "the picture: .png, .svg or .pdf")->type_name("FILE");
-  app.add_option("--size", request.size, "size of the view in pixels (default 600x450)")->type_name("WxH");
+  const ViewSizeOption sizeOption(run.Line());
   run.Line().AddValues("--zoom", request.zooms, 1, "in|out", "zoom in or out (repeatable)");
   run.Line().AddValues("--center", request.centers, 2, "X Y", "centre the view at the world point X Y (repeatable)");
   if (const auto ended = run.Start(args)) return *ended;
   std::string problem = curveOptions.Curves(app, request.curves);
   if (problem.empty()) problem = ReadSteps(app, request);
-  if (problem.empty() && run.Line().Given("--size")) {
-    ViewSize size;
-    problem = ParseViewSize(request.size, size);
-    request.width = size.width;
-    request.height = size.height;
-  }
+  if (problem.empty()) problem = sizeOption.Read(run.Line(), request.size);
   if (problem.empty() && request.output.empty()) problem = "-o FILE is missing";
   if (problem.empty() && !platform::PictureFormatOfPath(request.output)) problem = "FILE must end in .png, .svg or .pdf";
   if (!problem.empty()) return run.Line().UsageProblem(problem);
 
   settings::TSETTINGS& settings = run.Options().settings;
-  view::FixedSizeHost host(request.width, request.height);
-  std::unique_ptr<view::TGRAPHVIEW> graph;
-  for (const CurveArgument& argument : request.curves) {
-    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument.kind, argument.terms);
-    if (!curve) return kExitReported;  // the curve has shown why
-    if (!graph)
-      graph = std::make_unique<view::TGRAPHVIEW>(host, "Vantrel", settings, std::move(curve));
-    else
-      graph->ADDCURVE(std::move(curve));
-  }
-  graph->RESCALE();
+  DrawingGraph drawing(request.size);
+  if (!drawing.Build(run, request.curves)) return kExitReported;  // the curve has shown why
+  view::TGRAPHVIEW& graph = drawing.View();
   for (const ViewStep& step : request.steps) {
     switch (step.kind) {
-      case ViewStep::Kind::ZoomIn: graph->ZOOMIN(); break;
-      case ViewStep::Kind::ZoomOut: graph->ZOOMOUT(); break;
-      case ViewStep::Kind::Center: graph->CENTERAT({step.x, step.y}); break;
+      case ViewStep::Kind::ZoomIn: graph.ZOOMIN(); break;
+      case ViewStep::Kind::ZoomOut: graph.ZOOMOUT(); break;
+      case ViewStep::Kind::Center: graph.CENTERAT({step.x, step.y}); break;
     }
-    if (graph->GETRANGE() != settings.RANGES.XY) {
+    if (graph.GETRANGE() != settings.RANGES.XY) {
       ReportError("vantrel-cli plot: the range cannot be changed that far");
       return kExitReported;
     }
@@ -101,9 +85,9 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
 
   std::string message;
   auto picture = platform::CreatePictureSpace(*platform::PictureFormatOfPath(request.output), request.output,
-                                              request.width, request.height, message);
+                                              request.size.width, request.size.height, message);
   if (picture) {
-    graph->PAINT(picture->Space());
+    graph.PAINT(picture->Space());
     if (picture->Save(message)) return run.ExitCode();
   }
   ReportError("vantrel-cli plot: " + message);

@@ -4,13 +4,12 @@
 #include <iostream>
 
 #include "cli/cmd_curves_shared.h"
+#include "cli/drawing_graph.h"
 #include "cli/drawing_subcommands.h"
 #include "common/bounded_text.h"
 #include "curves/curve_environment.h"
 #include "platform/spooler.h"
-#include "view/graph_view.h"
 #include "view/printing.h"
-#include "view/view_host.h"
 
 namespace vantrel::cli {
 namespace {
@@ -51,32 +50,23 @@ bool ChooseQueue(const std::string& wanted, view::PRINTERCHOICE& choice) {
 int RunPrint(const Subcommand& command, const std::vector<std::string>& args) {
   CurveRun run(command);
   CurveOptions curveOptions(run.Line());
-  std::string queue, sizeText;
+  std::string queue;
   run.Line().App().add_option("--queue", queue, "the print queue (default: the default queue)")->type_name("NAME");
-  run.Line().App().add_option("--size", sizeText, "size of the view in pixels (default 600x450)")->type_name("WxH");
+  const ViewSizeOption sizeOption(run.Line());
   if (const auto ended = run.Start(args)) return *ended;
   std::vector<CurveArgument> curves;
   ViewSize size;
   std::string problem = curveOptions.Curves(run.Line().App(), curves);
   if (problem.empty() && run.Line().Given("--queue") && queue.empty()) problem = "--queue needs a NAME";
-  if (problem.empty() && run.Line().Given("--size")) problem = ParseViewSize(sizeText, size);
+  if (problem.empty()) problem = sizeOption.Read(run.Line(), size);
   if (!problem.empty()) return run.Line().UsageProblem(problem);
 
-  view::FixedSizeHost host(size.width, size.height);
-  std::unique_ptr<view::TGRAPHVIEW> graph;
-  for (const auto& [kind, terms] : curves) {
-    std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(kind, terms);
-    if (!curve) return kExitReported;  // the curve has shown why
-    if (!graph)
-      graph = std::make_unique<view::TGRAPHVIEW>(host, "Vantrel", run.Options().settings, std::move(curve));
-    else
-      graph->ADDCURVE(std::move(curve));
-  }
-  graph->RESCALE();
+  DrawingGraph drawing(size);
+  if (!drawing.Build(run, curves)) return kExitReported;  // the curve has shown why
 
   view::PRINTERCHOICE choice;
   if (!ChooseQueue(queue, choice)) return kExitReported;
-  switch (view::PRINTONQUEUE(*graph, 0, choice)) {
+  switch (view::PRINTONQUEUE(drawing.View(), 0, choice)) {
     case view::PrintOutcome::kPrinted: return run.ExitCode();
     case view::PrintOutcome::kNotOpened:
       ReportError("vantrel-cli print: the queue '" + choice.queueName + "' did not take the job");

@@ -80,12 +80,12 @@ void PointColumns(curves::TCURVE& curve, const std::string& variable, double min
   }
 }
 
-Table MakeTable(curves::TCURVE& curve, const std::string& kind, const settings::TSETTINGS& s) {
+Table MakeTable(curves::TCURVE& curve, std::uint16_t kind, const settings::TSETTINGS& s) {
   Table table;
   table.failures = curves::FailedSamples(curve);
-  if (kind == "--function" || kind == "--family") {
-    ListColumns(curve, kind == "--family", table);
-  } else if (kind == "--param") {
+  if (kind == curves::kKindFunction || kind == curves::kKindFamily) {
+    ListColumns(curve, kind == curves::kKindFamily, table);
+  } else if (kind == curves::kKindParameter) {
     PointColumns(curve, "t", s.RANGES.PARAM.TMIN, s.RANGES.PARAM.TMAX, table);
   } else {
     PointColumns(curve, "phi", s.RANGES.POLAR.PHIMIN, s.RANGES.POLAR.PHIMAX, table);
@@ -97,12 +97,13 @@ Table MakeTable(curves::TCURVE& curve, const std::string& kind, const settings::
 // minimum; a range that is no whole number of steps ends at the last step
 // inside it. Function curves put their last sample on the maximum, the
 // others one step short of it. Returns "" or the problem.
-std::string ApplyStep(const std::string& text, const std::string& kind, settings::TSETTINGS& s) {
+std::string ApplyStep(const std::string& text, std::uint16_t kind, settings::TSETTINGS& s) {
   const std::optional<double> step = ParseDouble(text);
   if (!step || !std::isfinite(*step) || !(*step > 0)) return "--step takes a number greater than zero";
-  const bool lastOnMaximum = kind == "--function" || kind == "--family";
-  double& min = kind == "--param" ? s.RANGES.PARAM.TMIN : kind == "--polar" ? s.RANGES.POLAR.PHIMIN : s.RANGES.XY.XMin;
-  double& max = kind == "--param" ? s.RANGES.PARAM.TMAX : kind == "--polar" ? s.RANGES.POLAR.PHIMAX : s.RANGES.XY.XMax;
+  const bool lastOnMaximum = kind == curves::kKindFunction || kind == curves::kKindFamily;
+  const bool param = kind == curves::kKindParameter, polar = kind == curves::kKindPolar;
+  double& min = param ? s.RANGES.PARAM.TMIN : polar ? s.RANGES.POLAR.PHIMIN : s.RANGES.XY.XMin;
+  double& max = param ? s.RANGES.PARAM.TMAX : polar ? s.RANGES.POLAR.PHIMAX : s.RANGES.XY.XMax;
   const double steps = std::floor((max - min) / *step + 1e-9);
   const double n = steps + (lastOnMaximum ? 1 : 0);
   if (!(n >= settings::TOPTIONS::kMinValues && n <= settings::TOPTIONS::kMaxValues))
@@ -118,11 +119,19 @@ std::string CellText(const Cell& cell, const ReportText& t) {
   return FormatFixed(cell.value, 7);
 }
 
+// What stands in front of the (first) term in the head of the table.
+const char* TermLabel(std::uint16_t kind) {
+  switch (kind) {
+    case curves::kKindFunction: return "f(x) = ";
+    case curves::kKindFamily: return "f(x,t) = ";
+    case curves::kKindParameter: return "x(t) = ";
+    default: return "r(phi) = ";
+  }
+}
+
 void PrintText(const CurveArgument& curve, const Table& table, const ReportText& t) {
-  static const char* const kTermNames[] = {"f(x) = ", "f(x,t) = ", "x(t) = ", "r(phi) = "};
-  const std::size_t kind = curve.kind == "--function" ? 0 : curve.kind == "--family" ? 1 : curve.kind == "--param" ? 2 : 3;
-  std::cout << kTermNames[kind] << curve.terms[0] << "\n";
-  if (kind == 2) std::cout << "y(t) = " << curve.terms[1] << "\n";
+  std::cout << TermLabel(curve.kind) << curve.terms[0] << "\n";
+  if (curve.kind == curves::kKindParameter) std::cout << "y(t) = " << curve.terms[1] << "\n";
   const auto padded = [](const std::string& text) {
     return text.size() >= 15 ? text : std::string(15 - text.size(), ' ') + text;
   };
@@ -187,7 +196,7 @@ int RunTable(const Subcommand& c, const std::vector<std::string>& args) {
   std::string problem = curveOptions.Curve(run.Line().App(), argument);
   if (problem.empty() && run.Line().Given("--step")) problem = ApplyStep(step, argument.kind, run.Options().settings);
   if (!problem.empty()) return run.Line().UsageProblem(problem);
-  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument.kind, argument.terms);
+  std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument);
   if (curve == nullptr) return kExitReported;
   const Table table = MakeTable(*curve, argument.kind, run.Options().settings);
   if (json) {
@@ -201,7 +210,7 @@ int RunTable(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeTableCommand() {
   Subcommand c;
   c.name = "table";
-  c.usage = std::string("table ") + kCommonOptionsUsage + " [--step S | --values N] [--json] " + kCurveUsage;
+  c.usage = std::string("table ") + kCommonOptionsUsage + " [--step S | --values N] [--json] " + CurveUsage();
   c.summary =
       "the samples of the curve as a table: x (t, phi) and the values of the curve and of the\n"
       "derivatives --derivatives names; a failed sample shows its error, not a number";

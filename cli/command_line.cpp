@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "ids/strings.h"
 #include "platform/resource_module.h"
 #include "settings/resources_loading.h"
 
@@ -124,7 +125,7 @@ std::string ProgramVersion() {
   settings::APPINFO info;
   settings::SetLanguage(info, settings::kLanguageEnglish);
   if (!settings::LOADRESOURCES(info)) return "vantrel-cli";
-  return platform::LoadResourceString(info.LIBRARYHANDLE, 1);
+  return platform::LoadResourceString(info.LIBRARYHANDLE, ids::kStrCreator);
 }
 
 }  // namespace vantrel::cli

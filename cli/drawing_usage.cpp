@@ -10,7 +10,7 @@ std::string PlotUsage() {
 
 std::string PlotSummary() {
   return std::string("paints the graph view (default 600x450) into FILE: .png, .svg or .pdf.\n"
-                     "CURVE is ") + kCurveUsage +
+                     "CURVE is ") + CurveUsage() +
          "; the first curve is set, the others are added.\n"
          "--zoom and --center (the double-click rule at world point X Y) apply in the order given.";
 }
@@ -22,7 +22,7 @@ std::string PrintUsage() {
 std::string PrintSummary() {
   return std::string("prints the graph view (default 600x450) as one page on the queue NAME or the\n"
                      "default queue, fitted to the queue's current form and centred.\nCURVE is ") +
-         kCurveUsage + "; the first curve is set, the others are added.";
+         CurveUsage() + "; the first curve is set, the others are added.";
 }
 
 }  // namespace vantrel::cli

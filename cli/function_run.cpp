@@ -24,7 +24,7 @@ std::optional<int> FunctionRun::Start(const std::vector<std::string>& args) {
 }
 
 std::unique_ptr<curves::TFUNCCURVE> FunctionRun::MakeFunction(const std::string& term) {
-  std::unique_ptr<curves::TCURVE> curve = run_.MakeCurve("--function", {term});
+  std::unique_ptr<curves::TCURVE> curve = run_.MakeCurve({curves::kKindFunction, {term}});
   return std::unique_ptr<curves::TFUNCCURVE>(static_cast<curves::TFUNCCURVE*>(curve.release()));
 }
 

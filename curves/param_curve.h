@@ -23,6 +23,8 @@ class TPARAMCURVE : public TCURVE {
   bool EXPORT(std::uint16_t format, TExportFile& file) override;
   void SHOWERRORS() override;
 
+  const std::string& TermX() const { return TERMX; }
+  const std::string& TermY() const { return TERMY; }
   engine::THandle HandleX() const { return XHandle; }
   engine::THandle HandleY() const { return YHandle; }
 

@@ -12,15 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "ids/controls.h"
 #include "platform/msgbox.h"
 #include "platform/resource_module.h"
 
 namespace vantrel::platform {
 
 // Common control ids of the templates.
-inline constexpr std::uint16_t kDidOk = 12324;
-inline constexpr std::uint16_t kDidCancel = 12325;
-inline constexpr std::uint16_t kDidHelp = 12304;
+using ids::kDidOk;
+using ids::kDidCancel;
+using ids::kDidHelp;
 // Result of a dialog that could not be loaded.
 inline constexpr std::uint32_t kDidError = 0xFFFF;
 

@@ -15,17 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "ids/help.h"
 #include "platform/help_document.h"
 #include "platform/resource_module.h"
 
 namespace vantrel::platform {
 
 // The window whose help table entry applies when no other window is active.
-inline constexpr std::uint16_t kHelpMainWindow = 1000;
+inline constexpr std::uint16_t kHelpMainWindow = ids::kHelpTableMain;
 // The keys-help panel the main window answers.
-inline constexpr std::uint16_t kKeysHelpPanel = 1000;
+using ids::kKeysHelpPanel;
 // Our own "how to use the help" panel, shown for help on help.
-inline constexpr std::uint16_t kHelpOnHelpPanel = 6900;
+using ids::kHelpOnHelpPanel;
 
 // Return codes of HelpInstance::Create besides kNoError and
 // kErrorFileNotFound (resource_module.h).

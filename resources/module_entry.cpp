@@ -1,18 +1,19 @@
-// The one function a language library exports: its table of resources.
-#include "resources/resource_parts.h"
+// The one function a language library exports: its table of resources, the
+// shared layouts filled with the language's texts, made once.
+#include "resources/joined_texts.h"
 
 namespace vantrel::resources {
 namespace {
 
-VantrelResourceTable MakeTable() {
+VantrelResourceTable MakeTable(const JoinedTables& joined) {
   VantrelResourceTable table{};
   table.abiVersion = kVantrelResourceAbi;
-  table.strings = kStrings.data;
-  table.stringCount = kStrings.count;
-  table.dialogs = kDialogs.data;
-  table.dialogCount = kDialogs.count;
-  table.menus = kMenus.data;
-  table.menuCount = kMenus.count;
+  table.strings = kLanguageTexts.strings.data;
+  table.stringCount = kLanguageTexts.strings.count;
+  table.dialogs = joined.dialogs.data();
+  table.dialogCount = static_cast<std::uint32_t>(joined.dialogs.size());
+  table.menus = joined.menus.data();
+  table.menuCount = static_cast<std::uint32_t>(joined.menus.size());
   table.accelTables = kAccelTables.data;
   table.accelTableCount = kAccelTables.count;
   table.helpTables = kHelpTables.data;
@@ -32,6 +33,8 @@ VantrelResourceTable MakeTable() {
 }  // namespace vantrel::resources
 
 extern "C" __attribute__((visibility("default"))) const VantrelResourceTable* VantrelResources() {
-  static const VantrelResourceTable table = vantrel::resources::MakeTable();
+  using namespace vantrel::resources;
+  static const JoinedTables joined = JoinTexts(kLanguageTexts);
+  static const VantrelResourceTable table = MakeTable(joined);
   return &table;
 }

@@ -1,5 +1,7 @@
-// The pieces a language library is made of. Each language folder defines
-// every part; module_entry.cpp joins them into the table the library exports.
+// The pieces a language library is made of. The layouts of dialogs and
+// menus, the accelerators, help tables and pictures are shared (shared/);
+// each language folder supplies only its texts (LanguageTexts), keyed by the
+// ids of ids/. module_entry.cpp joins them into the table the library exports.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +26,39 @@ constexpr Part<Entry> NoPart() {
   return {nullptr, 0};
 }
 
-extern const Part<VantrelStringEntry> kStrings;
-extern const Part<VantrelDialogTemplate> kDialogs;
-extern const Part<VantrelMenu> kMenus;
+// A text in a layout left to the language: its text table supplies it.
+inline constexpr const char* kLanguageText = nullptr;
+
+// The text of a dialog's title (control ids::kDialogTitle) or of one of its
+// controls. Dialog kEveryDialog gives a control's text in every dialog that
+// has no text of its own for it (OK, Cancel, Help).
+inline constexpr std::uint16_t kEveryDialog = 0;
+struct DialogText {
+  std::uint16_t dialog;
+  std::uint16_t control;
+  const char* text;
+};
+
+// The text of a menu item (a key label follows a tab).
+struct MenuText {
+  std::uint16_t menu;
+  std::uint16_t item;
+  const char* text;
+};
+
+// All a language supplies.
+struct LanguageTexts {
+  Part<VantrelStringEntry> strings;
+  Part<DialogText> dialogs;
+  Part<MenuText> menus;
+};
+
+// Each language folder defines this.
+extern const LanguageTexts kLanguageTexts;
+
+// The shared parts.
+extern const Part<VantrelDialogTemplate> kDialogLayouts;
+extern const Part<VantrelMenu> kMenuLayouts;
 extern const Part<VantrelAccelTable> kAccelTables;
 extern const Part<VantrelHelpTable> kHelpTables;
 extern const Part<VantrelHelpSubtable> kHelpSubtables;

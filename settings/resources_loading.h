@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ids/strings.h"
 #include "platform/resource_module.h"
 #include "settings/app_info.h"
 
@@ -21,9 +22,9 @@ inline constexpr const char* kEnglishLibrary = "DLLVntlE";
 // success LIBRARYHANDLE holds the library.
 bool LOADRESOURCES(APPINFO& info);
 
-// Strings 63 to 86 of the library: the names of the 24 style table entries
-// (line types, then colours), each at most 255 bytes.
-inline constexpr std::uint32_t kFirstStyleNameId = 63;
+// The 24 strings of the library from ids::kStrLineNone on: the names of the
+// style table entries (line types, then colours), each at most 255 bytes.
+inline constexpr std::uint32_t kFirstStyleNameId = ids::kStrLineNone;
 std::array<std::string, 24> LoadStyleTableNames(platform::HMODULE library);
 
 }  // namespace vantrel::settings

@@ -2,6 +2,7 @@
 #include "settings/style_table.h"
 
 #include "common/bounded_text.h"
+#include "ids/strings.h"
 
 namespace vantrel::settings {
 
@@ -15,9 +16,8 @@ TSTYLETABLE STYLETABLE = {{
 }};
 
 void FillStyleNames(const std::function<std::string(std::uint16_t stringId)>& loadString) {
-  constexpr std::uint16_t kFirstNameId = 63;
   for (std::size_t i = 0; i < kStyleEntries; ++i)
-    STYLETABLE[i].NAME = CutText(loadString(static_cast<std::uint16_t>(kFirstNameId + i)));
+    STYLETABLE[i].NAME = CutText(loadString(static_cast<std::uint16_t>(ids::kStrLineNone + i)));
 }
 
 void FillStyleNames(const std::array<std::string, kStyleEntries>& names) {

@@ -1,90 +1,93 @@
 // Identifiers of the setup program: its dialogs, controls, strings, pictures
-// and the messages between the worker and the progress dialog. Dialog and
-// string ids are the English ones; the German ones are 700 above.
+// and the messages between the worker and the progress dialog (numbers in
+// ids/setup.h).
 #pragma once
 #include <cstdint>
 
+#include "ids/controls.h"
+#include "ids/setup.h"
+
 namespace vantrel::setup {
 
-inline constexpr std::uint32_t kGermanOffset = 700;
+using ids::setup::kGermanOffset;
 
 // Dialogs.
-inline constexpr std::uint32_t kDlgLanguage = 301;  // the same for both languages
-inline constexpr std::uint32_t kDlgChoice = 302;
-inline constexpr std::uint32_t kDlgDirectory = 303;
-inline constexpr std::uint32_t kDlgInstallProgress = 304;
-inline constexpr std::uint32_t kDlgUninstallProgress = 305;
+using ids::setup::kDlgLanguage;
+using ids::setup::kDlgChoice;
+using ids::setup::kDlgDirectory;
+using ids::setup::kDlgInstallProgress;
+using ids::setup::kDlgUninstallProgress;
 
 // Controls.
-inline constexpr std::uint16_t kDidOk = 12324;
-inline constexpr std::uint16_t kDidCancel = 12325;  // also "~EXIT", "~Stop" and leaving setup
-inline constexpr std::uint16_t kBtnEnglish = 12390;
-inline constexpr std::uint16_t kBtnGerman = 12392;
-inline constexpr std::uint16_t kBtnInstall = 12399;
-inline constexpr std::uint16_t kBtnDeinstall = 12400;
-inline constexpr std::uint16_t kFieldDirectory = 12408;
-inline constexpr std::uint16_t kSliderProgress = 12420;
-inline constexpr std::uint16_t kTextStatus = 12421;
+using ids::kDidOk;
+using ids::kDidCancel;  // also "~EXIT", "~Stop" and leaving setup
+using ids::setup::kBtnEnglish;
+using ids::setup::kBtnGerman;
+using ids::setup::kBtnInstall;
+using ids::setup::kBtnDeinstall;
+using ids::setup::kFieldDirectory;
+using ids::setup::kSliderProgress;
+using ids::setup::kTextStatus;
 // Controls nobody addresses still need ids of their own.
-inline constexpr std::uint16_t kTextInfo = 101;
-inline constexpr std::uint16_t kTextInfoGerman = 102;
-inline constexpr std::uint16_t kBitmapLogo = 103;
+using ids::setup::kTextInfo;
+using ids::setup::kTextInfoGerman;
+using ids::setup::kBitmapLogo;
 
 // The slider's increments and the steps that fill it.
 inline constexpr long kSliderIncrements = 100;
 inline constexpr long kProgressSteps = 14;
 
 // Messages of the worker to the progress dialog.
-inline constexpr std::uint32_t SETUPPROGRESS = 4097;  // mp1: step number; the text waits in the dialog's mailbox
-inline constexpr std::uint32_t SETUPERROR = 4098;     // mp1: MakeLong(title id, text id); mp2: const std::string* appended
-inline constexpr std::uint32_t SETUPNOSTOP = 4099;    // disables "~Stop" from the worker
+using ids::setup::SETUPPROGRESS;
+using ids::setup::SETUPERROR;
+using ids::setup::SETUPNOSTOP;
 
 // Strings (English ids).
-inline constexpr std::uint32_t kStrError = 1;
-inline constexpr std::uint32_t kStrCannotOpenProfile = 2;
-inline constexpr std::uint32_t kStrDeinstallRequestTitle = 3;
-inline constexpr std::uint32_t kStrDeinstallRequestStart = 4;
-inline constexpr std::uint32_t kStrDeinstallRequestEnd = 5;
-inline constexpr std::uint32_t kStrInstallTitle = 6;
-inline constexpr std::uint32_t kStrExistingVersionStart = 7;
-inline constexpr std::uint32_t kStrExistingVersionEnd = 8;
-inline constexpr std::uint32_t kStrInvalidDirectory = 9;
-inline constexpr std::uint32_t kStrDirectoryNotCreated = 10;
-inline constexpr std::uint32_t kStrCreatingIni = 11;
-inline constexpr std::uint32_t kStrUpdatingProfile = 12;
-inline constexpr std::uint32_t kStrCopying = 13;
-inline constexpr std::uint32_t kStrInstallComplete = 14;
-inline constexpr std::uint32_t kStrDesktopObjects = 15;
-inline constexpr std::uint32_t kStrInstallBreak = 16;
-inline constexpr std::uint32_t kStrDeleting = 17;
-inline constexpr std::uint32_t kStrDeinstallComplete = 18;
-inline constexpr std::uint32_t kStrRemovingObject = 19;
-inline constexpr std::uint32_t kStrDeinstallBreak = 20;
-inline constexpr std::uint32_t kStrDeinstallTitle = 21;
-inline constexpr std::uint32_t kStrDeletingProfiles = 22;
-inline constexpr std::uint32_t kStrCleaningProfile = 23;
-inline constexpr std::uint32_t kStrInstallError = 24;
-inline constexpr std::uint32_t kStrCannotCopy = 25;
-inline constexpr std::uint32_t kStrCannotCreateObject = 26;
-inline constexpr std::uint32_t kStrCannotSetupProfile = 27;
-inline constexpr std::uint32_t kStrDeinstallError = 28;
-inline constexpr std::uint32_t kStrCannotDelete = 29;
-inline constexpr std::uint32_t kStrCannotDeleteObject = 30;
-inline constexpr std::uint32_t kStrCannotCleanProfile = 31;
+using ids::setup::kStrError;
+using ids::setup::kStrCannotOpenProfile;
+using ids::setup::kStrDeinstallRequestTitle;
+using ids::setup::kStrDeinstallRequestStart;
+using ids::setup::kStrDeinstallRequestEnd;
+using ids::setup::kStrInstallTitle;
+using ids::setup::kStrExistingVersionStart;
+using ids::setup::kStrExistingVersionEnd;
+using ids::setup::kStrInvalidDirectory;
+using ids::setup::kStrDirectoryNotCreated;
+using ids::setup::kStrCreatingIni;
+using ids::setup::kStrUpdatingProfile;
+using ids::setup::kStrCopying;
+using ids::setup::kStrInstallComplete;
+using ids::setup::kStrDesktopObjects;
+using ids::setup::kStrInstallBreak;
+using ids::setup::kStrDeleting;
+using ids::setup::kStrDeinstallComplete;
+using ids::setup::kStrRemovingObject;
+using ids::setup::kStrDeinstallBreak;
+using ids::setup::kStrDeinstallTitle;
+using ids::setup::kStrDeletingProfiles;
+using ids::setup::kStrCleaningProfile;
+using ids::setup::kStrInstallError;
+using ids::setup::kStrCannotCopy;
+using ids::setup::kStrCannotCreateObject;
+using ids::setup::kStrCannotSetupProfile;
+using ids::setup::kStrDeinstallError;
+using ids::setup::kStrCannotDelete;
+using ids::setup::kStrCannotDeleteObject;
+using ids::setup::kStrCannotCleanProfile;
 // Our own: the program could not be copied or deleted; the folder follows.
-inline constexpr std::uint32_t kStrInstallIncomplete = 32;
-inline constexpr std::uint32_t kStrDeinstallIncomplete = 33;
+using ids::setup::kStrInstallIncomplete;
+using ids::setup::kStrDeinstallIncomplete;
 // No text of the table: a message that shows only its appended text.
-inline constexpr std::uint32_t kStrNone = 0;
+using ids::setup::kStrNone;
 
 // Pictures.
-inline constexpr std::uint32_t kBmpEnglish = 701;
-inline constexpr std::uint32_t kBmpGerman = 702;
-inline constexpr std::uint32_t kBmpLogo = 703;
-inline constexpr std::uint32_t kPtrSetup = 801;
-inline constexpr std::uint32_t kPtrInstall = 802;
-inline constexpr std::uint32_t kPtrDeinstall = 803;
-inline constexpr std::uint32_t kPtrLeave = 804;
+using ids::setup::kBmpEnglish;
+using ids::setup::kBmpGerman;
+using ids::setup::kBmpLogo;
+using ids::setup::kPtrSetup;
+using ids::setup::kPtrInstall;
+using ids::setup::kPtrDeinstall;
+using ids::setup::kPtrLeave;
 
 // Message-box styles setup uses.
 inline constexpr std::uint32_t kStyleError = 0x0040;

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "ids/controls.h"
+#include "ids/strings.h"
 #include "platform/dialog.h"
 #include "platform/window_system.h"
 #include "settings/app_info.h"
@@ -11,8 +13,8 @@
 namespace vantrel::shell {
 
 namespace {
-constexpr std::uint16_t kVersionText = 16489;
-constexpr std::uint32_t kVersionString = 132;
+constexpr std::uint16_t kVersionText = ids::kCtlVersionText;
+constexpr std::uint32_t kVersionString = ids::kStrVersion;
 }  // namespace
 
 void ShowAboutDialog(platform::HWND owner, std::int16_t displayTime) {

@@ -3,13 +3,10 @@
 
 #include <memory>
 
-#include "curves/curve_errors.h"
-#include "curves/family_curve.h"
-#include "curves/func_curve.h"
-#include "curves/param_curve.h"
-#include "curves/polar_curve.h"
+#include "curves/curve_factory.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
+#include "shell/dialog_ids.h"
 #include "shell/function_dialogs.h"
 #include "shell/main_window.h"
 #include "view/graph_view.h"
@@ -17,8 +14,6 @@
 namespace vantrel::shell {
 
 namespace {
-
-using settings::TERMLIST;
 
 struct FunctionCommandSpec {
   std::uint16_t command;
@@ -28,38 +23,25 @@ struct FunctionCommandSpec {
 };
 
 constexpr FunctionCommandSpec kSpecs[] = {
-    {kCmdCreateFunction, 200, curves::kKindFunction, false},
-    {kCmdCreateFamily, 201, curves::kKindFamily, false},
-    {kCmdCreateParameter, 202, curves::kKindParameter, false},
-    {kCmdCreatePolar, 228, curves::kKindPolar, false},
-    {kCmdAddFunction, 200, curves::kKindFunction, true},
-    {kCmdAddFamily, 201, curves::kKindFamily, true},
-    {kCmdAddParameter, 202, curves::kKindParameter, true},
-    {kCmdAddPolar, 228, curves::kKindPolar, true},
+    {kCmdCreateFunction, kDlgFunction, curves::kKindFunction, false},
+    {kCmdCreateFamily, kDlgFamily, curves::kKindFamily, false},
+    {kCmdCreateParameter, kDlgParameter, curves::kKindParameter, false},
+    {kCmdCreatePolar, kDlgPolar, curves::kKindPolar, false},
+    {kCmdAddFunction, kDlgFunction, curves::kKindFunction, true},
+    {kCmdAddFamily, kDlgFamily, curves::kKindFamily, true},
+    {kCmdAddParameter, kDlgParameter, curves::kKindParameter, true},
+    {kCmdAddPolar, kDlgPolar, curves::kKindPolar, true},
 };
 
 // Builds the curve from entry 1 of the kind's term list(s); null when
 // building failed (the curve has shown its own message).
 std::unique_ptr<curves::TCURVE> BuildCurve(std::uint16_t kind) {
   const settings::TSETTINGS& settings = *settings::GSettings;
-  const settings::TTERMS& terms = settings.TERMS;
   try {
-    switch (kind) {
-      case curves::kKindFunction:
-        return std::make_unique<curves::TFUNCCURVE>(terms[TERMLIST::FUNCTION][0], nullptr, settings);
-      case curves::kKindFamily:
-        return std::make_unique<curves::TFAMILYCURVE>(terms[TERMLIST::FAMILY][0], nullptr, settings);
-      case curves::kKindParameter:
-        return std::make_unique<curves::TPARAMCURVE>(terms[TERMLIST::PARAMX][0], terms[TERMLIST::PARAMY][0],
-                                                     nullptr, settings);
-      case curves::kKindPolar:
-        return std::make_unique<curves::TPOLARCURVE>(terms[TERMLIST::POLAR][0], nullptr, settings);
-      default: return nullptr;
-    }
-  } catch (const curves::ESCHAUBILDEXCEPTION&) {
-    return nullptr;
+    return curves::CreateCurve(kind, curves::EnteredTerms(kind, settings.TERMS), settings);
   } catch (...) {
-    // Anything else raised while building is dropped the same way.
+    // ESCHAUBILDEXCEPTION: no curve exists; anything else raised while
+    // building is dropped the same way.
     return nullptr;
   }
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "curves/curve_environment.h"
+#include "ids/strings.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/help.h"
@@ -18,8 +19,8 @@
 namespace vantrel::shell {
 
 namespace {
-constexpr std::uint32_t kStartErrorTitle = 2;
-constexpr std::uint32_t kStartErrorText = 3;
+constexpr std::uint32_t kStartErrorTitle = ids::kStrError;
+constexpr std::uint32_t kStartErrorText = ids::kStrMainWindowError;
 
 // Qt message boxes whose buttons speak the language of the profile, once
 // it has been read.

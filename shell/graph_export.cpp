@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "curves/export_file.h"
+#include "ids/strings.h"
 #include "platform/file_dialog.h"
 #include "platform/own_strings.h"
 #include "platform/resource_module.h"
@@ -16,10 +17,10 @@ namespace vantrel::shell {
 
 namespace {
 
-constexpr std::uint32_t kTitleDataOutput = 106;
-constexpr std::uint32_t kTitleSecurityQuery = 107;
-constexpr std::uint32_t kTextOverwrite = 108;
-constexpr std::uint32_t kPlainTextName = 160;
+constexpr std::uint32_t kTitleDataOutput = ids::kStrDataOutput;
+constexpr std::uint32_t kTitleSecurityQuery = ids::kStrSecurityQuery;
+constexpr std::uint32_t kTextOverwrite = ids::kStrOverwrite;
+constexpr std::uint32_t kPlainTextName = ids::kStrPlainTextFormat;
 constexpr std::uint32_t kOwnTitleError = 1;
 constexpr std::uint32_t kOwnTextCannotWrite = platform::kOwnCannotWriteFile;
 

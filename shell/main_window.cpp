@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "curves/func_curve.h"
+#include "ids/strings.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "settings/app_info.h"
@@ -77,7 +78,7 @@ void TMAINWINDOW::CreateHelpInstance() {
   platform::HelpInit init;
   init.module = Library();
   init.helpTableId = kMainResources;
-  init.title = platform::LoadResourceString(Library(), 4);
+  init.title = platform::LoadResourceString(Library(), ids::kStrHelpTitle);
   init.fileName = GAppInfo ? GAppInfo->HELPFILENAME : std::string("HLPVntlE.HLP");
   init.workingPath = GAppInfo ? GAppInfo->WORKINGPATH : std::string();
   std::unique_ptr<platform::HelpInstance> instance;
@@ -87,7 +88,8 @@ void TMAINWINDOW::CreateHelpInstance() {
     titleArgs.ADDSTRING(std::to_string(rc));
     platform::TSTRINGLIST textArgs;
     textArgs.ADDSTRING(init.fileName);
-    platform::ShowMessageBox(0, Library(), 0, 5, 6, &titleArgs, &textArgs, 0, platform::kMbIconCritical);
+    platform::ShowMessageBox(0, Library(), 0, ids::kStrHelpErrorTitle, ids::kStrHelpFileError, &titleArgs, &textArgs, 0,
+                             platform::kMbIconCritical);
     return;
   }
   help_ = std::move(instance);
@@ -98,7 +100,7 @@ void TMAINWINDOW::CreateHelpInstance() {
 
 bool TMAINWINDOW::SETUPWINDOW() {
   platform::FRAMECREATE create;
-  create.title = platform::LoadResourceString(Library(), 1);
+  create.title = platform::LoadResourceString(Library(), ids::kStrCreator);
   create.module = Library();
   create.resourceId = kMainResources;
   create.menu = create.icon = create.accelerators = true;
@@ -171,8 +173,8 @@ void TMAINWINDOW::FORCERELAYOUT() {
 }
 
 bool TMAINWINDOW::CANCLOSE() {
-  return platform::ShowMessageBox(0, Library(), Handle(), 38, 39, nullptr, nullptr, 0,
-                                  platform::kMbYesNo | platform::kMbIconQuestion | platform::kMbMovable) ==
+  return platform::ShowMessageBox(0, Library(), Handle(), ids::kStrExitTitle, ids::kStrExitQuestion, nullptr,
+                                  nullptr, 0, platform::kMbYesNo | platform::kMbIconQuestion | platform::kMbMovable) ==
          platform::kMbidYes;
 }
 

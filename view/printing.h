@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/strings.h"
 #include "platform/dialog.h"
 #include "platform/msgbox.h"
 #include "platform/spooler.h"
@@ -14,16 +17,16 @@
 
 namespace vantrel::view {
 
-// Dialog 230 "Choose printer" and its controls.
-inline constexpr std::uint32_t kDlgChoosePrinter = 230;
-inline constexpr std::uint16_t kLbPrinterQueues = 16484;
-inline constexpr std::uint16_t kPbJobProperties = 16486;
+// The "Choose printer" dialog and its controls.
+using ids::kDlgChoosePrinter;
+inline constexpr std::uint16_t kLbPrinterQueues = ids::kCtlPrinterQueues;
+inline constexpr std::uint16_t kPbJobProperties = ids::kCtlJobProperties;
 // Strings of the language library.
-inline constexpr std::uint32_t kStrError = 2;
-inline constexpr std::uint32_t kStrNoPrinters = 126;          // "No printing devices found"
-inline constexpr std::uint32_t kStrQueryPrintersFailed = 127; // "Could not query printers"
-inline constexpr std::uint32_t kStrDocumentName = 128;        // "Vantrel graph"
-inline constexpr std::uint32_t kStrNoPaperForm = 130;         // "No legal paper form found"
+using ids::kStrError;
+using ids::kStrNoPrinters;           // "No printing devices found"
+using ids::kStrQueryPrintersFailed;  // "Could not query printers"
+using ids::kStrDocumentName;         // "Vantrel graph"
+using ids::kStrNoPaperForm;          // "No legal paper form found"
 
 // What the printer choice dialog hands to the print command.
 struct PRINTERCHOICE {

@@ -1,25 +1,28 @@
-// Command ids the views switch on and off or answer.
+// Command ids the views switch on and off or answer (numbers in ids/).
 #pragma once
 #include <cstdint>
 
+#include "ids/commands.h"
+#include "ids/messages.h"
+
 namespace vantrel::view {
 
-inline constexpr std::uint16_t kCmdRoots = 16789;
-inline constexpr std::uint16_t kCmdTurningPoints = 16790;
-inline constexpr std::uint16_t kCmdSaddlePoints = 16791;
-inline constexpr std::uint16_t kCmdErrors = 16792;
-inline constexpr std::uint16_t kCmdIntegral = 16793;
-inline constexpr std::uint16_t kCmdShowCoords = 16795;  // SHOWCOORDS
-inline constexpr std::uint16_t kCmdPrint = 16798;
-inline constexpr std::uint16_t kCmdZoomIn = 16799;
-inline constexpr std::uint16_t kCmdZoomOut = 16800;
-inline constexpr std::uint16_t kCmdExport = 16801;
-inline constexpr std::uint16_t kCmdAddGraphMenu = 16806;
-inline constexpr std::uint16_t kCmdQueryGraph = 17385;   // QUERYGRAPH
-inline constexpr std::uint16_t kCmdRatioRange = 17386;   // RATIORANGE
-inline constexpr std::uint16_t kCmdMinMaxRange = 17387;  // MINMAXRANGE
+using ids::kCmdRoots;
+using ids::kCmdTurningPoints;
+using ids::kCmdSaddlePoints;
+using ids::kCmdErrors;
+using ids::kCmdIntegral;
+using ids::kCmdShowCoords;  // SHOWCOORDS
+using ids::kCmdPrint;
+using ids::kCmdZoomIn;
+using ids::kCmdZoomOut;
+using ids::kCmdExport;
+using ids::kCmdAddGraphMenu;
+using ids::kCmdQueryGraph;   // QUERYGRAPH
+using ids::kCmdRatioRange;   // RATIORANGE
+using ids::kCmdMinMaxRange;  // MINMAXRANGE
 
-inline constexpr std::uint16_t kPopupMenu = 113;  // the views' popup menu
+using ids::kPopupMenu;  // the views' popup menu
 inline constexpr std::uint32_t kStatusFieldRange = 4;
 
 }  // namespace vantrel::view

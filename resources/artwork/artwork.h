@@ -1,31 +1,33 @@
-// The program's own pictures, compiled into it: the logo (715), the graph
-// pointer (901) and the toolbar bitmaps (702 to 714). Standard library only;
+// The program's own pictures, compiled into it: the logo, the graph pointer
+// and the toolbar bitmaps (ids in ids/pictures.h). Standard library only;
 // decoding is the platform's job.
 #pragma once
 #include <cstdint>
 #include <span>
 
+#include "ids/pictures.h"
+
 namespace vantrel::artwork {
 
-inline constexpr std::uint32_t kLogoBitmap = 715;  // 488 x 186
-inline constexpr std::uint32_t kGraphPointer = 901;  // 32 x 32, hot spot 15,15
+using ids::kLogoBitmap;  // 488 x 186
+using ids::kGraphPointer;  // 32 x 32, hot spot 15,15
 inline constexpr std::int32_t kGraphPointerHotX = 15;
 inline constexpr std::int32_t kGraphPointerHotY = 15;  // from the top row
 
 // Toolbar bitmaps: 20 x 20 logical pixels.
-inline constexpr std::uint32_t kExitBitmap = 702;
-inline constexpr std::uint32_t kHelpContentsBitmap = 703;
-inline constexpr std::uint32_t kExportBitmap = 704;
-inline constexpr std::uint32_t kFunctionBitmap = 705;
-inline constexpr std::uint32_t kFunctionFamilyBitmap = 706;
-inline constexpr std::uint32_t kParameterFunctionBitmap = 707;
-inline constexpr std::uint32_t kRangesBitmap = 708;
-inline constexpr std::uint32_t kColorsBitmap = 709;
-inline constexpr std::uint32_t kOptionsBitmap = 710;
-inline constexpr std::uint32_t kZoomInBitmap = 711;
-inline constexpr std::uint32_t kZoomOutBitmap = 712;
-inline constexpr std::uint32_t kPolarFunctionBitmap = 713;
-inline constexpr std::uint32_t kPrintBitmap = 714;
+using ids::kExitBitmap;
+using ids::kHelpContentsBitmap;
+using ids::kExportBitmap;
+using ids::kFunctionBitmap;
+using ids::kFunctionFamilyBitmap;
+using ids::kParameterFunctionBitmap;
+using ids::kRangesBitmap;
+using ids::kColorsBitmap;
+using ids::kOptionsBitmap;
+using ids::kZoomInBitmap;
+using ids::kZoomOutBitmap;
+using ids::kPolarFunctionBitmap;
+using ids::kPrintBitmap;
 inline constexpr std::int32_t kToolbarBitmapSize = 20;
 
 // The PNG data of a picture; empty for an id the program does not have.

@@ -1,8 +1,9 @@
-// Bitmap 700 (the logo of the About dialog, 360 x 270) and icon 1000 (the
-// program icon, 64 x 64), the same in both languages. The PNG files beside
-// this file are made by resources/artwork/draw_library_pictures.cpp.
+// The logo of the About dialog and the program icon, the same in every
+// language; no pointers (the program's own pointer is in artwork/). The PNG
+// files beside this file are made by resources/artwork/draw_library_pictures.cpp.
 #include <iterator>
 
+#include "ids/pictures.h"
 #include "resources/resource_parts.h"
 
 extern const unsigned char vantrel_library_logo_700[];
@@ -15,16 +16,17 @@ namespace vantrel::resources {
 namespace {
 
 const VantrelBinaryResource kBitmapList[] = {
-    {700, vantrel_library_logo_700, static_cast<std::uint32_t>(vantrel_library_logo_700_size)},
+    {ids::kAboutLogoBitmap, vantrel_library_logo_700, static_cast<std::uint32_t>(vantrel_library_logo_700_size)},
 };
 
 const VantrelBinaryResource kIconList[] = {
-    {1000, vantrel_library_icon_1000, static_cast<std::uint32_t>(vantrel_library_icon_1000_size)},
+    {ids::kProgramIcon, vantrel_library_icon_1000, static_cast<std::uint32_t>(vantrel_library_icon_1000_size)},
 };
 
 }  // namespace
 
 const Part<VantrelBinaryResource> kBitmaps = PartOf(kBitmapList);
 const Part<VantrelBinaryResource> kIcons = PartOf(kIconList);
+const Part<VantrelBinaryResource> kPointers = NoPart<VantrelBinaryResource>();
 
 }  // namespace vantrel::resources

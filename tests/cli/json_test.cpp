@@ -157,6 +157,31 @@ TEST_F(JsonOutput, IntersectAndTableHoldTheirRows) {
   EXPECT_EQ(table["failures"][0], J("{\"row\": 0, \"column\": \"f(x)\", \"code\": 120,                                                   \"message\": \"Error 120 (pos. 6): Negative truncate\"}"));
 }
 
+TEST_F(JsonOutput, TheCurveHeadNamesEveryKindWithItsTermsAndRange) {
+  struct Case {
+    std::vector<std::string> curve;
+    const char* head;  // "curve" and the kind's own range
+  } cases[] = {
+      {{"--function", "x"}, R"({"curve": {"kind": "function", "terms": ["x"]}})"},
+      {{"--family", "x*t"},
+       R"({"curve": {"kind": "family", "terms": ["x*t"]}, "t_range": {"min": -3, "max": 3, "step": 1.5}})"},
+      {{"--param", "t", "2*t"}, R"({"curve": {"kind": "param", "terms": ["t", "2*t"]}, "t_range": [0, 2]})"},
+      {{"--polar", "phi"}, R"({"curve": {"kind": "polar", "terms": ["phi"]}, "phi_range": [-1, 1]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.curve[0]);
+    std::vector<std::string> args{"errors", "--json", "--t", "-3", "3", "1.5", "--param-t", "0", "2", "--phi", "-1", "1"};
+    args.insert(args.end(), c.curve.begin(), c.curve.end());
+    const CliResult r = Run(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Json document = Json::parse(r.out);
+    const Json head = Json::parse(c.head);
+    EXPECT_EQ(document["command"], "errors");
+    for (const auto& [key, value] : head.items()) EXPECT_EQ(document[key], value) << key;
+    for (const char* range : {"t_range", "phi_range"}) EXPECT_EQ(document.contains(range), head.contains(range)) << range;
+  }
+}
+
 TEST_F(JsonOutput, ErrorsGoToStderrAsJson) {
   struct Case {
     std::vector<std::string> args;

@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "curve_fixture.h"
-#include "curves/family_curve.h"
-#include "curves/func_curve.h"
-#include "curves/param_curve.h"
-#include "curves/polar_curve.h"
+#include "curves/curve_factory.h"
 #include "curves/sampling.h"
 #include "curves/sampling_workers.h"
 #include "engine/parser.h"
@@ -127,7 +124,7 @@ TEST_F(BlockSampling, FunctionCurvesWithTheirDerivativesAreSampledAsOneByOne) {
     settings.RANGES.XY.XMax = c.xMax;
     settings.OPTIONS.VALUES = c.values;
     appInfo.DERIVATIONSET = c.derivatives;
-    Compare(c.term, [&] { return std::make_unique<TFUNCCURVE>(c.term, nullptr, settings); });
+    Compare(c.term, [&] { return CreateCurve(kKindFunction, {c.term}, settings); });
   }
 }
 
@@ -146,7 +143,7 @@ TEST_F(BlockSampling, FamiliesAreSampledAsOneByOneOnOneThreadAndOnMany) {
   for (const Case& c : cases) {
     settings.RANGES.FAMILY = {c.tMin, c.tMax, c.tStep};
     settings.OPTIONS.VALUES = c.values;
-    const auto make = [&] { return std::make_unique<TFAMILYCURVE>(c.term, nullptr, settings); };
+    const auto make = [&] { return CreateCurve(kKindFamily, {c.term}, settings); };
     const Snapshot oneByOne = Sampled(TSamplingMode::PerSample, make);
     for (std::size_t threads : {1, 2, 5}) {
       SetSamplingThreads(threads);
@@ -166,9 +163,9 @@ TEST_F(BlockSampling, ParameterAndPolarCurvesAreSampledAsOneByOne) {
                                   {"sqrt(t)*ln(t)", "sqrt(t)*ln(t)+1"}};
   for (const auto& pair : pairs)
     Compare(std::string(pair[0]) + ", " + pair[1],
-            [&] { return std::make_unique<TPARAMCURVE>(pair[0], pair[1], nullptr, settings); });
+            [&] { return CreateCurve(kKindParameter, {pair[0], pair[1]}, settings); });
   for (const char* term : {"1", "1/(phi-2)", "sqrt(phi)*sin(3*phi)", "ln(phi-6)"})
-    Compare(term, [&] { return std::make_unique<TPOLARCURVE>(term, nullptr, settings); });
+    Compare(term, [&] { return CreateCurve(kKindPolar, {term}, settings); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
 #include "curves/polar_curve.h"
+#include "ids/commands.h"
 
 namespace vantrel::curves::testing {
 namespace {
@@ -28,10 +29,12 @@ class Commands : public CurveTest {
 
 TEST_F(Commands, OnlyTheFunctionCurveOffersTheAnalyses) {
   settings::GApplication = &application;
-  const std::map<std::uint16_t, bool> function{{16801, true}, {16792, true}, {16789, true},
-                                               {16790, true}, {16791, true}, {16793, true}};
-  const std::map<std::uint16_t, bool> other{{16801, true}, {16792, true}, {16789, false},
-                                            {16790, false}, {16791, false}, {16793, false}};
+  const std::map<std::uint16_t, bool> function{{ids::kCmdExport, true},        {ids::kCmdErrors, true},
+                                               {ids::kCmdRoots, true},         {ids::kCmdTurningPoints, true},
+                                               {ids::kCmdSaddlePoints, true},  {ids::kCmdIntegral, true}};
+  const std::map<std::uint16_t, bool> other{{ids::kCmdExport, true},        {ids::kCmdErrors, true},
+                                            {ids::kCmdRoots, false},        {ids::kCmdTurningPoints, false},
+                                            {ids::kCmdSaddlePoints, false}, {ids::kCmdIntegral, false}};
   TFUNCCURVE f("x", nullptr, settings);
   f.SETCOMMANDS();
   EXPECT_EQ(states, function);

@@ -1,6 +1,7 @@
 #include "curve_fixture.h"
 
 #include "engine/parser.h"
+#include "ids/controls.h"
 
 namespace vantrel::curves::testing {
 
@@ -38,7 +39,7 @@ void CurveTest::TearDown() {
 }
 
 std::vector<std::string> CurveTest::ListLines(const platform::ScriptDialogService::Shown& shown) {
-  const platform::ControlState* list = shown.StartControl(16484);
+  const platform::ControlState* list = shown.StartControl(ids::kCtlResultList);
   return list == nullptr ? std::vector<std::string>{} : list->items;
 }
 

@@ -5,6 +5,8 @@
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
 #include "curves/polar_curve.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::curves::testing {
 namespace {
@@ -19,9 +21,9 @@ TEST_F(ErrorList, FunctionWithDerivativeNumbersOnAcrossBlocks) {
   curve.SHOWERRORS();
   ASSERT_EQ(Dialogs().size(), 1u);
   const auto& shown = Dialogs()[0];
-  EXPECT_EQ(shown.dialogId, 205);
+  EXPECT_EQ(shown.dialogId, ids::kDlgErrors);
   EXPECT_EQ(shown.title, "1 errors");
-  EXPECT_EQ(FieldText(shown, 16486), "sqrt(x+1)");
+  EXPECT_EQ(FieldText(shown, ids::kCtlTerm), "sqrt(x+1)");
   const std::vector<std::string> lines = ListLines(shown);
   ASSERT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0], "");
@@ -76,9 +78,9 @@ TEST_F(ErrorList, ParameterCurveNamesTheFailingCoordinate) {
   TPARAMCURVE curve("1/(t-3)", "1/(t-1)", nullptr, settings);
   curve.SHOWERRORS();
   const auto& shown = Dialogs()[0];
-  EXPECT_EQ(shown.dialogId, 206);
-  EXPECT_EQ(FieldText(shown, 16486), "1/(t-3)");
-  EXPECT_EQ(FieldText(shown, 16488), "1/(t-1)");
+  EXPECT_EQ(shown.dialogId, ids::kDlgParamErrors);
+  EXPECT_EQ(FieldText(shown, ids::kCtlTerm), "1/(t-3)");
+  EXPECT_EQ(FieldText(shown, ids::kCtlTermY), "1/(t-1)");
   EXPECT_EQ(shown.title, "2 errors");
   EXPECT_EQ(ListLines(shown), (std::vector<std::string>{"No. 1: y(t = 1.000000)", "  Error 107 (pos. 4): Division by zero",
                                                          "No. 2: x(t = 3.000000)", "  Error 107 (pos. 4): Division by zero"}));
@@ -90,7 +92,7 @@ TEST_F(ErrorList, PolarCurveListsPhi) {
   TPOLARCURVE curve("sqrt(phi-1)", nullptr, settings);
   curve.SHOWERRORS();
   const auto& shown = Dialogs()[0];
-  EXPECT_EQ(shown.dialogId, 205);
+  EXPECT_EQ(shown.dialogId, ids::kDlgErrors);
   EXPECT_EQ(ListLines(shown), (std::vector<std::string>{"No. 1: f(phi = 0.000000)", "  Error 120 (pos. 6): Negative truncate",
                                                          "No. 2: f(phi = 0.500000)", "  Error 120 (pos. 6): Negative truncate"}));
 }

@@ -19,6 +19,8 @@
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
 #include "curves/polar_curve.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::curves::testing {
 namespace {
@@ -35,9 +37,12 @@ class Export : public CurveTest {
     std::filesystem::remove_all(dir_);
     CurveTest::TearDown();
   }
-  // Answers dialog 223 with the separator given as an ASCII code.
+  // Answers the export options dialog with the separator given as an ASCII code.
   void Separator(int code) {
-    dialogs_->Queue(platform::DialogScript(223).Click(16485).Spin(16488, code).Press(12324));
+    dialogs_->Queue(platform::DialogScript(ids::kDlgExportOptions)
+                        .Click(ids::kCtlSepAsciiCode)
+                        .Spin(ids::kCtlSepCodeSpin, code)
+                        .Press(ids::kDidOk));
   }
   std::string Contents() const {
     std::ifstream in(file_, std::ios::binary);
@@ -89,8 +94,8 @@ TEST_F(Export, SineWithTheDefaultSettings) {
   EXPECT_EQ(rest, expected);
   EXPECT_EQ(lines.back(), "6.00000;-0.27942");
   ASSERT_EQ(Dialogs().size(), 1u);
-  EXPECT_EQ(Dialogs()[0].dialogId, 223);
-  EXPECT_EQ(Dialogs()[0].StartControl(16486)->check, 1) << "TAB is preselected";
+  EXPECT_EQ(Dialogs()[0].dialogId, ids::kDlgExportOptions);
+  EXPECT_EQ(Dialogs()[0].StartControl(ids::kCtlSepTab)->check, 1) << "TAB is preselected";
 }
 
 TEST_F(Export, DateAndTimeAreWrittenWithoutLeadingZeros) {
@@ -118,12 +123,18 @@ TEST_F(Export, TabIsTheDefaultAnswerAndRangesKeepTheSemicolon) {
 TEST_F(Export, CharacterFieldAndItsEmptyCase) {
   TFUNCCURVE curve("x", nullptr, settings);
   settings.OPTIONS.VALUES = 2;
-  dialogs_->Queue(platform::DialogScript(223).Click(16487).Type(16489, "|").Press(12324));
+  dialogs_->Queue(platform::DialogScript(ids::kDlgExportOptions)
+                      .Click(ids::kCtlSepCharacter)
+                      .Type(ids::kCtlSepCharField, "|")
+                      .Press(ids::kDidOk));
   ASSERT_TRUE(Write(curve));
   EXPECT_NE(Contents().find("SEPARATOR: |\r\n"), std::string::npos);
 
   std::filesystem::remove(file_);
-  dialogs_->Queue(platform::DialogScript(223).Click(16487).Type(16489, "").Press(12324));
+  dialogs_->Queue(platform::DialogScript(ids::kDlgExportOptions)
+                      .Click(ids::kCtlSepCharacter)
+                      .Type(ids::kCtlSepCharField, "")
+                      .Press(ids::kDidOk));
   ASSERT_TRUE(Write(curve));
   EXPECT_NE(Contents().find(std::string("SEPARATOR: \0\r\n", 14)), std::string::npos);
   EXPECT_NE(Contents().find(std::string("-6.00000\0-6.00000\r\n", 19)), std::string::npos);
@@ -131,7 +142,7 @@ TEST_F(Export, CharacterFieldAndItsEmptyCase) {
 
 TEST_F(Export, CancelOrAnotherFormatWritesNothing) {
   TFUNCCURVE curve("x", nullptr, settings);
-  dialogs_->Queue(platform::DialogScript(223).Press(12325));
+  dialogs_->Queue(platform::DialogScript(ids::kDlgExportOptions).Press(ids::kDidCancel));
   appInfo.EXPORTSEPARATOR = '#';
   EXPECT_TRUE(Write(curve));
   EXPECT_FALSE(std::filesystem::exists(file_));
@@ -144,7 +155,7 @@ TEST_F(Export, CancelOrAnotherFormatWritesNothing) {
 TEST_F(Export, CancelLeavesAnExistingFileAsItWas) {
   std::ofstream(file_, std::ios::binary) << "old contents";
   TFUNCCURVE curve("x", nullptr, settings);
-  dialogs_->Queue(platform::DialogScript(223).Press(12325));
+  dialogs_->Queue(platform::DialogScript(ids::kDlgExportOptions).Press(ids::kDidCancel));
   EXPECT_EQ(ExportCurvesToFile(&curve, 0, file_), TExportOutcome::NothingWritten);
   EXPECT_EQ(Contents(), "old contents");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);

@@ -6,6 +6,8 @@
 #include "curve_fixture.h"
 #include "curves/func_curve.h"
 #include "curves/integral.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::curves::testing {
 namespace {
@@ -18,11 +20,11 @@ TEST_F(Integral, OfXFromZeroToTen) {
   curve.SHOWINTEGRAL();
   ASSERT_EQ(Dialogs().size(), 1u);
   const auto& shown = Dialogs()[0];
-  EXPECT_EQ(shown.dialogId, 207);
-  EXPECT_EQ(FieldText(shown, 16486), "x");
-  EXPECT_EQ(FieldText(shown, 16487), "0.000000");
-  EXPECT_EQ(FieldText(shown, 16489), "10.000000");
-  EXPECT_EQ(FieldText(shown, 16490), "50.000000");
+  EXPECT_EQ(shown.dialogId, ids::kDlgIntegral);
+  EXPECT_EQ(FieldText(shown, ids::kCtlTerm), "x");
+  EXPECT_EQ(FieldText(shown, ids::kCtlLowerBound), "0.000000");
+  EXPECT_EQ(FieldText(shown, ids::kCtlUpperBound), "10.000000");
+  EXPECT_EQ(FieldText(shown, ids::kCtlIntegralValue), "50.000000");
 }
 
 // Builds a list by hand: y values, failed where rc is not 0, x = index.
@@ -72,9 +74,9 @@ TEST_F(Integral, SquareRootCountsOnlyTheNonNegativeSamples) {
   const double expected = h * (sum - first / 2 - last / 2);
   curve.SHOWINTEGRAL();
   ASSERT_EQ(Dialogs().size(), 1u);
-  EXPECT_EQ(FieldText(Dialogs()[0], 16490), FormatFixed(expected, 6));
+  EXPECT_EQ(FieldText(Dialogs()[0], ids::kCtlIntegralValue), FormatFixed(expected, 6));
   EXPECT_NEAR(expected, 2.0 / 3 * std::pow(6.0, 1.5), 0.05);
-  EXPECT_EQ(FieldText(Dialogs()[0], 16487), "-6.000000");
+  EXPECT_EQ(FieldText(Dialogs()[0], ids::kCtlLowerBound), "-6.000000");
 }
 
 TEST_F(Integral, TooFewSamplesShowNothing) {

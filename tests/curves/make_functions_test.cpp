@@ -4,6 +4,7 @@
 
 #include "curve_fixture.h"
 #include "curves/curve_errors.h"
+#include "curves/curve_factory.h"
 #include "curves/family_curve.h"
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
@@ -18,31 +19,32 @@ using MakeFunctions = CurveTest;
 
 TEST_F(MakeFunctions, ATermThatDoesNotParseMakesNoCurveOfAnyKind) {
   struct Case {
-    const char* kind;
-    std::function<void()> make;
+    const char* name;
+    std::uint16_t kind;
+    std::vector<std::string> terms;
     std::string text;
   };
   const Case cases[] = {
-      {"function", [&] { TFUNCCURVE c("sin(x", nullptr, settings); }, "Error 106"},
-      {"family", [&] { TFAMILYCURVE c("x+y", nullptr, settings); }, "Error 101"},
-      {"parameter x", [&] { TPARAMCURVE c("foo(t)", "t", nullptr, settings); }, "Error 110"},
-      {"parameter y", [&] { TPARAMCURVE c("t", "x", nullptr, settings); }, "Error 101"},
-      {"polar", [&] { TPOLARCURVE c("1/0", nullptr, settings); }, "Error 107"},
+      {"function", kKindFunction, {"sin(x"}, "Error 106"},
+      {"family", kKindFamily, {"x+y"}, "Error 101"},
+      {"parameter x", kKindParameter, {"foo(t)", "t"}, "Error 110"},
+      {"parameter y", kKindParameter, {"t", "x"}, "Error 101"},
+      {"polar", kKindPolar, {"1/0"}, "Error 107"},
   };
   for (const Case& c : cases) {
     boxes_->Clear();
     try {
-      c.make();
-      ADD_FAILURE() << c.kind << ": a curve was made";
+      CreateCurve(c.kind, c.terms, settings);
+      ADD_FAILURE() << c.name << ": a curve was made";
     } catch (const ESCHAUBILDINITFAILED& e) {
       EXPECT_STREQ(e.what(), "VANTREL: Could not initialize graph");
     }
-    ASSERT_EQ(Boxes().size(), 1u) << c.kind;
+    ASSERT_EQ(Boxes().size(), 1u) << c.name;
     EXPECT_EQ(Boxes()[0].box.title, "Parsing error: Invalid function term");
-    EXPECT_EQ(Boxes()[0].box.text.rfind(c.text, 0), 0u) << c.kind << ": " << Boxes()[0].box.text;
+    EXPECT_EQ(Boxes()[0].box.text.rfind(c.text, 0), 0u) << c.name << ": " << Boxes()[0].box.text;
     EXPECT_EQ(Boxes()[0].box.style, 0x40u);
     // x(t) made before y(t) failed is released again.
-    EXPECT_EQ(engine::GlobalParser().PFUNCLIST, nullptr) << c.kind;
+    EXPECT_EQ(engine::GlobalParser().PFUNCLIST, nullptr) << c.name;
   }
 }
 

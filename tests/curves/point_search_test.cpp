@@ -7,6 +7,8 @@
 #include "curve_fixture.h"
 #include "curves/func_curve.h"
 #include "curves/zero_search.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::curves::testing {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(PointSearch, FindsTheExpectedPoints) {
     }
     ASSERT_EQ(Dialogs().size(), before + 1) << c.term;
     const auto& shown = Dialogs().back();
-    EXPECT_EQ(shown.dialogId, 204);
+    EXPECT_EQ(shown.dialogId, ids::kDlgPointResult);
     const std::vector<std::string> lines = ListLines(shown);
     ASSERT_EQ(lines.size(), c.expected.size()) << c.term << " " << shown.title;
     for (std::size_t j = 0; j < lines.size(); ++j) {
@@ -58,7 +60,7 @@ TEST_F(PointSearch, FindsTheExpectedPoints) {
       const double x = ParseDouble(line.substr(open + 1, bar - open - 1)).value_or(NAN);
       EXPECT_NEAR(x, c.expected[j], 1e-7) << c.term << ": " << line;
     }
-    EXPECT_EQ(FieldText(shown, 16486), c.term);
+    EXPECT_EQ(FieldText(shown, ids::kCtlTerm), c.term);
   }
   EXPECT_TRUE(Boxes().empty());
 }

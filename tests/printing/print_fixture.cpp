@@ -1,6 +1,6 @@
 #include "print_fixture.h"
 
-#include "curves/func_curve.h"
+#include "curves/curve_factory.h"
 
 namespace vantrel::testing {
 
@@ -42,7 +42,7 @@ std::unique_ptr<view::TGRAPHVIEW> PrintTest::MakeGraph(std::int32_t width, std::
                                                        const std::string& term) {
   hosts_.push_back(std::make_unique<view::FixedSizeHost>(width, height));
   auto graph = std::make_unique<view::TGRAPHVIEW>(*hosts_.back(), "Vantrel", settings,
-                                                  std::make_unique<curves::TFUNCCURVE>(term, nullptr, settings));
+                                                  curves::CreateCurve(curves::kKindFunction, {term}, settings));
   graph->RESCALE();
   return graph;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/setup/setup_environment.h"
+#include "tests/setup/setup_script.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 using vantrel::testing::ReadFile;
 using vantrel::testing::SetupEnvironment;
 using vantrel::testing::WriteFile;
+using vantrel::testing::InstallInto;
+using vantrel::testing::Press;
+using vantrel::testing::UninstallIn;
 
 struct Output {
   int status = -1;
@@ -113,14 +117,14 @@ TEST_F(SetupCli, InstallIntoAReadOnlyFolderSaysItIsIncomplete) {
   fs::create_directory(target);
   if (::geteuid() == 0) GiveToNobody(env_.Root());
   ASSERT_EQ(::chmod(target.c_str(), 0555), 0);
-  const Output install = SetupAsUser("12390\n12399\n12408=" + target.string() + "\n12324\n" + Repeated("1\n", 12));
+  const Output install = SetupAsUser(InstallInto(target.string()) + Repeated("1\n", 12));
   ExpectIncompleteInstall(install, target.string(), env_);
   EXPECT_EQ(Errors(), "");
   EXPECT_TRUE(fs::is_empty(target));
 }
 
 TEST_F(SetupCli, InstallIntoTheRootFolderAsANormalUserSaysItIsIncomplete) {
-  const Output install = SetupAsUser("12390\n12399\n12408=/\n12324\n" + Repeated("1\n", 12));
+  const Output install = SetupAsUser(InstallInto("/") + Repeated("1\n", 12));
   ExpectIncompleteInstall(install, "/", env_);
   EXPECT_EQ(Errors(), "");
   EXPECT_FALSE(fs::exists("/vantrel"));
@@ -130,7 +134,7 @@ TEST_F(SetupCli, InstallIntoTheRootFolderAsANormalUserSaysItIsIncomplete) {
 TEST_F(SetupCli, FieldTextLongerThanTheFieldIsAScriptFault) {
   const std::string target = (env_.Root() / std::string(300 - env_.Root().string().size() - 1, 'd')).string();
   ASSERT_EQ(target.size(), 300u);
-  const Output install = Setup("12390\n12399\n12408=" + target + "\n12324\n1\n");
+  const Output install = Setup(InstallInto(target) + "1\n");
   EXPECT_EQ(install.status, 2);
   EXPECT_NE(Errors().find("vantrel-setup: script: dialog 303: line 3: the text for entry field 12408 is 300 bytes "
                           "long, longer than the field's 255; setup ended without doing anything more\n"),
@@ -144,14 +148,14 @@ TEST_F(SetupCli, FieldTextLongerThanTheFieldIsAScriptFault) {
 
   // At the limit it is taken.
   const std::string fits = target.substr(0, 255);
-  const Output taken = Setup("12390\n12399\n12408=" + fits + "\n12324\n1\n");
+  const Output taken = Setup(InstallInto(fits) + "1\n");
   EXPECT_EQ(taken.status, 0) << Errors();
   EXPECT_TRUE(fs::exists(fs::path(fits) / "vantrel"));
 }
 
 TEST_F(SetupCli, InstallsIntoAFolderWithSpacesQuotesAndUmlautsAndUninstalls) {
   const fs::path target = env_.Root() / "my \"odd\" $dir ü";
-  const Output install = Setup("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  const Output install = Setup(InstallInto(target.string()) + "1\n");
   EXPECT_EQ(install.status, 0) << Errors();
   EXPECT_EQ(install.out,
             "301\tVantrel v2.1 Beta 3 Setup\tSelect your language. Press \"EXIT\" to abort. Wählen Sie Ihre Sprache. "
@@ -175,7 +179,7 @@ TEST_F(SetupCli, InstallsIntoAFolderWithSpacesQuotesAndUmlautsAndUninstalls) {
   EXPECT_EQ(validate.status, 0) << validate.out;
   EXPECT_EQ(validate.out, "");
 
-  const Output uninstall = Setup("12390\n12400\n6\n1\n1\n");
+  const Output uninstall = Setup(UninstallIn() + "6\n1\n1\n");
   EXPECT_EQ(uninstall.status, 0) << Errors();
   EXPECT_NE(uninstall.out.find("message\tDeinstallation error\tCould not delete this file: Vantrel.INI\n"),
             std::string::npos);
@@ -186,11 +190,11 @@ TEST_F(SetupCli, InstallsIntoAFolderWithSpacesQuotesAndUmlautsAndUninstalls) {
 }
 
 TEST_F(SetupCli, ExitCodesTellScriptFaultsAndWrongUse) {
-  const Output exitAtOnce = Setup("12325\n");
+  const Output exitAtOnce = Setup(Press(vantrel::setup::kDidCancel));
   EXPECT_EQ(exitAtOnce.status, 0) << Errors();
   EXPECT_FALSE(fs::exists(env_.UserProfile())) << "leaving at the language choice touches no profile";
 
-  const Output missing = Setup("12390\n");
+  const Output missing = Setup(Press(vantrel::setup::kBtnEnglish));
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(Errors().find("vantrel-setup: script: dialog 302: no answer; took Cancel"), std::string::npos) << Errors();
 

@@ -16,6 +16,7 @@
 #include "setup/progress.h"
 #include "setup/script_answers.h"
 #include "setup/sequences.h"
+#include "setup/setup_ids.h"
 #include "tests/setup/setup_environment.h"
 
 namespace vantrel::setup {
@@ -44,7 +45,10 @@ TEST(InstalledFiles, ServeThePlottersStartUp) {
   const fs::path target = env.Root() / "Installiert";
   std::ostringstream shown, faults;
   {
-    ScriptAnswers answers({"12392", "12399", "12408=" + target.string(), "12324", "1"}, shown, faults);
+    const auto id = [](std::uint32_t number) { return std::to_string(number); };
+    ScriptAnswers answers(
+        {id(kBtnGerman), id(kBtnInstall), id(kFieldDirectory) + "=" + target.string(), id(kDidOk), "1"}, shown,
+        faults);
     answers.SetWorkDialog(IsProgressDialog);
     platform::ScopedDialogService dialogs(answers.MakeDialogService());
     platform::ScopedMessageBoxService boxes(answers.MakeMessageBoxService());

@@ -23,6 +23,7 @@
 #include "setup/script_answers.h"
 #include "setup/sequences.h"
 #include "tests/setup/setup_environment.h"
+#include "tests/setup/setup_script.h"
 
 namespace vantrel::setup {
 namespace {
@@ -31,6 +32,11 @@ namespace fs = std::filesystem;
 using vantrel::testing::ReadFile;
 using vantrel::testing::SetupEnvironment;
 using vantrel::testing::WriteFile;
+using vantrel::testing::DialogNames;
+using vantrel::testing::Fill;
+using vantrel::testing::InstallInto;
+using vantrel::testing::Press;
+using vantrel::testing::UninstallIn;
 
 struct RunResult {
   std::vector<std::string> shown;  // one line per dialog or message box
@@ -187,9 +193,9 @@ std::vector<std::string> Expected(std::initializer_list<std::string_view> names)
 TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
   const fs::path target = env_.Root() / "Vantrel";
   const RunResult install =
-      Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+      Run(InstallInto(target.string()) + "1\n");
   EXPECT_EQ(install.faults, "");
-  EXPECT_EQ(install.DialogIds(), (std::vector<std::string>{"301", "302", "303", "304"}));
+  EXPECT_EQ(install.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice, kDlgDirectory, kDlgInstallProgress}));
 
   std::vector<std::pair<std::string, long>> expected;
   int step = 0;
@@ -224,9 +230,9 @@ TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
   EXPECT_EQ(fs::current_path(), target) << "install leaves setup in the target folder";
 
   // The plotter was never started: its key file is missing, the rest goes on.
-  const RunResult uninstall = Run("12390\n12400\n6\n1\n1\n");
+  const RunResult uninstall = Run(UninstallIn() + "6\n1\n1\n");
   EXPECT_EQ(uninstall.faults, "");
-  EXPECT_EQ(uninstall.DialogIds(), (std::vector<std::string>{"301", "302", "305"}));
+  EXPECT_EQ(uninstall.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice, kDlgUninstallProgress}));
   ASSERT_EQ(uninstall.steps.size(), 13u);
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(uninstall.steps[i].text, "Deleting " + std::string(kInstallFiles[i]));
@@ -248,18 +254,22 @@ TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
   EXPECT_FALSE(ProfileHasVantrel());
 
   // Nothing is recorded any more: only install is offered.
-  const RunResult again = Run("12390\n12400\n");
-  EXPECT_NE(again.faults.find("dialog 302: line 2: button 12400 is disabled or missing; ignored"), std::string::npos)
+  const RunResult again = Run(UninstallIn());
+  const std::string choice = "dialog " + std::to_string(kDlgChoice) + ": ";
+  EXPECT_NE(again.faults.find(choice + "line 2: button " + std::to_string(kBtnDeinstall) +
+                              " is disabled or missing; ignored"),
+            std::string::npos)
       << again.faults;
-  EXPECT_NE(again.faults.find("dialog 302: no answer; took Cancel"), std::string::npos) << again.faults;
-  EXPECT_EQ(again.DialogIds(), (std::vector<std::string>{"301", "302"}));
+  EXPECT_NE(again.faults.find(choice + "no answer; took Cancel"), std::string::npos) << again.faults;
+  EXPECT_EQ(again.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice}));
 }
 
 TEST_F(Setup, GermanShowsTheGermanDialogsAndMessages) {
   const fs::path target = env_.Root() / "Ziel";
-  const RunResult install = Run("12392\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  const RunResult install = Run(InstallInto(target.string(), setup::kBtnGerman) + "1\n");
   EXPECT_EQ(install.faults, "");
-  EXPECT_EQ(install.DialogIds(), (std::vector<std::string>{"301", "1002", "1003", "1004"}));
+  EXPECT_EQ(install.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice + kGermanOffset, kDlgDirectory + kGermanOffset,
+                                                 kDlgInstallProgress + kGermanOffset}));
   ASSERT_FALSE(install.steps.empty());
   EXPECT_EQ(install.steps.front().text, "Kopiere vantrel");
   EXPECT_EQ(install.steps.back().text, "Ändere Benutzerprofil OS2.INI...");
@@ -268,8 +278,9 @@ TEST_F(Setup, GermanShowsTheGermanDialogsAndMessages) {
             0u);
   EXPECT_EQ(ProfileEntry("Language"), "1");
 
-  const RunResult uninstall = Run("12392\n12400\n6\n1\n1\n");
-  EXPECT_EQ(uninstall.DialogIds(), (std::vector<std::string>{"301", "1002", "1005"}));
+  const RunResult uninstall = Run(UninstallIn(setup::kBtnGerman) + "6\n1\n1\n");
+  EXPECT_EQ(uninstall.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice + kGermanOffset,
+                                                   kDlgUninstallProgress + kGermanOffset}));
   EXPECT_EQ(uninstall.Messages(),
             (std::vector<std::string>{
                 "Vantrel Deinstallation Bestätigung\tWollen Sie wirklich die existierende Version von Vantrel im "
@@ -279,7 +290,7 @@ TEST_F(Setup, GermanShowsTheGermanDialogsAndMessages) {
 }
 
 TEST_F(Setup, InstallIntoTheSourceFolderCountsOneTwoTwo) {
-  const RunResult install = Run("12390\n12399\n12408=" + dist_.string() + "\n12324\n1\n");
+  const RunResult install = Run(InstallInto(dist_.string()) + "1\n");
   EXPECT_EQ(install.faults, "");
   ASSERT_EQ(install.steps.size(), 3u);
   EXPECT_EQ(install.steps[0].text, "Copying vantrel-setup");
@@ -296,7 +307,7 @@ TEST_F(Setup, InstallIntoTheSourceFolderCountsOneTwoTwo) {
 TEST_F(Setup, RootFolderIsKeptAsSlash) {
   // An empty distribution: every copy fails, so nothing lands in "/".
   for (const auto& entry : fs::directory_iterator(dist_)) fs::remove(entry.path());
-  std::string script = "12390\n12399\n12408=/\n12324\n";
+  std::string script = InstallInto("/");
   for (int i = 0; i < 11; ++i) script += "1\n";
   script += "1\n";
   const RunResult install = Run(script);
@@ -327,7 +338,7 @@ TEST_F(Setup, InstallWithoutTheProgramEndsAsIncomplete) {
     const fs::path target = env_.Root() / ("target-" + std::string(c.missing));
     const std::string kept = ReadFile(dist_ / c.missing);
     fs::remove(dist_ / c.missing);
-    const RunResult install = Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n1\n");
+    const RunResult install = Run(InstallInto(target.string()) + "1\n1\n");
     WriteFile(dist_ / c.missing, kept);
     EXPECT_EQ(install.faults, "");
     const std::vector<std::string> messages = install.Messages();
@@ -355,7 +366,7 @@ TEST_F(Setup, InstallWithoutTheProgramEndsAsIncomplete) {
 TEST_F(Setup, IncompleteInstallSpeaksGerman) {
   fs::remove(dist_ / "vantrel");
   const fs::path target = env_.Root() / "Ziel";
-  const RunResult install = Run("12392\n12399\n12408=" + target.string() + "\n12324\n1\n1\n");
+  const RunResult install = Run(InstallInto(target.string(), setup::kBtnGerman) + "1\n1\n");
   ASSERT_EQ(install.Messages().size(), 2u);
   EXPECT_EQ(install.Messages()[1],
             "Fehler beim Installieren\tDie Installation ist unvollständig: Vantrel konnte nicht in das folgende "
@@ -367,11 +378,11 @@ TEST_F(Setup, IncompleteInstallSpeaksGerman) {
 // entries, so that it still starts and setup still finds it.
 TEST_F(Setup, UninstallThatCannotDeleteTheProgramEndsAsIncomplete) {
   const fs::path target = env_.Root() / "Vantrel";
-  ASSERT_EQ(Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n").Messages().size(), 1u);
+  ASSERT_EQ(Run(InstallInto(target.string()) + "1\n").Messages().size(), 1u);
   // A folder in place of the program cannot be unlinked.
   fs::remove(target / "DLLVntlD.so");
   fs::create_directory(target / "DLLVntlD.so");
-  const RunResult uninstall = Run("12390\n12400\n6\n1\n1\n1\n");
+  const RunResult uninstall = Run(UninstallIn() + "6\n1\n1\n1\n");
   EXPECT_EQ(uninstall.faults, "");
   EXPECT_EQ(uninstall.Messages(),
             (std::vector<std::string>{
@@ -387,7 +398,7 @@ TEST_F(Setup, UninstallThatCannotDeleteTheProgramEndsAsIncomplete) {
   EXPECT_FALSE(fs::exists(target / "vantrel"));
   // A file that was gone already is no hindrance.
   fs::remove(target / "DLLVntlD.so");
-  const RunResult again = Run("12390\n12400\n6\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n");
+  const RunResult again = Run(UninstallIn() + "6\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n");
   ASSERT_FALSE(again.Messages().empty());
   EXPECT_EQ(again.Messages().back(),
             "Vantrel v2.1 Beta 3 deinstallation\tDeinstallation complete. You may delete vantrel-setup now.");
@@ -397,7 +408,7 @@ TEST_F(Setup, UninstallThatCannotDeleteTheProgramEndsAsIncomplete) {
 
 TEST_F(Setup, NewFolderOneLevelDeepIsCreated) {
   const fs::path target = env_.Root() / "new";
-  const RunResult install = Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  const RunResult install = Run(InstallInto(target.string()) + "1\n");
   EXPECT_EQ(install.faults, "");
   EXPECT_TRUE(fs::is_directory(target));
   EXPECT_EQ(ProfileEntry("WorkingPath"), target.string());
@@ -406,9 +417,10 @@ TEST_F(Setup, NewFolderOneLevelDeepIsCreated) {
 TEST_F(Setup, MissingParentGivesTheErrorAndTheDialogAgainWithTheProposal) {
   const fs::path target = env_.Root() / "missing" / "new";
   // The second directory dialog is confirmed as it comes: with the proposal.
-  const RunResult install = Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n12324\n1\n");
+  const RunResult install = Run(InstallInto(target.string()) + "1\n" + Press(kDidOk) + "1\n");
   EXPECT_EQ(install.faults, "");
-  EXPECT_EQ(install.DialogIds(), (std::vector<std::string>{"301", "302", "303", "303", "304"}));
+  EXPECT_EQ(install.DialogIds(),
+            DialogNames({kDlgLanguage, kDlgChoice, kDlgDirectory, kDlgDirectory, kDlgInstallProgress}));
   ASSERT_EQ(install.Messages().size(), 2u);
   EXPECT_EQ(install.Messages()[0],
             "Invalid directory\tDirectory does not exist and could also not be created.");
@@ -419,19 +431,19 @@ TEST_F(Setup, MissingParentGivesTheErrorAndTheDialogAgainWithTheProposal) {
 
 TEST_F(Setup, RelativeEntryBecomesAbsoluteAndTildeMeansHome) {
   fs::current_path(env_.Root());
-  Run("12390\n12399\n12408=relative\n12324\n1\n");
+  Run(InstallInto("relative") + "1\n");
   EXPECT_EQ(ProfileEntry("WorkingPath"), (env_.Root() / "relative").string());
-  Run("12390\n12399\n6\n12408=~/Programs\n12324\n1\n");
+  Run(Press(kBtnEnglish) + Press(kBtnInstall) + "6\n" + Fill(kFieldDirectory, "~/Programs") + Press(kDidOk) + "1\n");
   EXPECT_EQ(ProfileEntry("WorkingPath"), (env_.Home() / "Programs").string());
 }
 
 TEST_F(Setup, NoToTheOverwriteQuestionChangesNothing) {
   const fs::path target = env_.Root() / "first";
-  Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  Run(InstallInto(target.string()) + "1\n");
   const std::string profileBefore = ReadFile(env_.UserProfile());
-  const RunResult second = Run("12390\n12399\n7\n");
+  const RunResult second = Run(Press(kBtnEnglish) + Press(kBtnInstall) + "7\n");
   EXPECT_EQ(second.faults, "");
-  EXPECT_EQ(second.DialogIds(), (std::vector<std::string>{"301", "302"}));
+  EXPECT_EQ(second.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice}));
   ASSERT_EQ(second.Messages().size(), 1u);
   EXPECT_EQ(second.Messages()[0], "Vantrel v2.1 Beta 3 installation\tThere is already an existing version of "
                                   "Vantrel: " + target.string() + ", v2.1b2. Shall it be overwritten?");
@@ -440,10 +452,10 @@ TEST_F(Setup, NoToTheOverwriteQuestionChangesNothing) {
 
 TEST_F(Setup, DesktopEntryDeletedByTheUserIsReportedAndTheProfileStillCleaned) {
   const fs::path target = env_.Root() / "Vantrel";
-  Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
+  Run(InstallInto(target.string()) + "1\n");
   WriteFile(target / kKeyFile, "[VantrelSettings]\n");
   ASSERT_TRUE(fs::remove(env_.DesktopEntry()));
-  const RunResult uninstall = Run("12390\n12400\n6\n1\n1\n");
+  const RunResult uninstall = Run(UninstallIn() + "6\n1\n1\n");
   EXPECT_EQ(uninstall.faults, "");
   const std::vector<std::string> messages = uninstall.Messages();
   ASSERT_EQ(messages.size(), 3u);
@@ -454,8 +466,8 @@ TEST_F(Setup, DesktopEntryDeletedByTheUserIsReportedAndTheProfileStillCleaned) {
 
 TEST_F(Setup, NoToTheUninstallQuestionIsAUserBreak) {
   const fs::path target = env_.Root() / "Vantrel";
-  Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n");
-  const RunResult uninstall = Run("12390\n12400\n7\n1\n");
+  Run(InstallInto(target.string()) + "1\n");
+  const RunResult uninstall = Run(UninstallIn() + "7\n1\n");
   EXPECT_EQ(uninstall.faults, "");
   ASSERT_EQ(uninstall.Messages().size(), 2u);
   EXPECT_EQ(uninstall.Messages()[1],
@@ -471,10 +483,10 @@ TEST_F(Setup, StopDuringCopyingKeepsFinishedFilesAndLeavesNoHalfFile) {
   ASSERT_TRUE(source.made());
   const fs::path target = env_.Root() / "Vantrel";
   const RunResult install =
-      Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n", [&source](platform::Dialog& dialog, auto&) {
+      Run(InstallInto(target.string()) + "1\n", [&source](platform::Dialog& dialog, auto&) {
         while (!dialog.dismissed()) {
           platform::DispatchPostedMessages();
-          if (source.opened()) dialog.UserPress(12325);
+          if (source.opened()) dialog.UserPress(kDidCancel);
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         source.Release();
@@ -494,7 +506,7 @@ TEST_F(Setup, ScriptedStopEndsTheInstall) {
   SlowSource source(dist_ / "vantrel");
   ASSERT_TRUE(source.made());
   const fs::path target = env_.Root() / "Vantrel";
-  const RunResult install = Run("12390\n12399\n12408=" + target.string() + "\n12324\n12325\n1\n",
+  const RunResult install = Run(InstallInto(target.string()) + Press(kDidCancel) + "1\n",
                                 [&source](platform::Dialog& dialog, platform::DialogService& script) {
                                   script.Run(platform::kDesktopWindow, dialog);
                                   source.Release();
@@ -509,7 +521,7 @@ TEST_F(Setup, ScriptedStopEndsTheInstall) {
 TEST_F(Setup, WorkerThatCannotStartEndsWithTheInstallationError) {
   const fs::path target = env_.Root() / "Vantrel";
   const RunResult install =
-      Run("12390\n12399\n12408=" + target.string() + "\n12324\n1\n", {}, [](std::function<void()>) -> std::thread {
+      Run(InstallInto(target.string()) + "1\n", {}, [](std::function<void()>) -> std::thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
       });
   EXPECT_EQ(install.faults, "");
@@ -522,19 +534,20 @@ TEST_F(Setup, WorkerThatCannotStartEndsWithTheInstallationError) {
 TEST_F(Setup, UnreadableUserProfileEndsSetupWithItsMessage) {
   // A folder where the profile should be: it can be neither read nor made.
   fs::create_directories(env_.UserProfile());
-  const RunResult run = Run("12392\n1\n");
+  const RunResult run = Run(Press(kBtnGerman) + "1\n");
   EXPECT_EQ(run.faults, "");
-  EXPECT_EQ(run.DialogIds(), (std::vector<std::string>{"301"}));
+  EXPECT_EQ(run.DialogIds(), DialogNames({kDlgLanguage}));
   EXPECT_EQ(run.Messages(), (std::vector<std::string>{
                                 "Fehler\tBenutzerschlüsseldatei OS2.INI konnte nicht geöffnet werden."}));
 }
 
 TEST_F(Setup, ScriptFaultsAreReportedNotWaitedFor) {
-  const RunResult run = Run("12390\nnonsense\n12399\n12408=" + (env_.Root() / "x").string() + "\n");
+  const RunResult run = Run(Press(kBtnEnglish) + "nonsense\n" + Press(kBtnInstall) +
+                            Fill(kFieldDirectory, (env_.Root() / "x").string()));
   // The directory dialog lacks its button, the next boxes their answers.
   EXPECT_NE(run.faults.find("line 2: neither ID=TEXT nor a number; skipped"), std::string::npos) << run.faults;
   EXPECT_NE(run.faults.find("dialog 303: no answer; took Cancel"), std::string::npos) << run.faults;
-  EXPECT_EQ(run.DialogIds(), (std::vector<std::string>{"301", "302", "303"}));
+  EXPECT_EQ(run.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice, kDlgDirectory}));
   EXPECT_FALSE(ProfileHasVantrel());
 }
 

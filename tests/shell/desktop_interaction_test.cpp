@@ -30,6 +30,7 @@
 #include "shell/tool_tips.h"
 #include "tests/support/modal_answer.h"
 #include "view/graph_view.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::shell {
 namespace {
@@ -42,7 +43,9 @@ using vantrel::testing::AnswerModalSoon;
 constexpr vantrel::testing::ModalWait kDialogWithKeys{.withKeyboard = true, .tries = 500, .closeAfter = true};
 
 // Dialog and notebook page templates whose help panels are compared.
-constexpr std::uint16_t kDlgFunction = 200, kPageXYRange = 214, kPageFamilyRange = 224;
+using ids::kDlgFunction;
+using ids::kPageFamilyRange;
+using ids::kPageXYRange;
 constexpr int kKeyCtrlF2Key = 0x01000031;  // F2, with Ctrl the Ranges notebook
 constexpr int kKeyF4 = 0x01000033;
 
@@ -462,7 +465,7 @@ TEST_F(DesktopTest, ExportAddsTheSuffixOfThePlainTextTypeOnlyToANameWithoutOne) 
     SCOPED_TRACE(c.typed);
     std::filesystem::create_directories(folder_ / "v1.5");
     files_->QueueSave((folder_ / c.typed).string(), "Plain Text (ASCII)");
-    dialogs_->Queue(platform::DialogScript(223).Press(platform::kDidOk));
+    dialogs_->Queue(platform::DialogScript(ids::kDlgExportOptions).Press(platform::kDidOk));
     Key(0x01000039, testing::kCtrl);
     EXPECT_TRUE(std::filesystem::exists(folder_ / c.written));
     if (std::string(c.typed) != c.written) {

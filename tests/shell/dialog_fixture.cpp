@@ -4,6 +4,7 @@
 
 #include "platform/resource_module.h"
 #include "settings/style_table.h"
+#include "ids/messages.h"
 
 namespace vantrel::shell::testing {
 
@@ -11,9 +12,9 @@ void FakeView::WindowProc(platform::WINMSG& message) {
   message.handled = true;
   auto* range = reinterpret_cast<settings::VIEWRANGE*>(message.mp2);
   switch (message.Command()) {
-    case 17385: message.result = queryAnswer; break;
-    case 17386: if (range != nullptr) *range = ratio; break;
-    case 17387: if (range != nullptr) *range = minmax; break;
+    case ids::kCmdQueryGraph: message.result = queryAnswer; break;
+    case ids::kCmdRatioRange: if (range != nullptr) *range = ratio; break;
+    case ids::kCmdMinMaxRange: if (range != nullptr) *range = minmax; break;
     default: message.handled = false; break;
   }
 }

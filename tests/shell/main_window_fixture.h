@@ -20,6 +20,7 @@
 #include "platform/message_box_service.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
+#include "ids/controls.h"
 #include "shell/graph_app.h"
 #include "tests/support/temp_folder.h"
 
@@ -74,7 +75,7 @@ class MainWindowTest : public ::testing::Test {
   }
   // F5 (or another function key) with a term typed into the dialog.
   void Enter(int key, std::uint16_t modifiers, const std::string& term, std::uint16_t button = kDidOk) {
-    dialogs_->Queue(DialogScript().Type(16484, term).Press(button));
+    dialogs_->Queue(DialogScript().Type(ids::kCtlTermBox, term).Press(button));
     Key(key, modifiers);
   }
   QImage GrabView() {

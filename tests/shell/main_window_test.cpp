@@ -27,6 +27,8 @@
 #include "shell/graph_app.h"
 #include "view/graph_view.h"
 #include "main_window_fixture.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::shell {
 namespace {
@@ -65,7 +67,7 @@ TEST_F(MainWindowTest, LogoTimeShowsTheAboutDialogWithTheVersion) {
   Start();
   ASSERT_FALSE(dialogs_->shown().empty());
   EXPECT_EQ(dialogs_->shown().front().dialogId, kAboutDialog);
-  EXPECT_EQ(dialogs_->shown().front().StartControl(16489)->text, "v2.1b3");
+  EXPECT_EQ(dialogs_->shown().front().StartControl(ids::kCtlVersionText)->text, "v2.1b3");
 }
 
 TEST_F(MainWindowTest, LogoClosesByItselfAfterItsTime) {
@@ -327,7 +329,7 @@ TEST_F(MainWindowTest, ExportAsksForTheFileThenWritesTheCurve) {
   Enter(kKeyF5, 0, "sin(x)");
   const std::filesystem::path file = folder_ / "sine.DAT";
   files_->QueueSave(file.string(), "Plain Text (ASCII)");
-  dialogs_->Queue(DialogScript(223).Click(16487).Press(kDidOk));  // "Character:" with ";"
+  dialogs_->Queue(DialogScript(ids::kDlgExportOptions).Click(ids::kCtlSepCharacter).Press(kDidOk));  // "Character:" with ";"
   EXPECT_TRUE(Key(0x01000039, kCtrl));  // Ctrl+F10
   ASSERT_EQ(files_->shown().size(), 1u);
   EXPECT_EQ(files_->shown()[0].title, "Data output");
@@ -388,7 +390,7 @@ TEST_F(MainWindowTest, ExportFailuresAreReportedAndLeaveTheOldFile) {
   boxes_->Clear();
   files_->QueueSave(file.string(), "Plain Text (ASCII)");
   boxes_->QueueAnswer(platform::kMbidYes);
-  dialogs_->Queue(DialogScript(223).Escape());
+  dialogs_->Queue(DialogScript(ids::kDlgExportOptions).Escape());
   Key(0x01000039, kCtrl);
   EXPECT_EQ(ReadAll(file), "old contents");
   EXPECT_EQ(boxes_->shown().size(), 1u) << "only the overwrite question";

@@ -155,6 +155,19 @@ TEST(CliCurves, ExportToAFileReplacesIt) {
   std::filesystem::remove(file);
 }
 
+TEST(CliCurves, EverySubcommandOnACurveOffersTheFourKinds) {
+  for (const char* command : {"export", "errors", "table", "plot", "print"}) {
+    const Result help = RunCli({command, "--help"});
+    EXPECT_EQ(help.exitCode, 0) << command;
+    EXPECT_NE(help.out.find("--function TERM | --family TERM | --param XTERM YTERM | --polar TERM"), std::string::npos)
+        << command << "\n" << help.out;
+  }
+  // A parameter curve takes its two terms; the usage says what is missing.
+  const Result oneTerm = RunCli({"errors", "--param", "t"});
+  EXPECT_EQ(oneTerm.exitCode, 2);
+  EXPECT_NE(oneTerm.err.find("usage: vantrel-cli errors"), std::string::npos) << oneTerm.err;
+}
+
 TEST(CliCurves, ReportedErrorsAndUsage) {
   const Result bad = RunCli({"roots", "sin(x"});
   EXPECT_EQ(bad.exitCode, 1);

@@ -1,0 +1,31 @@
+// Ids of bitmaps, icons and pointers: those of the language libraries and
+// the program's own (resources/artwork).
+#pragma once
+#include <cstdint>
+
+#include "ids/commands.h"
+
+namespace vantrel::ids {
+
+// In the language libraries.
+inline constexpr std::uint16_t kAboutLogoBitmap = 700;            // 360 x 270, in the About dialog
+inline constexpr std::uint16_t kProgramIcon = kMainResources;  // 64 x 64
+
+// The program's own.
+inline constexpr std::uint16_t kExitBitmap = 702;
+inline constexpr std::uint16_t kHelpContentsBitmap = 703;
+inline constexpr std::uint16_t kExportBitmap = 704;
+inline constexpr std::uint16_t kFunctionBitmap = 705;
+inline constexpr std::uint16_t kFunctionFamilyBitmap = 706;
+inline constexpr std::uint16_t kParameterFunctionBitmap = 707;
+inline constexpr std::uint16_t kRangesBitmap = 708;
+inline constexpr std::uint16_t kColorsBitmap = 709;
+inline constexpr std::uint16_t kOptionsBitmap = 710;
+inline constexpr std::uint16_t kZoomInBitmap = 711;
+inline constexpr std::uint16_t kZoomOutBitmap = 712;
+inline constexpr std::uint16_t kPolarFunctionBitmap = 713;
+inline constexpr std::uint16_t kPrintBitmap = 714;
+inline constexpr std::uint16_t kLogoBitmap = 715;       // the start-up logo, 488 x 186
+inline constexpr std::uint16_t kGraphPointer = 901;      // the view's cross-hair, 32 x 32
+
+}  // namespace vantrel::ids
