@@ -26,7 +26,6 @@ class TFAMILYCURVE : public TCURVE {
   const std::string& Term() const { return TERM; }
   engine::THandle Handle() const { return FunctionHandle; }
   // The family parameters of the last calculation.
-  const settings::TFAMILYRANGE& Calculated() const { return LastRange; }
 
  private:
   // The settings of a calculation that ran out of memory: the same settings

@@ -27,7 +27,6 @@ class TPARAMCURVE : public TCURVE {
   const std::string& TermY() const { return TERMY; }
   engine::THandle HandleX() const { return XHandle; }
   engine::THandle HandleY() const { return YHandle; }
-  const settings::TPARAMRANGE& Calculated() const { return LastRange; }
 
  private:
   std::string TERMX;

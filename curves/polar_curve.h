@@ -24,7 +24,6 @@ class TPOLARCURVE : public TCURVE {
 
   const std::string& Term() const { return TERM; }
   engine::THandle Handle() const { return FunctionHandle; }
-  const settings::TPOLARRANGE& Calculated() const { return LastRange; }
 
  private:
   std::string TERM;

@@ -263,13 +263,6 @@ void AtomicFile::Discard() {
   }
 }
 
-std::string AtomicFile::WritePath() const {
-  if (fd_ < 0) return std::string();
-  if (direct_) return target_;
-  if (unnamed_ && named_.empty()) return "/proc/self/fd/" + std::to_string(fd_);
-  return named_;
-}
-
 std::string AtomicFile::ErrorText() const {
   return path_ + ": " + std::strerror(error_ != 0 ? error_ : EIO);
 }

@@ -34,9 +34,6 @@ class AtomicFile {
 
   // The file that Commit replaces (the path with its links resolved).
   const std::string& Target() const { return target_; }
-  // A path through which another library can open the data being written
-  // (for one that only writes to a named file); empty when closed.
-  std::string WritePath() const;
   // errno of the first failure, 0 while there was none.
   int Error() const { return error_; }
   // "PATH: reason" for the first failure.

@@ -36,12 +36,11 @@ FileDialogService& CurrentFileDialogService();
 // The dialog through the current service.
 bool ShowSaveFileDialog(HWND owner, FILEDLG& dialog);
 
-// Tests: each dialog takes the next queued answer (a file name and type, or
-// Cancel); Cancel when none is queued. Records what was shown.
+// Tests: each dialog takes the next queued answer (a file name and type);
+// Cancel when none is queued. Records what was shown.
 class ScriptFileDialogService : public FileDialogService {
  public:
   void QueueSave(std::string fullFile, std::string type = {}) { answers_.push_back(Answer{fullFile, type}); }
-  void QueueCancel() { answers_.push_back(std::nullopt); }
   bool ShowSave(HWND owner, FILEDLG& dialog) override;
   const std::vector<FILEDLG>& shown() const { return shown_; }
 

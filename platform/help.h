@@ -139,7 +139,6 @@ class HelpInstance {
   HelpViewRequest DisplayPanel(std::uint16_t panel);
 
   void SetKeysPanel(std::uint16_t panel) { keysPanel_ = panel; }
-  std::uint16_t keysPanel() const { return keysPanel_; }
   // A notebook page id while it is on top; kHelpMainWindow after.
   void SetActiveWindow(std::uint16_t windowId) { activeWindow_ = windowId; }
   std::uint16_t activeWindow() const { return activeWindow_; }

@@ -43,7 +43,6 @@ bool IsKnownColor(std::int32_t colorIndex) {
   return known;
 }
 
-bool IsKnownLineType(std::int32_t lineType) { return lineType >= kLineDefault && lineType <= kLineInvisible; }
 
 void PresentationSpace::Line(POINTL to) {
   DoLine(position_, to, CurrentState());

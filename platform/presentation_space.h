@@ -65,7 +65,6 @@ inline constexpr std::int32_t kLineInvisible = 8;
 // neutral colour instead of failing, so a bad value never stops drawing.
 std::uint32_t ColorRgb(std::int32_t colorIndex);
 bool IsKnownColor(std::int32_t colorIndex);
-bool IsKnownLineType(std::int32_t lineType);
 
 // How drawn pixels combine with what is already there. Xor draws a figure
 // that disappears when drawn a second time.
@@ -108,9 +107,7 @@ class PresentationSpace {
   void SetColor(std::int32_t colorIndex) { color_ = colorIndex; }
   std::int32_t Color() const { return color_; }
   void SetLineType(std::int32_t lineType) { lineType_ = lineType; }
-  std::int32_t LineType() const { return lineType_; }
   void SetMix(Mix mix) { mix_ = mix; }
-  Mix CurrentMix() const { return mix_; }
 
   void Move(POINTL to) { position_ = to; }
   POINTL CurrentPosition() const { return position_; }

@@ -1,8 +1,8 @@
 // The application record: what the running program knows about itself
 // (language, resource library, paths, its windows) and two small choices of
 // the user that are not stored (export separator, derivatives to draw).
-// Window handles are opaque ids and the pending view an opaque pointer, so
-// that the layers below the windows can carry them without knowing them.
+// Window handles are opaque ids, so that the layers below the windows can
+// carry them without knowing them.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,7 +32,6 @@ struct APPINFO {
   HWND CLIENTWINDOW = 0;
   std::uint32_t HELPINSTANCE = 0;
   HWND VIEWWINDOW = 0;
-  void* PENDINGVIEW = nullptr;  // a view object waiting to become the main window's view
   char EXPORTSEPARATOR = ';';
   std::uint8_t DERIVATIONSET = 0;  // bit 0 f', bit 1 f'', bit 2 f'''
 };

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "curves/curve_factory.h"
-#include "settings/app_info.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
 #include "shell/dialog_ids.h"
@@ -63,9 +62,8 @@ void RunFunctionCommand(TMAINWINDOW& main, std::uint16_t command) {
     // The first curve (Create or Add) replaces the logo view by a graph view.
     auto window = std::make_unique<TVIEWWINDOW>(main);
     window->SetView(std::make_unique<view::TGRAPHVIEW>(*window, "", *settings::GSettings, std::move(curve)));
-    settings::GAppInfo->PENDINGVIEW = window.release();
     main.DestroyClientView();
-    main.CREATECLIENTVIEW();
+    main.CREATECLIENTVIEW(std::move(window));
   } else if (chosen->add) {
     graph->ADDCURVE(std::move(curve));
   } else {

@@ -38,7 +38,6 @@ TGRAPHAPP::TGRAPHAPP(std::string name) : name_(std::move(name)) {
   settings::GSettings = &settings_;
   settings::GAppInfo = &appInfo_;
   appInfo_.LIBRARYHANDLE = 0;
-  appInfo_.PENDINGVIEW = nullptr;
   appInfo_.DERIVATIONSET = 0;
   settings_.INIT();
   if (!READUSERPROFILE()) return;

@@ -1,7 +1,6 @@
-// The main window's creation, frame controls, command table and closing.
+// The main window's creation, frame controls, command handlers and closing.
 #include "shell/main_window.h"
 
-#include <array>
 #include <sstream>
 
 #include "common/number_format.h"
@@ -17,7 +16,6 @@
 #include "shell/function_commands.h"
 #include "shell/graph_export.h"
 #include "shell/settings_notebook.h"
-#include "shell/tool_tips.h"
 #include "view/graph_view.h"
 #include "view/printing.h"
 #include "view/view_commands.h"
@@ -34,49 +32,6 @@ constexpr std::uint16_t kStatusBarHeight = 35;
 constexpr std::uint16_t kToolBarHeight = 30;
 constexpr const char* kCreditText = "Vantrel for Linux";
 constexpr const char* kFramePositionKey = "WinFrame";
-
-platform::HMODULE Library() { return GAppInfo ? GAppInfo->LIBRARYHANDLE : platform::kOwnResources; }
-
-struct ToolButtonSpec {
-  std::uint16_t command;
-  std::uint32_t bitmap;
-  std::int32_t x;
-};
-constexpr std::array<ToolButtonSpec, 13> kToolButtons{{
-    {kCmdExit, 702, 10},
-    {kCmdCreateFunction, 705, 50},
-    {kCmdCreateFamily, 706, 80},
-    {kCmdCreateParameter, 707, 110},
-    {kCmdCreatePolar, 713, 140},
-    {kCmdRanges, 708, 180},
-    {kCmdColors, 709, 210},
-    {kCmdOptions, 710, 240},
-    {kCmdZoomOut, 712, 280},
-    {kCmdZoomIn, 711, 310},
-    {kCmdExport, 704, 350},
-    {kCmdPrint, 714, 380},
-    {kCmdHelpContents, 703, 420},
-}};
-
-// Status texts of the command table: (string id, item id) in table order.
-constexpr std::array<std::pair<std::uint16_t, std::uint16_t>, 40> kMenuHints{{
-    {7, kDefaultHint},          {8, kCmdProgramMenu},     {9, kCmdAbout},
-    {10, kCmdExit},             {11, kCmdWindowMenu},     {12, kCmdTitleBar},
-    {13, kCmdMenuBar},          {14, kCmdToolBar},        {15, kCmdStatusBar},
-    {119, kCmdEnableAll},       {120, kCmdDisableAll},    {16, kCmdGraphMenu},
-    {17, kCmdRedraw},           {123, kCmdZoomIn},        {124, kCmdZoomOut},
-    {19, kCmdRanges},           {20, kCmdColors},         {21, kCmdOptions},
-    {129, kCmdDataOutputMenu},  {22, kCmdExport},         {125, kCmdPrint},
-    {23, kCmdFunctionMenu},     {24, kCmdCreateGraphMenu}, {25, kCmdCreateFunction},
-    {26, kCmdCreateFamily},     {27, kCmdCreateParameter}, {137, kCmdCreatePolar},
-    {133, kCmdAddGraphMenu},    {134, kCmdAddFunction},   {135, kCmdAddFamily},
-    {136, kCmdAddParameter},    {138, kCmdAddPolar},      {28, kCmdRoots},
-    {29, kCmdTurningPoints},    {30, kCmdSaddlePoints},   {31, kCmdIntegral},
-    {32, kCmdErrors},           {33, kCmdHelpMenu},       {34, kCmdHelpContents},
-    {35, kCmdHelpIndex},
-}};
-constexpr std::array<std::pair<std::uint16_t, std::uint16_t>, 4> kMoreMenuHints{{
-    {36, kCmdHelpOnHelp}, {37, kCmdKeysHelp}, {121, kCmdFullScreen}, {122, kCmdSettingsMenu}}};
 
 // "WinFrame": "x y width height maximized", decimal.
 std::string FormatFramePosition(const platform::FRAMEPOS& pos) {
@@ -97,8 +52,6 @@ std::optional<platform::FRAMEPOS> ParseFramePosition(const std::string& text) {
   return pos;
 }
 
-const platform::DispatchTable<TMAINWINDOW>& Table();
-
 }  // namespace
 
 TMAINWINDOW::TMAINWINDOW() = default;
@@ -118,10 +71,7 @@ void TMAINWINDOW::CREATECONTROLS() {
   ADDSTATUSFIELD(5, 775, 3, 0, 27, false);
   SETSTATUSTEXT(5, kCreditText, -1);
   toolBarHeight_ = kToolBarHeight;
-  for (const ToolButtonSpec& button : kToolButtons) {
-    ADDTOOLBUTTON(button.command, button.bitmap, button.x, 3, 28, 24);
-    SETTOOLTIP(button.command, CommandToolTip(Library(), kMainResources, button.command));
-  }
+  AddToolButtons();
 }
 
 void TMAINWINDOW::CreateHelpInstance() {
@@ -166,23 +116,9 @@ bool TMAINWINDOW::SETUPWINDOW() {
   return true;
 }
 
-void TMAINWINDOW::REGISTERMENUHINTS() {
-  for (const auto& [stringId, item] : kMenuHints)
-    ADDMENUHINT(1, item, platform::LoadResourceString(Library(), stringId), -1);
-  for (const auto& [stringId, item] : kMoreMenuHints)
-    ADDMENUHINT(1, item, platform::LoadResourceString(Library(), stringId), -1);
-}
-
-std::unique_ptr<TVIEWWINDOW> TMAINWINDOW::MakeViewWindow(std::unique_ptr<view::TLOGOVIEW> viewObject) {
-  auto window = std::make_unique<TVIEWWINDOW>(*this);
-  window->SetView(std::move(viewObject));
-  return window;
-}
-
-void TMAINWINDOW::CREATECLIENTVIEW() {
-  if (GAppInfo && GAppInfo->PENDINGVIEW) {
-    view_.reset(static_cast<TVIEWWINDOW*>(GAppInfo->PENDINGVIEW));
-    GAppInfo->PENDINGVIEW = nullptr;
+void TMAINWINDOW::CREATECLIENTVIEW(std::unique_ptr<TVIEWWINDOW> next) {
+  if (next) {
+    view_ = std::move(next);
   } else {
     view_ = std::make_unique<TVIEWWINDOW>(*this);
     view_->SetView(std::make_unique<view::TLOGOVIEW>(*view_, "", *GSettings));
@@ -256,9 +192,8 @@ void TMAINWINDOW::RestorePositions() {
   if (std::optional<platform::FRAMEPOS> pos = ParseFramePosition(*stored)) Frame()->SetPos(*pos);
 }
 
-void TMAINWINDOW::WindowProc(WINMSG& message) {
-  if (Table().Dispatch(*this, message)) return;
-  TWINOBJECT::WindowProc(message);
+platform::HMODULE TMAINWINDOW::Library() {
+  return GAppInfo ? GAppInfo->LIBRARYHANDLE : platform::kOwnResources;
 }
 
 platform::MRESULT TMAINWINDOW::DefaultProc(const WINMSG&) { return 0; }
@@ -266,7 +201,6 @@ platform::MRESULT TMAINWINDOW::DefaultProc(const WINMSG&) { return 0; }
 // --- handlers ---------------------------------------------------------------
 
 void TMAINWINDOW::About(WINMSG& message) {
-  message.handled = true;
   const bool startUp = message.mp1 == 1;
   const std::int16_t time = startUp ? static_cast<std::int16_t>(static_cast<std::int32_t>(message.mp2)) : -1;
   if (startUp && time == 0) return;
@@ -274,12 +208,10 @@ void TMAINWINDOW::About(WINMSG& message) {
 }
 
 void TMAINWINDOW::Exit(WINMSG& message) {
-  message.handled = true;
   platform::SendMsg(message.window, platform::WM_CLOSE);
 }
 
-void TMAINWINDOW::Close(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::Close(WINMSG&) {
   StoreFramePosition();
   if (!CANCLOSE()) return;
   if (platform::CurrentHelpInstance() == help_.get()) platform::AssociateHelpInstance(nullptr);
@@ -291,8 +223,7 @@ void TMAINWINDOW::Close(WINMSG& message) {
   platform::PostQuitMessage();
 }
 
-void TMAINWINDOW::ToggleTitleBar(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::ToggleTitleBar(WINMSG&) {
   bool& flag = GSettings->WINDOWS.TITLEBAR;
   if (!Frame()) return;
   Frame()->SetTitleBar(!flag);
@@ -301,8 +232,7 @@ void TMAINWINDOW::ToggleTitleBar(WINMSG& message) {
   FORCERELAYOUT();
 }
 
-void TMAINWINDOW::ToggleMenuBar(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::ToggleMenuBar(WINMSG&) {
   bool& flag = GSettings->WINDOWS.MENUBAR;
   if (!Frame()) return;
   if (flag) {
@@ -316,8 +246,7 @@ void TMAINWINDOW::ToggleMenuBar(WINMSG& message) {
   FORCERELAYOUT();
 }
 
-void TMAINWINDOW::ToggleToolBar(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::ToggleToolBar(WINMSG&) {
   bool& flag = GSettings->WINDOWS.TOOLBAR;
   if (flag) {
     toolBarHeight_ = 0;
@@ -339,8 +268,7 @@ void TMAINWINDOW::ToggleToolBar(WINMSG& message) {
   FORCERELAYOUT();
 }
 
-void TMAINWINDOW::ToggleStatusBar(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::ToggleStatusBar(WINMSG&) {
   bool& flag = GSettings->WINDOWS.STATUSBAR;
   statusBarHeight_ = flag ? 0 : kStatusBarHeight;
   flag = !flag;
@@ -358,29 +286,24 @@ void TMAINWINDOW::PostToggles(bool shown) {
     if (flag != shown) platform::PostCommand(Handle(), command);
 }
 
-void TMAINWINDOW::EnableAll(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::EnableAll(WINMSG&) {
   PostToggles(true);
 }
 
-void TMAINWINDOW::DisableAll(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::DisableAll(WINMSG&) {
   PostToggles(false);
 }
 
-void TMAINWINDOW::FullScreen(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::FullScreen(WINMSG&) {
   if (Frame()) Frame()->Maximize();
   platform::PostCommand(Handle(), kCmdDisableAll);
 }
 
-void TMAINWINDOW::Redraw(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::Redraw(WINMSG&) {
   if (view_ && view_->Window()) view_->Window()->Invalidate();
 }
 
 void TMAINWINDOW::Zoom(WINMSG& message) {
-  message.handled = true;
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
   if (!graph) return;
   if (message.Command() == kCmdZoomIn)
@@ -390,27 +313,22 @@ void TMAINWINDOW::Zoom(WINMSG& message) {
 }
 
 void TMAINWINDOW::Notebook(WINMSG& message) {
-  message.handled = true;
   RunSettingsNotebook(message.Command());
 }
 
-void TMAINWINDOW::Print(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::Print(WINMSG&) {
   view::PRINTGRAPH(View(), Handle());
 }
 
-void TMAINWINDOW::Export(WINMSG& message) {
-  message.handled = true;
+void TMAINWINDOW::Export(WINMSG&) {
   if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) ExportGraph(*graph, Handle());
 }
 
 void TMAINWINDOW::FunctionCommand(WINMSG& message) {
-  message.handled = true;
   RunFunctionCommand(*this, message.Command());
 }
 
 void TMAINWINDOW::Analysis(WINMSG& message) {
-  message.handled = true;
   view::TLOGOVIEW* current = View();
   if (!current || !current->ISGRAPH() || !current->HeadCurve()) return;
   const std::uint16_t kind = current->VIEWKIND();
@@ -430,7 +348,6 @@ void TMAINWINDOW::Analysis(WINMSG& message) {
 }
 
 void TMAINWINDOW::HelpCommand(WINMSG& message) {
-  message.handled = true;
   if (!help_) return;
   switch (message.Command()) {
     case kCmdHelpContents: help_->ShowContents(); break;
@@ -443,12 +360,10 @@ void TMAINWINDOW::HelpCommand(WINMSG& message) {
 }
 
 void TMAINWINDOW::HelpForMenuItem(WINMSG& message) {
-  message.handled = true;
   if (help_) help_->ShowMenuItemHelp(static_cast<std::uint16_t>(message.mp1));
 }
 
 void TMAINWINDOW::ShowCoords(WINMSG& message) {
-  message.handled = true;
   message.result = 0;
   if (!GSettings->WINDOWS.STATUSBAR || !View()) return;
   const auto* points = reinterpret_cast<const view::SHOWCOORDSDATA*>(message.mp2);
@@ -458,59 +373,9 @@ void TMAINWINDOW::ShowCoords(WINMSG& message) {
 }
 
 void TMAINWINDOW::SettingsChanged(WINMSG& message) {
-  message.handled = true;
   message.result = 0;
   if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) graph->RESCALE();
   platform::PostCommand(Handle(), kCmdRedraw);
 }
-
-namespace {
-
-const platform::DispatchTable<TMAINWINDOW>& Table() {
-  static const platform::DispatchTable<TMAINWINDOW> table{
-      {kCmdAbout, &TMAINWINDOW::About},
-      {kCmdExit, &TMAINWINDOW::Exit},
-      {platform::WM_CLOSE, &TMAINWINDOW::Close},
-      {kCmdTitleBar, &TMAINWINDOW::ToggleTitleBar},
-      {kCmdMenuBar, &TMAINWINDOW::ToggleMenuBar},
-      {kCmdToolBar, &TMAINWINDOW::ToggleToolBar},
-      {kCmdStatusBar, &TMAINWINDOW::ToggleStatusBar},
-      {kCmdEnableAll, &TMAINWINDOW::EnableAll},
-      {kCmdDisableAll, &TMAINWINDOW::DisableAll},
-      {kCmdFullScreen, &TMAINWINDOW::FullScreen},
-      {kCmdRedraw, &TMAINWINDOW::Redraw},
-      {kCmdZoomIn, &TMAINWINDOW::Zoom},
-      {kCmdZoomOut, &TMAINWINDOW::Zoom},
-      {kCmdRanges, &TMAINWINDOW::Notebook},
-      {kCmdColors, &TMAINWINDOW::Notebook},
-      {kCmdOptions, &TMAINWINDOW::Notebook},
-      {kCmdPrint, &TMAINWINDOW::Print},
-      {kCmdExport, &TMAINWINDOW::Export},
-      {kCmdCreateFunction, &TMAINWINDOW::FunctionCommand},
-      {kCmdCreateFamily, &TMAINWINDOW::FunctionCommand},
-      {kCmdCreateParameter, &TMAINWINDOW::FunctionCommand},
-      {kCmdCreatePolar, &TMAINWINDOW::FunctionCommand},
-      {kCmdAddFunction, &TMAINWINDOW::FunctionCommand},
-      {kCmdAddFamily, &TMAINWINDOW::FunctionCommand},
-      {kCmdAddParameter, &TMAINWINDOW::FunctionCommand},
-      {kCmdAddPolar, &TMAINWINDOW::FunctionCommand},
-      {kCmdRoots, &TMAINWINDOW::Analysis},
-      {kCmdTurningPoints, &TMAINWINDOW::Analysis},
-      {kCmdSaddlePoints, &TMAINWINDOW::Analysis},
-      {kCmdIntegral, &TMAINWINDOW::Analysis},
-      {kCmdErrors, &TMAINWINDOW::Analysis},
-      {kCmdHelpContents, &TMAINWINDOW::HelpCommand},
-      {kCmdHelpIndex, &TMAINWINDOW::HelpCommand},
-      {kCmdHelpOnHelp, &TMAINWINDOW::HelpCommand},
-      {kCmdKeysHelp, &TMAINWINDOW::HelpCommand},
-      {kCmdExtendedHelp, &TMAINWINDOW::HelpCommand},
-      {platform::WM_HELP, &TMAINWINDOW::HelpForMenuItem},
-      {kCmdShowCoords, &TMAINWINDOW::ShowCoords},
-      {kCmdSettingsChanged, &TMAINWINDOW::SettingsChanged},
-  };
-  return table;
-}
-
-}  // namespace
 
 }  // namespace vantrel::shell

@@ -1,5 +1,5 @@
 // The main window: the frame with title bar, menu bar, toolbar and status
-// bar, the client view in between, the command table and closing.
+// bar, the client view in between, the command handlers and closing.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -31,13 +31,11 @@ class TMAINWINDOW : public TWINOBJECT {
   platform::HelpInstance* Help() const { return help_.get(); }
   bool Closed() const { return closed_; }
 
-  // Replaces the client view by a new one (the pending view, or a new logo
-  // view), with its window on the view area.
-  void CREATECLIENTVIEW();
+  // Makes `next` the client view (a new logo view when there is none), with
+  // its window on the view area. The old view must be destroyed first.
+  void CREATECLIENTVIEW(std::unique_ptr<TVIEWWINDOW> next = nullptr);
   // Destroys the client view (its window and object).
   void DestroyClientView();
-  // A view window for a view object, waiting to become the client view.
-  std::unique_ptr<TVIEWWINDOW> MakeViewWindow(std::unique_ptr<view::TLOGOVIEW> view);
 
   void WindowProc(WINMSG& message) override;
   platform::MRESULT DefaultProc(const WINMSG& message) override;
@@ -47,7 +45,8 @@ class TMAINWINDOW : public TWINOBJECT {
   platform::Window* ClientViewWindow() const override { return view_ ? view_->Window() : nullptr; }
 
  public:
-  // Handlers of the dispatch table.
+  // Handlers of the command table (main_window_commands.cpp), which marks
+  // the message handled before it calls one.
   void About(WINMSG& message);
   void Exit(WINMSG& message);
   void Close(WINMSG& message);
@@ -75,6 +74,9 @@ class TMAINWINDOW : public TWINOBJECT {
   void StoreFramePosition();
   void RestorePositions();
   void CreateHelpInstance();
+  // The toolbar buttons of the command table, in their order on the bar.
+  void AddToolButtons();
+  static platform::HMODULE Library();
 
   std::unique_ptr<TVIEWWINDOW> view_;
   std::unique_ptr<platform::HelpInstance> help_;

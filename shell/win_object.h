@@ -68,7 +68,6 @@ class TWINOBJECT : public platform::WindowObject {
   void SETSTATUSTEXT(std::uint16_t number, std::string_view text, std::int32_t color);
   void ENABLECOMMAND(std::uint16_t command, bool enable);
 
-  const std::vector<TSTATUSFIELD>& StatusFields() const { return statusFields_; }
   const TSTATUSFIELD* StatusField(std::uint16_t number) const;
   const std::vector<TTOOLBUTTON>& ToolButtons() const { return toolButtons_; }
   platform::ButtonWindow* ToolButton(std::uint16_t command) const;

@@ -2,9 +2,6 @@
 // into lines; shared by the tests of the reports, the JSON output and the
 // option parsing.
 #pragma once
-#include <stdlib.h>
-
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/robustness/cli_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
 
@@ -20,13 +18,6 @@ class CliTest : public ::testing::Test {
   CliResult Run(const std::vector<std::string>& args) const { return RunCli(args, folder_); }
 
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vantrel-cli-reports-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -47,7 +38,8 @@ class CliTest : public ::testing::Test {
     return section;
   }
 
-  std::string folder_;
+  vantrel::testing::TempFolder temp_{"vantrel-cli-reports"};
+  const std::string folder_ = temp_.Path().string();
 };
 
 }  // namespace vantrel::testing

@@ -8,19 +8,17 @@
 #include <QDialog>
 #include <QImage>
 #include <QListWidget>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <functional>
 #include <thread>
 
 #include "cups_scheduler.h"
 #include "platform/spooler.h"
 #include "print_fixture.h"
+#include "tests/support/modal_answer.h"
 #include "view/page_fit.h"
 #include "view/printing.h"
 
@@ -39,28 +37,6 @@ CupsScheduler& Scheduler(std::string& error) {
   static const bool started = scheduler.Start(startError);
   if (!started) error = startError;
   return scheduler;
-}
-
-// Runs `answer` on the modal widget of class `className` once it is up. The
-// test fails instead of hanging when it never appears or stays open.
-void AnswerModal(const char* className, std::function<void(QWidget*)> answer, int triesLeft = 300) {
-  QTimer::singleShot(10, [className, answer, triesLeft] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->inherits(className)) {
-      if (triesLeft > 0) return AnswerModal(className, answer, triesLeft - 1);
-      ADD_FAILURE() << "no modal " << className << " appeared";
-      if (modal != nullptr) modal->close();
-      return;
-    }
-    answer(modal);
-    QPointer<QWidget> watched(modal);
-    QTimer::singleShot(5000, [watched, className] {
-      if (watched && watched->isVisible()) {
-        ADD_FAILURE() << "the " << className << " is still open";
-        watched->close();
-      }
-    });
-  });
 }
 
 struct PdfInfo {
@@ -246,7 +222,7 @@ TEST_F(CupsPrintTest, JobPropertiesEditedInQtsDialogReachTheJob) {
   SetDefault("PDFFILE");
   auto graph = MakeGraph(600, 450);
   bool answered = false;
-  AnswerModal("QPageSetupDialog", [&answered](QWidget* dialog) {
+  AnswerModalSoon([&answered](QWidget* dialog) {
     auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
     if (landscape == nullptr) {
       ADD_FAILURE() << "the page set-up dialog has no landscape button";
@@ -256,7 +232,7 @@ TEST_F(CupsPrintTest, JobPropertiesEditedInQtsDialogReachTheJob) {
     landscape->click();
     answered = landscape->isChecked();
     static_cast<QDialog*>(dialog)->accept();
-  });
+  }, {.className = "QPageSetupDialog"});
   dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(kPbJobProperties).Press(platform::kDidOk));
   view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
   EXPECT_TRUE(answered);
@@ -404,7 +380,7 @@ TEST_F(CupsPrintTest, QtShowsTheChoosePrinterDialogInBothLanguages) {
     QStringList items;
     int row = -1;
     QString title;
-    AnswerModal("QDialog", [&](QWidget* dialog) {
+    AnswerModalSoon([&](QWidget* dialog) {
       title = dialog->windowTitle();
       if (auto* list = dialog->findChild<QListWidget*>()) {
         for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
@@ -413,7 +389,7 @@ TEST_F(CupsPrintTest, QtShowsTheChoosePrinterDialogInBothLanguages) {
       dialog->grab().save(QString::fromStdString(::testing::TempDir()) +
                           (german ? "vantrel-dialog230-de.png" : "vantrel-dialog230-en.png"));
       QTest::keyClick(dialog, Qt::Key_Escape);
-    });
+    }, {.className = "QDialog"});
     auto graph = MakeGraph(600, 450);
     view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
     EXPECT_EQ(title, german ? QStringLiteral("Drucker auswählen") : QStringLiteral("Choose printer"));

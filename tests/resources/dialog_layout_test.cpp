@@ -13,49 +13,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QTimer>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/qt_application.h"
 
 namespace vantrel::platform {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "resources_layout_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-void AnswerSoon(std::function<void(QWidget*)> answer, int triesLeft = 200) {
-  QTimer::singleShot(10, [answer, triesLeft] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) {
-      if (triesLeft > 0) return AnswerSoon(answer, triesLeft - 1);
-      ADD_FAILURE() << "no modal widget appeared";
-      QCoreApplication::exit(1);
-      return;
-    }
-    answer(modal);
-    QPointer<QWidget> watched(modal);
-    QTimer::singleShot(3000, [watched] {
-      if (watched && watched->isVisible()) {
-        ADD_FAILURE() << "the modal widget is still open";
-        QCoreApplication::exit(1);
-      }
-    });
-  });
-}
 
 QString Describe(const QWidget* widget) {
   QString text;
@@ -148,7 +119,7 @@ struct Library {
 };
 
 TEST(DialogLayout, EveryTemplateFitsAtTheRealFont) {
-  App();
+  vantrel::testing::TestApplication();
   ScopedDialogService scope(MakeQtDialogService());
   const QString shots = qEnvironmentVariable("VANTREL_DIALOG_SHOTS");
   if (!shots.isEmpty()) QDir().mkpath(shots);
@@ -163,7 +134,7 @@ TEST(DialogLayout, EveryTemplateFitsAtTheRealFont) {
       auto dialog = LoadDialog(module, id);
       ASSERT_TRUE(dialog);
       std::vector<std::string> faults;
-      AnswerSoon([&](QWidget* modal) {
+      vantrel::testing::AnswerModalSoon([&](QWidget* modal) {
         std::vector<QWidget*> controls;
         for (QWidget* child : modal->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
           controls.push_back(child);

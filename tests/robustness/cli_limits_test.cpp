@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "tests/robustness/cli_run.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
 namespace {

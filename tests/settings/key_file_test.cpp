@@ -10,7 +10,7 @@
 #include "platform/message_box_service.h"
 #include "platform/profile.h"
 #include "settings/key_file.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::settings {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/profile.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::platform {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/profile.h"
 #include "settings/settings.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::settings {
 namespace {

@@ -6,25 +6,22 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
 
 class SetupEnvironment {
  public:
   SetupEnvironment() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-setup-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::create_directories(root_ / "home");
     Set("HOME", (root_ / "home").string());
     Set("XDG_DATA_HOME", (root_ / "data").string());
     Set("XDG_CONFIG_HOME", (root_ / "config").string());
-    Set("USER_INI", (root_ / "OS2.INI").string());
   }
   ~SetupEnvironment() {
     std::filesystem::current_path(previousFolder_);
@@ -34,8 +31,6 @@ class SetupEnvironment {
       else
         ::unsetenv(name.c_str());
     }
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
   SetupEnvironment(const SetupEnvironment&) = delete;
   SetupEnvironment& operator=(const SetupEnvironment&) = delete;
@@ -52,18 +47,10 @@ class SetupEnvironment {
     ::setenv(name.c_str(), value.c_str(), 1);
   }
 
-  std::filesystem::path root_;
+  TempFolder folder_{"vantrel-setup"};  // USER_INI is its "OS2.INI"
+  const std::filesystem::path root_ = folder_.Path();
   std::filesystem::path previousFolder_;
   std::map<std::string, std::optional<std::string>> saved_;
 };
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 }  // namespace vantrel::testing

@@ -12,12 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -30,6 +28,7 @@
 #include "settings/settings.h"
 #include "shell/commands.h"
 #include "shell/tool_tips.h"
+#include "tests/support/modal_answer.h"
 #include "view/graph_view.h"
 #include "ids/dialogs.h"
 
@@ -37,6 +36,11 @@ namespace vantrel::shell {
 namespace {
 
 using testing::MainWindowTest;
+using vantrel::testing::AnswerModalSoon;
+
+// The dialog once it shows and has the keyboard (on a busy machine that
+// takes a while); what the answer leaves open is then closed with Escape.
+constexpr vantrel::testing::ModalWait kDialogWithKeys{.withKeyboard = true, .tries = 500, .closeAfter = true};
 
 // Dialog and notebook page templates whose help panels are compared.
 using ids::kDlgFunction;
@@ -44,28 +48,6 @@ using ids::kPageFamilyRange;
 using ids::kPageXYRange;
 constexpr int kKeyCtrlF2Key = 0x01000031;  // F2, with Ctrl the Ranges notebook
 constexpr int kKeyF4 = 0x01000033;
-
-// Runs `act` on the modal dialog once it shows and has the keyboard (on a
-// busy machine that takes a while); a dialog left open is then closed with
-// Escape, so that a failing check cannot hang the test.
-void WhenModal(std::function<void(QWidget&)> act, int triesLeft = 500) {
-  QTimer::singleShot(10, [act, triesLeft] {
-    QPointer<QWidget> dialog = QApplication::activeModalWidget();
-    const bool ready = dialog != nullptr && QApplication::activeWindow() == dialog &&
-                       dialog->isAncestorOf(QApplication::focusWidget());
-    if (!ready) {
-      if (triesLeft > 0) {
-        WhenModal(act, triesLeft - 1);
-        return;
-      }
-      ADD_FAILURE() << "no modal dialog with the keyboard showed";
-      if (dialog != nullptr) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-      return;
-    }
-    act(*dialog);
-    if (dialog != nullptr && dialog->isVisible()) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-  });
-}
 
 QWidget* Focused() { return QApplication::focusWidget(); }
 
@@ -123,10 +105,10 @@ class DesktopTest : public MainWindowTest {
 TEST_F(DesktopTest, ReturnOnTheUntouchedTermPlotsItAtOnce) {
   TMAINWINDOW& main = StartWithGraph("x^2");
   FieldText shown;
-  WhenModal([&](QWidget&) {
+  AnswerModalSoon([&](QWidget&) {
     shown = FocusedText();
     QTest::keyClick(Focused(), Qt::Key_Return);
-  });
+  }, kDialogWithKeys);
   Key(testing::kKeyF5);
   EXPECT_EQ(shown.text, "x^2");
   EXPECT_EQ(shown.selected, "x^2") << "the term is shown selected";
@@ -142,14 +124,14 @@ TEST_F(DesktopTest, WhatIsTypedIsWhatIsPlottedWhateverTheHistoryHolds) {
   qtDialogs_ = std::make_unique<platform::ScopedDialogService>(platform::MakeQtDialogService());
   for (const char* typed : {"x", "X", "x^"}) {
     SCOPED_TRACE(typed);
-    WhenModal([&](QWidget& dialog) {
+    AnswerModalSoon([&](QWidget& dialog) {
       QTest::keyClicks(Focused(), typed);
       auto* combo = dialog.findChild<QComboBox*>();
       ASSERT_NE(combo, nullptr);
       EXPECT_EQ(combo->lineEdit()->text(), typed) << "nothing completed inline";
       QTest::keyClick(Focused(), Qt::Key_Return);
       EXPECT_EQ(combo->count(), 10) << "Return adds nothing to the drop-down list";
-    });
+    }, kDialogWithKeys);
     Key(testing::kKeyF5);
     EXPECT_EQ(FunctionTerm(), typed);
   }
@@ -161,14 +143,14 @@ TEST_F(DesktopTest, F1InADialogShowsWhatItsHelpButtonShows) {
   TMAINWINDOW& main = StartWithGraph("sin(x)");
   ASSERT_NE(main.Help(), nullptr) << "the help file was not found beside the program";
   std::vector<std::uint16_t> byKey, byButton;
-  WhenModal([&](QWidget& dialog) {
+  AnswerModalSoon([&](QWidget& dialog) {
     QTest::keyClick(Focused(), Qt::Key_F1);
     byKey = help_->PanelsShown();
     help_->Clear();
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
       if (button->text() == "~Help" || button->text() == "&Help") button->click();
     byButton = help_->PanelsShown();
-  });
+  }, kDialogWithKeys);
   Key(testing::kKeyF5);
   ASSERT_EQ(byKey.size(), 1u);
   EXPECT_EQ(byKey, byButton);
@@ -179,14 +161,14 @@ TEST_F(DesktopTest, F1InANotebookShowsThePanelOfThePageOnTop) {
   TMAINWINDOW& main = StartWithGraph("sin(x)");
   ASSERT_NE(main.Help(), nullptr);
   std::vector<std::uint16_t> panels;
-  WhenModal([&](QWidget& dialog) {
+  AnswerModalSoon([&](QWidget& dialog) {
     auto* tabs = dialog.findChild<QTabWidget*>();
     ASSERT_NE(tabs, nullptr);
     QTest::keyClick(Focused(), Qt::Key_F1);
     tabs->setCurrentIndex(1);  // "Function family"
     QTest::keyClick(Focused(), Qt::Key_F1);
     panels = help_->PanelsShown();
-  });
+  }, kDialogWithKeys);
   Key(kKeyCtrlF2Key, testing::kCtrl);
   ASSERT_EQ(panels.size(), 2u);
   EXPECT_EQ(panels[0], main.Help()->ExtendedPanelOf(kPageXYRange).value_or(0));
@@ -353,13 +335,13 @@ TEST_F(DesktopTest, TheWheelOverTheLogoDoesNothing) {
 TEST_F(DesktopTest, CtrlF2ThenTypingGoesIntoMinXAndTabSelectsTheNextField) {
   StartWithGraph("sin(x)");
   FieldText first, second;
-  WhenModal([&](QWidget&) {
+  AnswerModalSoon([&](QWidget&) {
     first = FocusedText();
     QTest::keyClicks(Focused(), "-2");
     QTest::keyClick(Focused(), Qt::Key_Tab);
     second = FocusedText();
     QTest::keyClick(Focused(), Qt::Key_Return);
-  });
+  }, kDialogWithKeys);
   Key(kKeyCtrlF2Key, testing::kCtrl);
   EXPECT_EQ(first.text, "-6.000");
   EXPECT_EQ(first.selected, "-6.000");
@@ -381,7 +363,7 @@ TEST_F(DesktopTest, EveryDialogAndNotebookOpensWithItsFirstFieldFocused) {
     SCOPED_TRACE(c.what);
     bool takesInput = false;
     QString kind;
-    WhenModal([&](QWidget& dialog) {
+    AnswerModalSoon([&](QWidget& dialog) {
       QWidget* focus = Focused();
       ASSERT_NE(focus, nullptr);
       EXPECT_TRUE(dialog.isAncestorOf(focus));
@@ -391,7 +373,7 @@ TEST_F(DesktopTest, EveryDialogAndNotebookOpensWithItsFirstFieldFocused) {
                    qobject_cast<QAbstractItemView*>(focus) || (focus->parentWidget() && qobject_cast<QComboBox*>(focus->parentWidget()));
       EXPECT_EQ(qobject_cast<QPushButton*>(focus), nullptr) << "not a push button";
       EXPECT_EQ(qobject_cast<QTabBar*>(focus), nullptr) << "not the tabs";
-    });
+    }, kDialogWithKeys);
     Key(c.key, c.modifiers);
     EXPECT_TRUE(takesInput) << kind.toStdString();
   }

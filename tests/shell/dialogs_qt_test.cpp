@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,22 +25,10 @@
 #include "shell/range_pages.h"
 #include "shell/function_dialogs.h"
 #include "shell/settings_notebook.h"
+#include "tests/support/modal_answer.h"
 
 namespace vantrel::shell::testing {
 namespace {
-
-// Runs `inspect` on the modal dialog once it shows, then closes it with Escape.
-void WhenShown(std::function<void(QWidget&)> inspect) {
-  QTimer::singleShot(10, [inspect] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr) {
-      ADD_FAILURE() << "no modal dialog showed";
-      return;
-    }
-    inspect(*dialog);
-    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-  });
-}
 
 class QtDialogTest : public DialogTest {
  protected:
@@ -61,7 +48,7 @@ class QtDialogTest : public DialogTest {
 TEST_F(QtDialogTest, NotebookShowsItsPagesAsTabs) {
   std::vector<QString> tabs;
   int turnedTo = -1;
-  WhenShown([&](QWidget& dialog) {
+  vantrel::testing::AnswerModalSoon([&](QWidget& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Options");
     auto* notebook = dialog.findChild<QTabWidget*>();
     ASSERT_NE(notebook, nullptr);
@@ -70,7 +57,7 @@ TEST_F(QtDialogTest, NotebookShowsItsPagesAsTabs) {
     notebook->setCurrentIndex(3);
     turnedTo = notebook->currentIndex();
     EXPECT_NE(notebook->currentWidget()->findChild<QAbstractSpinBox*>(), nullptr) << "the Quantity page";
-  });
+  }, {.closeAfter = true});
   RunSettingsNotebook(kCmdOptions);
   EXPECT_EQ(tabs, (std::vector<QString>{"Scale", "Grid", "Scale text", "Quantity"}));
   EXPECT_EQ(turnedTo, 3);
@@ -137,7 +124,7 @@ TEST_F(QtDialogTest, TextsFitTheirControlsInBothLanguages) {
         [this](std::uint16_t id) { return platform::LoadResourceString(appInfo.LIBRARYHANDLE, id); });
     const std::string tag = language == Language::kGerman ? "de-" : "en-";
     for (const Opener& opener : openers) {
-      WhenShown([&](QWidget& dialog) {
+      vantrel::testing::AnswerModalSoon([&](QWidget& dialog) {
         Shoot(dialog, tag + opener.name);
         auto* notebook = dialog.findChild<QTabWidget*>();
         if (notebook == nullptr) {
@@ -152,7 +139,7 @@ TEST_F(QtDialogTest, TextsFitTheirControlsInBothLanguages) {
           auto more = CutTexts(*notebook->widget(i), where);
           faults.insert(faults.end(), more.begin(), more.end());
         }
-      });
+      }, {.closeAfter = true});
       opener.open();
     }
   }

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,8 +20,9 @@
 #include "platform/message_box_service.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
-#include "shell/graph_app.h"
 #include "ids/controls.h"
+#include "shell/graph_app.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::shell::testing {
 
@@ -38,9 +37,6 @@ constexpr std::uint16_t kShift = kAfShift, kCtrl = kAfCtrl;
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-shell-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    ::setenv("USER_INI", (folder_ / "OS2.INI").c_str(), 1);
     WriteProfile(2, 0);
     platform::ClearMessageQueue();
     platform::ResetQuit();
@@ -49,8 +45,6 @@ class MainWindowTest : public ::testing::Test {
     app_.reset();
     platform::ClearMessageQueue();
     platform::ResetQuit();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
   }
 
   void WriteProfile(int language, int logoTime) {
@@ -96,7 +90,8 @@ class MainWindowTest : public ::testing::Test {
     return count;
   }
 
-  std::filesystem::path folder_;
+  vantrel::testing::TempFolder temp_{"vantrel-shell"};  // also the user profile's home
+  const std::filesystem::path folder_ = temp_.Path();
   platform::ScriptMessageBoxService* boxes_ = nullptr;
   platform::ScriptDialogService* dialogs_ = nullptr;
   platform::ScriptFileDialogService* files_ = nullptr;

@@ -2,15 +2,13 @@
 // Help button shows the page's panel, and gives the main window back after.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "dialog_fixture.h"
 #include "platform/help.h"
 #include "shell/dialog_ids.h"
 #include "shell/settings_notebook.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::shell::testing {
 namespace {
@@ -28,18 +26,16 @@ class NotebookHelpTest : public DialogTest {
     table_.helpTables = kHelpTable;
     table_.helpTableCount = 1;
     module_ = platform::RegisterResourceTable(&table_);
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-dlg-help-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    std::ofstream(folder_ / "TEST.HLP") << "<html><body>"
-                                           "<section id=\"panel-6000\"><h1>Main</h1></section>"
-                                           "<section id=\"panel-6100\"><h1>Notebook</h1></section>"
-                                           "<section id=\"panel-6116\"><h1>Scale text</h1></section>"
-                                           "<section id=\"panel-6117\"><h1>Scale</h1></section>"
-                                           "</body></html>";
     platform::HelpInit init;
     init.module = module_;
     init.title = "Help";
-    init.fileName = (folder_ / "TEST.HLP").string();
+    init.fileName = folder_.Write("TEST.HLP",
+                                  "<html><body>"
+                                  "<section id=\"panel-6000\"><h1>Main</h1></section>"
+                                  "<section id=\"panel-6100\"><h1>Notebook</h1></section>"
+                                  "<section id=\"panel-6116\"><h1>Scale text</h1></section>"
+                                  "<section id=\"panel-6117\"><h1>Scale</h1></section>"
+                                  "</body></html>");
     ASSERT_EQ(platform::HelpInstance::Create(init, help_), platform::kNoError);
     platform::AssociateHelpInstance(help_.get());
   }
@@ -47,8 +43,6 @@ class NotebookHelpTest : public DialogTest {
     platform::AssociateHelpInstance(nullptr);
     help_.reset();
     platform::FreeResourceModule(module_);
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
     DialogTest::TearDown();
   }
 
@@ -59,7 +53,7 @@ class NotebookHelpTest : public DialogTest {
  private:
   VantrelResourceTable table_{};
   platform::HMODULE module_ = 0;
-  std::filesystem::path folder_;
+  vantrel::testing::TempFolder folder_{"vantrel-dlg-help"};
 };
 
 TEST_F(NotebookHelpTest, HelpShowsThePanelOfThePageOnTop) {

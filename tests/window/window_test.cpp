@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "settings/key_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::window_test {
 namespace {
@@ -49,18 +50,11 @@ struct Finished {
 // there, all of the run's own.
 class WindowRun : public ::testing::Test {
  protected:
-  WindowRun() {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-window-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    fs::create_directories(folder_ / "home");
-  }
+  WindowRun() { fs::create_directories(folder_ / "home"); }
   ~WindowRun() override {
-    if (keep_) {
-      std::cerr << "kept for a look: " << folder_ << '\n';
-      return;
-    }
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
+    if (!keep_) return;
+    std::cerr << "kept for a look: " << folder_ << '\n';
+    temp_.Keep();
   }
 
   void WriteProfile(int language, int logoTime) {
@@ -117,7 +111,8 @@ class WindowRun : public ::testing::Test {
     return found;
   }
 
-  fs::path folder_;
+  vantrel::testing::TempFolder temp_{"vantrel-window"};
+  const fs::path folder_ = temp_.Path();
   bool keep_ = false;
 };
 

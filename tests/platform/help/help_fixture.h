@@ -3,38 +3,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "platform/help.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::platform::testing {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-help-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string Write(const std::string& name, const std::string& text) const {
-    const std::string file = (path_ / name).string();
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using vantrel::testing::TempFolder;
 
 // Panels of the sample file: the main window's, a few commands, two dialogs,
 // a page, keys and help on help.
@@ -53,7 +30,7 @@ class HelpFixture : public ::testing::Test {
     init_.module = module_;
     init_.title = "Vantrel v2.1 online help";
     init_.fileName = "SAMPLE.HLP";
-    init_.workingPath = folder_.path();
+    init_.workingPath = folder_.Path().string();
     folder_.Write("SAMPLE.HLP", SampleHelpFile());
   }
   void TearDown() override { FreeResourceModule(module_); }
@@ -64,7 +41,7 @@ class HelpFixture : public ::testing::Test {
     return instance;
   }
 
-  TempFolder folder_;
+  TempFolder folder_{"vantrel-help"};
   HMODULE module_ = 0;
   HelpInit init_;
   RecordingHelpViewerService* viewer_ = new RecordingHelpViewerService;

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "tests/settings/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::platform {
 namespace {

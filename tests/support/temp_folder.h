@@ -5,19 +5,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace vantrel::testing {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-settings-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+  explicit TempFolder(const std::string& prefix = "vantrel-settings") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder: " + pattern);
+    path_ = pattern;
     const char* old = std::getenv("USER_INI");
     hadUserIni_ = old != nullptr;
     if (old) oldUserIni_ = old;
-    ::setenv("USER_INI", (path_ / "OS2.INI").c_str(), 1);
+    ::setenv("USER_INI", UserProfile().c_str(), 1);
   }
   ~TempFolder() {
     if (hadUserIni_) {
@@ -25,6 +27,7 @@ class TempFolder {
     } else {
       ::unsetenv("USER_INI");
     }
+    if (keep_) return;
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
@@ -33,11 +36,22 @@ class TempFolder {
 
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   const std::filesystem::path& Path() const { return path_; }
+  // The user profile USER_INI names: "OS2.INI" in the folder.
+  std::string UserProfile() const { return File("OS2.INI"); }
+  // Writes `text` to the file `name` in the folder; gives its path.
+  std::string Write(const std::string& name, const std::string& text) const {
+    const std::string file = File(name);
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  // Leaves the folder in place, to be looked at after a failure.
+  void Keep() { keep_ = true; }
 
  private:
   std::filesystem::path path_;
   bool hadUserIni_ = false;
   std::string oldUserIni_;
+  bool keep_ = false;
 };
 
 inline std::string ReadFile(const std::string& path) {

@@ -9,52 +9,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/qt_application.h"
 
 namespace vantrel::platform {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "resources_qt_tests";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: it must outlive every widget and static of the tests.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-// Runs `answer` on the modal widget once it is up. Should the widget not
-// appear, or stay open after the answer, the test fails instead of hanging.
-void AnswerSoon(std::function<void(QWidget*)> answer, int triesLeft = 200) {
-  QTimer::singleShot(10, [answer, triesLeft] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) {
-      if (triesLeft > 0) return AnswerSoon(answer, triesLeft - 1);
-      ADD_FAILURE() << "no modal widget appeared";
-      QCoreApplication::exit(1);
-      return;
-    }
-    answer(modal);
-    QPointer<QWidget> watched(modal);
-    QTimer::singleShot(3000, [watched] {
-      if (watched && watched->isVisible()) {
-        ADD_FAILURE() << "the modal widget is still open";
-        QCoreApplication::exit(1);
-      }
-    });
-  });
-}
 
 QAbstractButton* ButtonWithText(QWidget* parent, const QString& text) {
   for (QAbstractButton* button : parent->findChildren<QAbstractButton*>())
@@ -63,7 +31,7 @@ QAbstractButton* ButtonWithText(QWidget* parent, const QString& text) {
 }
 
 TEST(QtMessageBox, StylesGiveButtonsIconsAndResults) {
-  App();
+  vantrel::testing::TestApplication();
   ScopedMessageBoxService scope(MakeQtMessageBoxService());
   struct Case {
     std::uint32_t style;
@@ -85,7 +53,7 @@ TEST(QtMessageBox, StylesGiveButtonsIconsAndResults) {
     QString seenTitle, seenText;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     int seenButtons = 0;
-    AnswerSoon([&](QWidget* modal) {
+    vantrel::testing::AnswerModalSoon([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
       seenTitle = box->windowTitle();
@@ -111,10 +79,10 @@ TEST(QtMessageBox, StylesGiveButtonsIconsAndResults) {
 }
 
 TEST(QtMessageBox, GermanProgramsGetGermanButtons) {
-  App();
+  vantrel::testing::TestApplication();
   ScopedMessageBoxService scope(MakeQtMessageBoxService(1));
   QStringList labels;
-  AnswerSoon([&labels](QWidget* modal) {
+  vantrel::testing::AnswerModalSoon([&labels](QWidget* modal) {
     for (QAbstractButton* button : static_cast<QMessageBox*>(modal)->buttons()) labels << button->text();
     QAbstractButton* no = ButtonWithText(modal, "Nein");
     ASSERT_NE(no, nullptr);
@@ -126,11 +94,11 @@ TEST(QtMessageBox, GermanProgramsGetGermanButtons) {
 }
 
 TEST(QtMessageBox, TextsArePlainAndBreakWhereAskedTo) {
-  App();
+  vantrel::testing::TestApplication();
   ScopedMessageBoxService scope(MakeQtMessageBoxService());
   QString shownText;
   QString shownPlain;
-  AnswerSoon([&](QWidget* modal) {
+  vantrel::testing::AnswerModalSoon([&](QWidget* modal) {
     auto* box = static_cast<QMessageBox*>(modal);
     shownText = box->text();
     for (QLabel* label : box->findChildren<QLabel*>())
@@ -148,7 +116,7 @@ TEST(QtMessageBox, TextsArePlainAndBreakWhereAskedTo) {
 // A long word (a path) must not push the reason off the box, and the box
 // stays on the screen.
 TEST(QtMessageBox, LongPathsWrapAndTheBoxStaysOnTheScreen) {
-  App();
+  vantrel::testing::TestApplication();
   ScopedMessageBoxService scope(MakeQtMessageBoxService());
   const std::string reason = ": Could not open user profile OS2.INI. Program terminated";
   struct Case {
@@ -168,7 +136,7 @@ TEST(QtMessageBox, LongPathsWrapAndTheBoxStaysOnTheScreen) {
     QRect screen, box;
     int labelWidth = 0, needed = 0, labelHeight = 0, neededHeight = 0;
     QString shown;
-    AnswerSoon([&](QWidget* modal) {
+    vantrel::testing::AnswerModalSoon([&](QWidget* modal) {
       auto* messageBox = static_cast<QMessageBox*>(modal);
       screen = messageBox->screen()->availableGeometry();
       box = messageBox->frameGeometry();
@@ -202,7 +170,7 @@ TEST(QtMessageBox, LongPathsWrapAndTheBoxStaysOnTheScreen) {
 class QtDialogs : public ::testing::Test {
  protected:
   QtDialogs() : scope_(MakeQtDialogService()) {
-    App();
+    vantrel::testing::TestApplication();
     EXPECT_EQ(LoadResourceModule("DLLVntlE", library_), kNoError);
   }
   ~QtDialogs() override { FreeResourceModule(library_); }
@@ -219,7 +187,7 @@ TEST_F(QtDialogs, AResultDialogShowsTheFilledListAndClosesWithOk) {
   QStringList lines;
   QString term, title;
   QSize size;
-  AnswerSoon([&](QWidget* modal) {
+  vantrel::testing::AnswerModalSoon([&](QWidget* modal) {
     title = modal->windowTitle();
     size = modal->size();
     auto* list = modal->findChild<QListWidget*>();
@@ -253,7 +221,7 @@ TEST_F(QtDialogs, WidgetsWriteBackToTheDialogAndEscapeCancels) {
   });
   ASSERT_TRUE(dialog);
   bool fieldEnabledBefore = true, fieldEnabledAfter = false;
-  AnswerSoon([&](QWidget* modal) {
+  vantrel::testing::AnswerModalSoon([&](QWidget* modal) {
     QLineEdit* field = nullptr;
     for (QLineEdit* edit : modal->findChildren<QLineEdit*>())
       if (edit->text() == ";") field = edit;

@@ -13,18 +13,10 @@
 
 #include "help_fixture.h"
 #include "platform/qt/help_window.h"
+#include "tests/support/qt_application.h"
 
 namespace vantrel::platform {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "platform_help_tests";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: it must outlive every widget and static of the tests.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 std::vector<HelpWindow*> HelpWindows() {
   std::vector<HelpWindow*> windows;
@@ -42,7 +34,7 @@ constexpr const char* kLinkedFile = R"(<html lang="en"><body>
 
 class HelpWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { vantrel::testing::TestApplication(); }
   std::shared_ptr<const HelpDocument> document_ =
       std::make_shared<const HelpDocument>(HelpDocument::Parse(kLinkedFile));
   HelpViewRequest Request(HelpPage page, std::uint16_t panel = 0) {

@@ -34,7 +34,7 @@ TEST_F(HelpFixture, RequestsWithoutTablesShowContentsIndexAndOurOwnPanels) {
   EXPECT_EQ(viewer_->PanelsShown(), (std::vector<std::uint16_t>{kHelpOnHelpPanel, 1000, 4711, 6020}));
   for (const HelpViewRequest& request : shown) {
     EXPECT_EQ(request.title, "Vantrel v2.1 online help");
-    EXPECT_EQ(request.filePath, folder_.path() + "/SAMPLE.HLP");
+    EXPECT_EQ(request.filePath, folder_.Path().string() + "/SAMPLE.HLP");
     ASSERT_TRUE(request.document);
     EXPECT_EQ(request.document.get(), &help->document());
   }
@@ -108,14 +108,14 @@ TEST_F(HelpFixture, DialogHelpButtonsReachTheAssociatedInstance) {
 }
 
 TEST_F(HelpFixture, MissingFileGivesReturnCodeTwoAndNoInstance) {
-  for (const std::string& name : {std::string("NOSUCH.HLP"), folder_.path() + "/NOSUCH.HLP", std::string()}) {
+  for (const std::string& name : {std::string("NOSUCH.HLP"), folder_.Path().string() + "/NOSUCH.HLP", std::string()}) {
     init_.fileName = name;
     std::unique_ptr<HelpInstance> help;
     EXPECT_EQ(HelpInstance::Create(init_, help), kErrorFileNotFound) << name;
     EXPECT_FALSE(help);
   }
   init_.fileName = "NOSUCH.HLP";
-  init_.workingPath = folder_.path() + "/missing-folder";
+  init_.workingPath = folder_.Path().string() + "/missing-folder";
   std::unique_ptr<HelpInstance> help;
   EXPECT_EQ(HelpInstance::Create(init_, help), kErrorFileNotFound);
   EXPECT_TRUE(viewer_->requests().empty());
@@ -129,7 +129,7 @@ TEST_F(HelpFixture, FileWithoutPanelsOrUnreadableIsRefused) {
   EXPECT_FALSE(help);
 
   // A folder of that name is not a help file.
-  std::filesystem::create_directory(folder_.path() + "/DIR.HLP");
+  std::filesystem::create_directory(folder_.Path().string() + "/DIR.HLP");
   init_.fileName = "DIR.HLP";
   EXPECT_EQ(HelpInstance::Create(init_, help), kErrorFileNotFound);
   EXPECT_FALSE(help);
@@ -149,9 +149,9 @@ TEST_F(HelpFixture, TheFileBesideTheProgramComesBeforeTheWorkingFolder) {
   // The build puts the English help file beside the programs; a working
   // folder file of the same name is not taken.
   folder_.Write("HLPVntlE.HLP", testing::SampleHelpFile());
-  EXPECT_EQ(FindHelpFile("HLPVntlE.HLP", folder_.path()), std::string(VANTREL_BIN_DIR) + "/HLPVntlE.HLP");
-  EXPECT_EQ(FindHelpFile("SAMPLE.HLP", folder_.path()), folder_.path() + "/SAMPLE.HLP");
-  EXPECT_EQ(FindHelpFile("SAMPLE.HLP", folder_.path() + "/elsewhere"), "");
+  EXPECT_EQ(FindHelpFile("HLPVntlE.HLP", folder_.Path().string()), std::string(VANTREL_BIN_DIR) + "/HLPVntlE.HLP");
+  EXPECT_EQ(FindHelpFile("SAMPLE.HLP", folder_.Path().string()), folder_.Path().string() + "/SAMPLE.HLP");
+  EXPECT_EQ(FindHelpFile("SAMPLE.HLP", folder_.Path().string() + "/elsewhere"), "");
 }
 
 }  // namespace

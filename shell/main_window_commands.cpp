@@ -1,0 +1,133 @@
+// The main window's command table: one row per command or message with its
+// handler, status text and toolbar button, and what is made from it (the
+// dispatch, the menu hints, the toolbar).
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "ids/pictures.h"
+#include "ids/strings.h"
+#include "platform/resource_module.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "shell/tool_tips.h"
+
+namespace vantrel::shell {
+
+namespace {
+
+using Handler = void (TMAINWINDOW::*)(WINMSG&);
+
+struct CommandRow {
+  std::uint32_t id;          // command id; a message id for the rows after the commands
+  Handler handler;           // null: a menu or the default text, which only has a hint
+  std::uint16_t hint;        // string id of the status text; 0 for none
+  std::uint32_t bitmap = 0;  // toolbar bitmap; 0 for no button
+  std::int32_t toolX = 0;    // the button's place on the toolbar
+};
+
+// Hints are registered in this order.
+constexpr CommandRow kCommands[] = {
+    {kDefaultHint, nullptr, ids::kStrHintDefault},
+    {kCmdProgramMenu, nullptr, ids::kStrHintProgramMenu},
+    {kCmdAbout, &TMAINWINDOW::About, ids::kStrHintAbout},
+    {kCmdExit, &TMAINWINDOW::Exit, ids::kStrHintExit, ids::kExitBitmap, 10},
+    {kCmdWindowMenu, nullptr, ids::kStrHintWindowMenu},
+    {kCmdTitleBar, &TMAINWINDOW::ToggleTitleBar, ids::kStrHintTitleBar},
+    {kCmdMenuBar, &TMAINWINDOW::ToggleMenuBar, ids::kStrHintMenuBar},
+    {kCmdToolBar, &TMAINWINDOW::ToggleToolBar, ids::kStrHintToolBar},
+    {kCmdStatusBar, &TMAINWINDOW::ToggleStatusBar, ids::kStrHintStatusBar},
+    {kCmdEnableAll, &TMAINWINDOW::EnableAll, ids::kStrHintEnableAll},
+    {kCmdDisableAll, &TMAINWINDOW::DisableAll, ids::kStrHintDisableAll},
+    {kCmdGraphMenu, nullptr, ids::kStrHintGraphMenu},
+    {kCmdRedraw, &TMAINWINDOW::Redraw, ids::kStrHintRedraw},
+    {kCmdZoomIn, &TMAINWINDOW::Zoom, ids::kStrHintZoomIn, ids::kZoomInBitmap, 310},
+    {kCmdZoomOut, &TMAINWINDOW::Zoom, ids::kStrHintZoomOut, ids::kZoomOutBitmap, 280},
+    {kCmdRanges, &TMAINWINDOW::Notebook, ids::kStrHintRanges, ids::kRangesBitmap, 180},
+    {kCmdColors, &TMAINWINDOW::Notebook, ids::kStrHintColors, ids::kColorsBitmap, 210},
+    {kCmdOptions, &TMAINWINDOW::Notebook, ids::kStrHintOptions, ids::kOptionsBitmap, 240},
+    {kCmdDataOutputMenu, nullptr, ids::kStrHintDataOutputMenu},
+    {kCmdExport, &TMAINWINDOW::Export, ids::kStrHintExport, ids::kExportBitmap, 350},
+    {kCmdPrint, &TMAINWINDOW::Print, ids::kStrHintPrint, ids::kPrintBitmap, 380},
+    {kCmdFunctionMenu, nullptr, ids::kStrHintFunctionMenu},
+    {kCmdCreateGraphMenu, nullptr, ids::kStrHintCreateGraphMenu},
+    {kCmdCreateFunction, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateFunction, ids::kFunctionBitmap, 50},
+    {kCmdCreateFamily, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateFamily, ids::kFunctionFamilyBitmap, 80},
+    {kCmdCreateParameter, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateParameter, ids::kParameterFunctionBitmap, 110},
+    {kCmdCreatePolar, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreatePolar, ids::kPolarFunctionBitmap, 140},
+    {kCmdAddGraphMenu, nullptr, ids::kStrHintAddGraphMenu},
+    {kCmdAddFunction, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddFunction},
+    {kCmdAddFamily, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddFamily},
+    {kCmdAddParameter, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddParameter},
+    {kCmdAddPolar, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddPolar},
+    {kCmdRoots, &TMAINWINDOW::Analysis, ids::kStrHintRoots},
+    {kCmdTurningPoints, &TMAINWINDOW::Analysis, ids::kStrHintTurningPoints},
+    {kCmdSaddlePoints, &TMAINWINDOW::Analysis, ids::kStrHintSaddlePoints},
+    {kCmdIntegral, &TMAINWINDOW::Analysis, ids::kStrHintIntegral},
+    {kCmdErrors, &TMAINWINDOW::Analysis, ids::kStrHintErrors},
+    {kCmdHelpMenu, nullptr, ids::kStrHintHelpMenu},
+    {kCmdHelpContents, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpContents, ids::kHelpContentsBitmap, 420},
+    {kCmdHelpIndex, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpIndex},
+    {kCmdHelpOnHelp, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpOnHelp},
+    {kCmdKeysHelp, &TMAINWINDOW::HelpCommand, ids::kStrHintKeysHelp},
+    {kCmdFullScreen, &TMAINWINDOW::FullScreen, ids::kStrHintFullScreen},
+    {kCmdSettingsMenu, nullptr, ids::kStrHintSettingsMenu},
+    {kCmdExtendedHelp, &TMAINWINDOW::HelpCommand, 0},
+    // Messages.
+    {platform::WM_CLOSE, &TMAINWINDOW::Close, 0},
+    {platform::WM_HELP, &TMAINWINDOW::HelpForMenuItem, 0},
+    {kCmdShowCoords, &TMAINWINDOW::ShowCoords, 0},
+    {kCmdSettingsChanged, &TMAINWINDOW::SettingsChanged, 0},
+};
+
+constexpr bool IdsUnique() {
+  for (const CommandRow& a : kCommands)
+    for (const CommandRow& b : kCommands)
+      if (&a != &b && a.id == b.id) return false;
+  return true;
+}
+static_assert(IdsUnique(), "a command has one row");
+
+const CommandRow* RowWithHandler(std::uint32_t id) {
+  for (const CommandRow& row : kCommands)
+    if (row.id == id && row.handler != nullptr) return &row;
+  return nullptr;
+}
+
+// A WM_COMMAND by its command id first, then any message by its id.
+const CommandRow* HandlerFor(const WINMSG& message) {
+  if (message.msg == platform::WM_COMMAND)
+    if (const CommandRow* row = RowWithHandler(message.Command())) return row;
+  return RowWithHandler(message.msg);
+}
+
+}  // namespace
+
+void TMAINWINDOW::WindowProc(WINMSG& message) {
+  if (const CommandRow* row = HandlerFor(message)) {
+    message.handled = true;
+    (this->*(row->handler))(message);
+    return;
+  }
+  TWINOBJECT::WindowProc(message);
+}
+
+void TMAINWINDOW::REGISTERMENUHINTS() {
+  for (const CommandRow& row : kCommands)
+    if (row.hint != 0)
+      ADDMENUHINT(1, static_cast<std::uint16_t>(row.id), platform::LoadResourceString(Library(), row.hint), -1);
+}
+
+void TMAINWINDOW::AddToolButtons() {
+  std::vector<const CommandRow*> buttons;
+  for (const CommandRow& row : kCommands)
+    if (row.bitmap != 0) buttons.push_back(&row);
+  std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->toolX < b->toolX; });
+  for (const CommandRow* row : buttons) {
+    const auto command = static_cast<std::uint16_t>(row->id);
+    ADDTOOLBUTTON(command, row->bitmap, row->toolX, 3, 28, 24);
+    SETTOOLTIP(command, CommandToolTip(Library(), kMainResources, command));
+  }
+}
+
+}  // namespace vantrel::shell
