@@ -65,7 +65,6 @@ class TTapeBuilder {
     return code_.back();
   }
 
-  static bool IsLeaf(const TTERMITEM& n) { return n.KIND == kZahl || n.KIND == kVar; }
 
   void Pushed() {
     if (++depth_ > TFunctionTape::kMaxStack) ok_ = false;

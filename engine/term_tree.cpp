@@ -78,12 +78,6 @@ bool TTERMITEM::CANPRERENDER() const {
 
 bool TTERMITEM::ISREMOVABLE() const { return !FIRSTCHILD || !FIRSTCHILD->NEXTSISTER; }
 
-int TTERMITEM::ChildCount() const {
-  int n = 0;
-  for (const TTERMITEM* c = FIRSTCHILD; c; c = c->NEXTSISTER) ++n;
-  return n;
-}
-
 bool TTERMITEM::IsChild(const TTERMITEM* node) const {
   if (!node || (node->PREVSISTER ? node->PREVSISTER->NEXTSISTER != node : FIRSTCHILD != node)) return false;
   return !node->NEXTSISTER || node->NEXTSISTER->PREVSISTER == node;

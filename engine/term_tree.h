@@ -62,8 +62,6 @@ class TTERMITEM {
   virtual std::string GETTERM(TPARSER& parser, std::uint8_t decimals) const = 0;
   virtual double RENDER(TPARSER& parser) const = 0;
 
-  // Number of children (walks the list).
-  int ChildCount() const;
   // Unlinks child from this node's list; the caller owns it afterwards.
   TTermPtr Unlink(TTERMITEM* child);
   // Puts `node` first in the child list.

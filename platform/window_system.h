@@ -52,7 +52,6 @@ class Window {
   virtual void SetPos(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) = 0;
   virtual void Show(bool shown) = 0;
   virtual void Invalidate() = 0;
-  virtual void InvalidateRect(const RECTL& rect) = 0;
   // Drawing outside of painting (the drag box); null when the window cannot
   // be drawn into now.
   virtual std::unique_ptr<PresentationSpace> GetPresentationSpace() = 0;

@@ -60,7 +60,6 @@ class HostWidget : public QWidget, public Window {
     dirty_ = true;
     update();
   }
-  void InvalidateRect(const RECTL&) override { Invalidate(); }
   std::unique_ptr<PresentationSpace> GetPresentationSpace() override {
     if (!Render()) return nullptr;
     return std::make_unique<BackingSpace>(image_, this, width(), height());

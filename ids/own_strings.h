@@ -1,0 +1,20 @@
+// Ids of the program's own string table: the texts needed before or without
+// a language library. English at these ids, German at id + kOwnGermanOffset.
+#pragma once
+#include <cstdint>
+
+namespace vantrel::ids {
+
+inline constexpr std::uint32_t kOwnGermanOffset = 64;
+
+inline constexpr std::uint32_t kOwnError = 1;
+inline constexpr std::uint32_t kOwnCannotOpenProfile = 2;
+inline constexpr std::uint32_t kOwnCannotReadProfile = 3;
+inline constexpr std::uint32_t kOwnErrorClosingProfile = 4;
+inline constexpr std::uint32_t kOwnErrorOpeningLibrary = 5;
+inline constexpr std::uint32_t kOwnErrorClosingLibrary = 6;
+inline constexpr std::uint32_t kOwnErrorCode = 7;
+inline constexpr std::uint32_t kOwnCannotWriteFile = 8;
+inline constexpr std::uint32_t kOwnRangeTooWide = 9;
+
+}  // namespace vantrel::ids
