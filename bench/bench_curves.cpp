@@ -7,7 +7,6 @@
 // Counters give ns per value; the ratio is read from the CPU times of pairs.
 // Also f alone as the yardstick of all four, and the heap a family takes.
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <memory>
@@ -62,9 +61,8 @@ std::vector<double> Positions(double xMin, double xMax) {
 }
 
 void PerValue(benchmark::State& state, double values) {
-  state.counters["ns_per_value"] =
-      benchmark::Counter(values * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_value"] = benchmark::Counter(values * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_CalculateFourLists(benchmark::State& state) {

@@ -70,10 +70,8 @@ void BM_Vantrel(benchmark::State& state, const Case* c) {
     for (double v : xs) {
       ParserSetVar(x, v);
       const double y = ParserRenderFunction(h);
-      if (ParserGetLastError() != 0)
-        ++failed;
-      else
-        sum += y;
+      if (ParserGetLastError() != 0) ++failed;
+      else sum += y;
     }
     benchmark::DoNotOptimize(sum);
   }
@@ -121,11 +119,14 @@ void BM_MuParser(benchmark::State& state, const Case* c) {
 
 int Register() {
   for (const Case& c : kCases) {
-    benchmark::RegisterBenchmark((std::string("vantrel/") + c.name).c_str(), BM_Vantrel, &c)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("vantrel/") + c.name).c_str(), BM_Vantrel, &c)
+        ->Unit(benchmark::kMicrosecond);
 #ifdef VANTREL_HAVE_MUPARSER
-    benchmark::RegisterBenchmark((std::string("muparser/") + c.name).c_str(), BM_MuParser, &c)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("muparser/") + c.name).c_str(), BM_MuParser, &c)
+        ->Unit(benchmark::kMicrosecond);
 #endif
-    benchmark::RegisterBenchmark((std::string("native/") + c.name).c_str(), BM_Native, &c)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("native/") + c.name).c_str(), BM_Native, &c)
+        ->Unit(benchmark::kMicrosecond);
   }
   return 0;
 }

@@ -55,10 +55,8 @@ void BM_Vantrel(benchmark::State& state, double xMin, double xMax) {
     for (double v : xs) {
       engine::ParserSetVar(x, v);
       const double y = engine::ParserRenderFunction(h);
-      if (engine::ParserGetLastError() != 0)
-        ++failed;
-      else
-        sum += y;
+      if (engine::ParserGetLastError() != 0) ++failed;
+      else sum += y;
     }
     benchmark::DoNotOptimize(sum);
   }
@@ -82,10 +80,8 @@ void BM_MuParser(benchmark::State& state, double xMin, double xMax) {
     for (double v : xs) {
       x = v;
       const double y = p.Eval();
-      if (std::isnan(y))
-        ++failed;
-      else
-        sum += y;
+      if (std::isnan(y)) ++failed;
+      else sum += y;
     }
     benchmark::DoNotOptimize(sum);
   }

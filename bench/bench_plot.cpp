@@ -4,11 +4,10 @@
 // another build of vantrel-cli (for example one from before the speed work),
 // the same plots run through it as well, side by side.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>

@@ -216,10 +216,8 @@ void BM_Zoom(benchmark::State& state, curves::TSamplingMode mode, std::size_t th
   QImage image(1200, 900, QImage::Format_RGB32);
   bool in = true;
   for (auto _ : state) {
-    if (in)
-      graph.ZOOMIN();
-    else
-      graph.ZOOMOUT();
+    if (in) graph.ZOOMIN();
+    else graph.ZOOMOUT();
     in = !in;
     QPainter painter(&image);
     platform::PainterPresentationSpace ps(painter);
@@ -263,11 +261,14 @@ int Register() {
   }
   using curves::TSamplingMode;
   benchmark::RegisterBenchmark("family/blocks_all_cores", BM_Family, TSamplingMode::Blocks, 0)
-      ->Unit(benchmark::kMillisecond)->UseRealTime();
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("family/blocks_one_thread", BM_Family, TSamplingMode::Blocks, 1)
-      ->Unit(benchmark::kMillisecond)->UseRealTime();
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("family/one_by_one", BM_Family, TSamplingMode::PerSample, 1)
-      ->Unit(benchmark::kMillisecond)->UseRealTime();
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("hand/family", BM_HandFamily)->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("derivatives/f_alone", BM_Derivatives, 0, TSamplingMode::Blocks)
       ->Unit(benchmark::kMillisecond);
@@ -278,9 +279,11 @@ int Register() {
   benchmark::RegisterBenchmark("derivatives/f_to_f3_one_by_one", BM_Derivatives, 7, TSamplingMode::PerSample)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("zoom/blocks", BM_Zoom, TSamplingMode::Blocks, 0)
-      ->Unit(benchmark::kMillisecond)->UseRealTime();
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("zoom/one_by_one", BM_Zoom, TSamplingMode::PerSample, 1)
-      ->Unit(benchmark::kMillisecond)->UseRealTime();
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("zoom/paint_only", BM_PaintOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
   return 0;
 }

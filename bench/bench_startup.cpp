@@ -1,10 +1,9 @@
 // Whole-process start-up: `vantrel-cli eval 1` beside a C++ program that only
 // prints a number, both started and waited for as a shell would.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 extern char** environ;

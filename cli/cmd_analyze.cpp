@@ -9,8 +9,8 @@
 #include "cli/function_run.h"
 #include "cli/report_text.h"
 #include "common/number_format.h"
-#include "curves/failed_samples.h"
 #include "curves/curve_functions.h"
+#include "curves/failed_samples.h"
 
 namespace vantrel::cli {
 namespace {
@@ -74,7 +74,7 @@ const char* KindText(Kind kind, const ReportText& t) {
 struct Analysis {
   std::optional<std::vector<FoundPoint>> roots, turning, saddle;
   bool vanishes[3] = {false, false, false};  // f, f', f'' are 0 at every sample
-  std::vector<Kind> kinds;  // of the turning points
+  std::vector<Kind> kinds;                   // of the turning points
   std::optional<double> integral;
   std::vector<FailureInterval> failures;
 };
@@ -141,8 +141,8 @@ void PrintText(const FunctionRun& run, const Analysis& a) {
   PrintPoints(a.turning, a.vanishes[1], "f'(x)", t.turningPoints, t, &a.kinds);
   PrintPoints(a.saddle, a.vanishes[2], "f''(x)", t.saddlePoints, t);
   std::cout << "\n"
-            << t.integralFrom << " " << FormatFixed(xy.XMin, 6) << " " << t.integralTo << " "
-            << FormatFixed(xy.XMax, 6) << ": " << (a.integral ? FormatFixed(*a.integral, 6) : "-") << "\n";
+            << t.integralFrom << " " << FormatFixed(xy.XMin, 6) << " " << t.integralTo << " " << FormatFixed(xy.XMax, 6)
+            << ": " << (a.integral ? FormatFixed(*a.integral, 6) : "-") << "\n";
   std::uint32_t failed = 0;
   for (const FailureInterval& run : a.failures) failed += run.samples;
   std::cout << "\n" << failed << " " << t.failedSamples << "\n";

@@ -122,8 +122,9 @@ std::string CurveOptions::Curves(const CLI::App& app, std::vector<CurveArgument>
       const std::size_t width = curves::CurveTermCount(kind);
       const std::size_t i = taken[option]++;
       if (i % width == 0 && i + width <= values.size())
-        curves.push_back({kind, {values.begin() + static_cast<std::ptrdiff_t>(i),
-                                 values.begin() + static_cast<std::ptrdiff_t>(i + width)}});
+        curves.push_back({kind,
+                          {values.begin() + static_cast<std::ptrdiff_t>(i),
+                           values.begin() + static_cast<std::ptrdiff_t>(i + width)}});
     }
   }
   return curves.empty() ? "CURVE is missing" : "";

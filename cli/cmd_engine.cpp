@@ -37,7 +37,8 @@ struct EngineLine {
     app.add_option("--lang", lang, "language of the messages: en (default) or de")->type_name("en|de");
     line.AddValues("--set", sets, 1, "NAME=VALUE", "create or set a variable (repeatable)");
     if (order) app.add_option("--order", orderText, "derive the term N times first (1 to 3)")->type_name("N");
-    if (decimals) app.add_option("--decimals", decimalsText, "decimals of the numbers in the term (0 to 255)")->type_name("D");
+    if (decimals)
+      app.add_option("--decimals", decimalsText, "decimals of the numbers in the term (0 to 255)")->type_name("D");
     if (json) line.AddJson(this->json);
     line.AddTerms(terms, "TERM", "the term");
   }
@@ -136,20 +137,26 @@ int RunTerm(const Subcommand& self, const std::vector<std::string>& args, int de
 }
 
 Subcommand MakeEval() {
-  Subcommand c{"eval", "eval [--lang en|de] [--set NAME=VALUE]... [--order N] [--json] [--] TERM",
-               "the value of TERM (or of its N-th derivative), with the variables set", {}};
+  Subcommand c{"eval",
+               "eval [--lang en|de] [--set NAME=VALUE]... [--order N] [--json] [--] TERM",
+               "the value of TERM (or of its N-th derivative), with the variables set",
+               {}};
   c.run = [c](const std::vector<std::string>& args) { return RunEval(c, args); };
   return c;
 }
 Subcommand MakeTerm() {
-  Subcommand c{"term", "term [--lang en|de] [--set NAME=VALUE]... [--decimals D] [--] TERM",
-               "the stored term as the program prints it", {}};
+  Subcommand c{"term",
+               "term [--lang en|de] [--set NAME=VALUE]... [--decimals D] [--] TERM",
+               "the stored term as the program prints it",
+               {}};
   c.run = [c](const std::vector<std::string>& args) { return RunTerm(c, args, 0); };
   return c;
 }
 Subcommand MakeDerive() {
-  Subcommand c{"derive", "derive [--lang en|de] [--set NAME=VALUE]... [--order N] [--decimals D] [--] TERM",
-               "the term of the N-th derivative (default 1)", {}};
+  Subcommand c{"derive",
+               "derive [--lang en|de] [--set NAME=VALUE]... [--order N] [--decimals D] [--] TERM",
+               "the term of the N-th derivative (default 1)",
+               {}};
   c.run = [c](const std::vector<std::string>& args) { return RunTerm(c, args, 1); };
   return c;
 }

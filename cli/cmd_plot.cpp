@@ -64,7 +64,8 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
   if (problem.empty()) problem = ReadSteps(app, request);
   if (problem.empty()) problem = sizeOption.Read(run.Line(), request.size);
   if (problem.empty() && request.output.empty()) problem = "-o FILE is missing";
-  if (problem.empty() && !platform::PictureFormatOfPath(request.output)) problem = "FILE must end in .png, .svg or .pdf";
+  if (problem.empty() && !platform::PictureFormatOfPath(request.output))
+    problem = "FILE must end in .png, .svg or .pdf";
   if (!problem.empty()) return run.Line().UsageProblem(problem);
 
   settings::TSETTINGS& settings = run.Options().settings;

@@ -36,8 +36,9 @@ bool ChooseQueue(const std::string& wanted, view::PRINTERCHOICE& choice) {
   for (const platform::PRINTQUEUEINFO& queue : queues)
     if (wanted.empty() ? queue.isDefault : queue.name == wanted) chosen = &queue;
   if (chosen == nullptr) {
-    ReportError("vantrel-cli print: " + (wanted.empty() ? std::string("there is no default print queue; name one with --queue")
-                                                        : "there is no print queue named '" + wanted + "'"));
+    ReportError("vantrel-cli print: " + (wanted.empty()
+                                             ? std::string("there is no default print queue; name one with --queue")
+                                             : "there is no print queue named '" + wanted + "'"));
     return false;
   }
   choice.description = CutText(chosen->comment);

@@ -46,11 +46,13 @@ Subcommand MakeSearch(const char* name, const char* what, void (curves::TFUNCCUR
 const SubcommandRegistration kRoots(MakeSearch("roots", "roots", &curves::TFUNCCURVE::SHOWROOTS,
                                                [](curves::TFUNCCURVE& f) { return curves::FindRoots(f); }));
 const SubcommandRegistration kTurning(MakeSearch("turning", "turning points (zeros of f')",
-                                                 &curves::TFUNCCURVE::SHOWTURNINGPOINTS,
-                                                 [](curves::TFUNCCURVE& f) { return curves::FindDerivativeZeros(f, 1); }));
+                                                 &curves::TFUNCCURVE::SHOWTURNINGPOINTS, [](curves::TFUNCCURVE& f) {
+                                                   return curves::FindDerivativeZeros(f, 1);
+                                                 }));
 const SubcommandRegistration kSaddle(MakeSearch("saddle", "saddle points (zeros of f'')",
-                                                &curves::TFUNCCURVE::SHOWSADDLEPOINTS,
-                                                [](curves::TFUNCCURVE& f) { return curves::FindDerivativeZeros(f, 2); }));
+                                                &curves::TFUNCCURVE::SHOWSADDLEPOINTS, [](curves::TFUNCCURVE& f) {
+                                                  return curves::FindDerivativeZeros(f, 2);
+                                                }));
 
 }  // namespace
 }  // namespace vantrel::cli

@@ -43,9 +43,7 @@ class Listing {
   void Text(const std::string& name, const std::string& v) { Line(name, Printable(v)); }
 
  private:
-  void Line(const std::string& name, const std::string& value) {
-    out_ << name << " = " << value << "\n";
-  }
+  void Line(const std::string& name, const std::string& value) { out_ << name << " = " << value << "\n"; }
   std::ostream& out_;
 };
 
@@ -82,15 +80,12 @@ void PrintFields(const TSETTINGS& s, const APPINFO& info, std::ostream& out) {
   l.Whole("colors.scaletext", c.SCALETEXT);
   l.Whole("colors.scale", c.SCALE);
   l.Whole("colors.background", c.BACKGROUND);
-  for (std::size_t i = 0; i < TCOLORS::kCurveColors; ++i)
-    l.Whole("colors.curve" + std::to_string(i + 1), c.CURVES[i]);
+  for (std::size_t i = 0; i < TCOLORS::kCurveColors; ++i) l.Whole("colors.curve" + std::to_string(i + 1), c.CURVES[i]);
 
-  static const char* const kListNames[TTERMS::kLists] = {"function", "family", "paramx", "paramy",
-                                                         "polar"};
+  static const char* const kListNames[TTERMS::kLists] = {"function", "family", "paramx", "paramy", "polar"};
   for (std::size_t list = 0; list < TTERMS::kLists; ++list)
     for (std::size_t e = 0; e < TTERMS::kEntries; ++e)
-      l.Text("terms." + std::string(kListNames[list]) + "." + std::to_string(e + 1),
-             s.TERMS.LISTS[list][e]);
+      l.Text("terms." + std::string(kListNames[list]) + "." + std::to_string(e + 1), s.TERMS.LISTS[list][e]);
 
   const auto& w = s.WINDOWS;
   l.Flag("windows.statusbar", w.STATUSBAR);
@@ -151,9 +146,9 @@ int Run(const Subcommand& self, const std::vector<std::string>& args) {
 const Subcommand kSettings{"settings", std::string("settings ") + kCommonOptionsUsage + " [--write FILE] [--records]",
                            "prints every settings field (or the stored record bytes); --write saves them", nullptr};
 
-const SubcommandRegistration kRegistration{Subcommand{
-    kSettings.name, kSettings.usage, kSettings.summary,
-    [](const std::vector<std::string>& args) { return Run(kSettings, args); }}};
+const SubcommandRegistration kRegistration{
+    Subcommand{kSettings.name, kSettings.usage, kSettings.summary,
+               [](const std::vector<std::string>& args) { return Run(kSettings, args); }}};
 
 }  // namespace
 }  // namespace vantrel::cli

@@ -31,7 +31,7 @@ struct Table {
 
 // The explanation of each failed sample of a list by its index.
 std::map<std::uint32_t, const curves::TFAILEDSAMPLE*> FailuresOf(const std::vector<curves::TFAILUREBLOCK>& blocks,
-                                                                const std::string& list) {
+                                                                 const std::string& list) {
   std::map<std::uint32_t, const curves::TFAILEDSAMPLE*> byIndex;
   for (const curves::TFAILUREBLOCK& block : blocks)
     if (block.list == list)

@@ -94,8 +94,8 @@ std::optional<int> CommandLine::Parse(const std::vector<std::string>& args) {
   }
   std::vector<std::string> words = Protected(args);
   for (CLI::Option* option : app_.get_options()) {
-    option->transform(
-        [this](std::string value) { return protected_.count(value) != 0 ? value.substr(1) : value; }, "", "");
+    option->transform([this](std::string value) { return protected_.count(value) != 0 ? value.substr(1) : value; }, "",
+                      "");
   }
   std::reverse(words.begin(), words.end());  // CLI11 takes them from the back
   try {

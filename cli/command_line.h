@@ -1,12 +1,11 @@
 // Option parsing of every subcommand, through CLI11: one --help layout, one
 // form of usage errors (exit 2) and --version for all of them.
 #pragma once
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "cli/subcommand.h"
 

@@ -61,8 +61,7 @@ void AddCommonOptions(CommandLine& line, CommonOptionValues& v) {
   line.AddValues("--param-t", v.paramT, 2, "MIN MAX", "t range of a parameter curve");
   line.AddValues("--phi", v.phi, 2, "MIN MAX", "phi range of a polar curve");
   app.add_option("--values", v.values, "number of values per curve")->type_name("N");
-  app.add_option("--derivatives", v.derivatives, "derivatives to sample: 1 f', 2 f'', 4 f''', added")
-      ->type_name("0-7");
+  app.add_option("--derivatives", v.derivatives, "derivatives to sample: 1 f', 2 f'', 4 f''', added")->type_name("0-7");
   app.add_option("--separator", v.separator, "column separator of the export")->type_name("C|tab");
 }
 
@@ -85,18 +84,28 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, Com
     std::size_t width;
     RangeSetter apply;
   } ranges[] = {
-      {"--x", v.x, 2, [](CommonOptions& o, const std::vector<double>& r) {
+      {"--x", v.x, 2,
+       [](CommonOptions& o, const std::vector<double>& r) {
          o.settings.RANGES.XY.XMin = r[0];
          o.settings.RANGES.XY.XMax = r[1];
        }},
-      {"--y", v.y, 2, [](CommonOptions& o, const std::vector<double>& r) {
+      {"--y", v.y, 2,
+       [](CommonOptions& o, const std::vector<double>& r) {
          o.settings.RANGES.XY.YMin = r[0];
          o.settings.RANGES.XY.YMax = r[1];
        }},
-      {"--t", v.t, 3, [](CommonOptions& o, const std::vector<double>& r) { o.settings.RANGES.FAMILY = {r[0], r[1], r[2]}; }},
+      {"--t", v.t, 3,
+       [](CommonOptions& o, const std::vector<double>& r) {
+         o.settings.RANGES.FAMILY = {r[0], r[1], r[2]};
+       }},
       {"--param-t", v.paramT, 2,
-       [](CommonOptions& o, const std::vector<double>& r) { o.settings.RANGES.PARAM = {r[0], r[1]}; }},
-      {"--phi", v.phi, 2, [](CommonOptions& o, const std::vector<double>& r) { o.settings.RANGES.POLAR = {r[0], r[1]}; }},
+       [](CommonOptions& o, const std::vector<double>& r) {
+         o.settings.RANGES.PARAM = {r[0], r[1]};
+       }},
+      {"--phi", v.phi, 2,
+       [](CommonOptions& o, const std::vector<double>& r) {
+         o.settings.RANGES.POLAR = {r[0], r[1]};
+       }},
   };
   for (const auto& range : ranges) {
     if (range.values.empty()) continue;
@@ -139,8 +148,8 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, Com
   if (!v.settingsFile.empty()) {
     // Read as at start-up, but a batch run neither creates the file nor
     // moves a damaged one aside.
-    const auto loaded = settings::LoadKeyFile(options.settings, options.appInfo, v.settingsFile,
-                                              platform::ProfileOpenMode::ReadOnly);
+    const auto loaded =
+        settings::LoadKeyFile(options.settings, options.appInfo, v.settingsFile, platform::ProfileOpenMode::ReadOnly);
     if (loaded == settings::KeyFileLoad::NotFound) {
       ReportError("vantrel-cli " + line.Command().name + ": settings file '" + v.settingsFile + "' does not exist");
       return kExitReported;

@@ -39,8 +39,7 @@ bool DrawingGraph::Build(CurveRun& run, const std::vector<CurveArgument>& curves
     if (!curve) return false;
     if (!graph_)
       graph_ = std::make_unique<view::TGRAPHVIEW>(host_, "Vantrel", run.Options().settings, std::move(curve));
-    else
-      graph_->ADDCURVE(std::move(curve));
+    else graph_->ADDCURVE(std::move(curve));
   }
   graph_->RESCALE();
   return true;

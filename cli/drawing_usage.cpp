@@ -5,12 +5,15 @@
 namespace vantrel::cli {
 
 std::string PlotUsage() {
-  return std::string("plot ") + kCommonOptionsUsage + " CURVE... -o FILE [--size WxH] [--zoom in|out]... [--center X Y]";
+  return std::string("plot ") + kCommonOptionsUsage +
+         " CURVE... -o FILE [--size WxH] [--zoom in|out]... [--center X Y]";
 }
 
 std::string PlotSummary() {
-  return std::string("paints the graph view (default 600x450) into FILE: .png, .svg or .pdf.\n"
-                     "CURVE is ") + CurveUsage() +
+  return std::string(
+             "paints the graph view (default 600x450) into FILE: .png, .svg or .pdf.\n"
+             "CURVE is ") +
+         CurveUsage() +
          "; the first curve is set, the others are added.\n"
          "--zoom and --center (the double-click rule at world point X Y) apply in the order given.";
 }
@@ -20,8 +23,9 @@ std::string PrintUsage() {
 }
 
 std::string PrintSummary() {
-  return std::string("prints the graph view (default 600x450) as one page on the queue NAME or the\n"
-                     "default queue, fitted to the queue's current form and centred.\nCURVE is ") +
+  return std::string(
+             "prints the graph view (default 600x450) as one page on the queue NAME or the\n"
+             "default queue, fitted to the queue's current form and centred.\nCURVE is ") +
          CurveUsage() + "; the first curve is set, the others are added.";
 }
 

@@ -10,9 +10,10 @@ std::vector<FailureInterval> GroupFailures(const curves::TFAILUREBLOCK& block, c
   const double* xs = list.XData();
   std::uint32_t lastIndex = 0;
   for (const curves::TFAILEDSAMPLE& sample : block.samples) {
-    const bool continues = !intervals.empty() && sample.index == lastIndex + 1 &&
-                           intervals.back().explanation == sample.explanation;
-    if (!continues) intervals.push_back({sample.function, sample.at, sample.at, false, 0, sample.code, sample.explanation});
+    const bool continues =
+        !intervals.empty() && sample.index == lastIndex + 1 && intervals.back().explanation == sample.explanation;
+    if (!continues)
+      intervals.push_back({sample.function, sample.at, sample.at, false, 0, sample.code, sample.explanation});
     FailureInterval& run = intervals.back();
     ++run.samples;
     lastIndex = sample.index;

@@ -10,13 +10,13 @@
 namespace vantrel::cli {
 
 struct FailureInterval {
-  std::string function;       // the list: "f", "f'", ...
-  double from = 0.0;          // x of the first failed sample of the run
-  double to = 0.0;            // x of the sample after the run, or of its last sample at the end of the list
-  bool toIncluded = false;    // the run reaches the end of the list: [from, to]; else [from, to)
+  std::string function;     // the list: "f", "f'", ...
+  double from = 0.0;        // x of the first failed sample of the run
+  double to = 0.0;          // x of the sample after the run, or of its last sample at the end of the list
+  bool toIncluded = false;  // the run reaches the end of the list: [from, to]; else [from, to)
   std::uint32_t samples = 0;
   std::uint8_t code = 0;
-  std::string explanation;    // the parser's text, as the error list shows it
+  std::string explanation;  // the parser's text, as the error list shows it
 };
 
 // The runs of one block; `list` is the block's value list (its x values

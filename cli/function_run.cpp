@@ -15,11 +15,11 @@ FunctionRun::FunctionRun(const Subcommand& command, std::vector<std::string> ter
 
 std::optional<int> FunctionRun::Start(const std::vector<std::string>& args) {
   if (const auto ended = run_.Start(args)) return ended;
-  if (terms_.size() < termNames_.size())
-    return Line().UsageProblem(termNames_[terms_.size()] + " is missing");
+  if (terms_.size() < termNames_.size()) return Line().UsageProblem(termNames_[terms_.size()] + " is missing");
   if (terms_.size() > termNames_.size())
-    return Line().UsageProblem(termNames_.size() == 1 ? "only one TERM is allowed"
-                                                      : "only " + std::to_string(termNames_.size()) + " TERMs are allowed");
+    return Line().UsageProblem(termNames_.size() == 1
+                                   ? "only one TERM is allowed"
+                                   : "only " + std::to_string(termNames_.size()) + " TERMs are allowed");
   return std::nullopt;
 }
 

@@ -4,10 +4,9 @@
 // and is written as null.
 #pragma once
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace vantrel::cli {
 

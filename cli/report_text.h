@@ -9,7 +9,7 @@
 namespace vantrel::cli {
 
 struct ReportText {
-  const char* xRange;        // "x range from"
+  const char* xRange;  // "x range from"
   const char* to;
   const char* values;
   const char* roots;
@@ -17,7 +17,7 @@ struct ReportText {
   const char* saddlePoints;
   const char* maximum;
   const char* minimum;
-  const char* undecided;     // f'' is 0 at the point
+  const char* undecided;  // f'' is 0 at the point
   const char* noSecondDerivative;
   const char* notSearched;   // a search the program could not run
   const char* everywhere;    // "f'(x) = 0 at every sample of the x range"
@@ -25,7 +25,7 @@ struct ReportText {
   const char* integralTo;    // "to x ="
   const char* failedSamples;
   const char* intersections;
-  const char* error;         // a failed table cell: "Error 120"
+  const char* error;  // a failed table cell: "Error 120"
 };
 
 const ReportText& ReportTexts(const settings::APPINFO& info);

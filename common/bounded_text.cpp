@@ -10,9 +10,7 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
   return text.substr(0, end);
 }
 
-std::string CutText(std::string_view text, std::size_t maxBytes) {
-  return std::string(Utf8Prefix(text, maxBytes));
-}
+std::string CutText(std::string_view text, std::size_t maxBytes) { return std::string(Utf8Prefix(text, maxBytes)); }
 
 std::string ElideMiddle(std::string_view text, std::size_t maxBytes) {
   constexpr std::string_view kEllipsis = "\xE2\x80\xA6";

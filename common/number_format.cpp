@@ -1,11 +1,12 @@
 #include "common/number_format.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <vector>
 
 namespace vantrel {
@@ -14,8 +15,7 @@ namespace {
 // Exact decimal digits of |value| with `precision` digits after the point.
 std::string FixedDigits(double value, int precision) {
   std::string buf(static_cast<std::size_t>(precision) + 330, '\0');
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                           std::chars_format::fixed, precision);
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::fixed, precision);
   buf.resize(static_cast<std::size_t>(res.ptr - buf.data()));
   return buf;
 }

@@ -10,8 +10,7 @@
 
 namespace vantrel::curves {
 
-TCURVE::TCURVE(TCURVEOWNER* owner, const settings::TSETTINGS& settings)
-    : OwnerView(owner), SettingsObject(&settings) {}
+TCURVE::TCURVE(TCURVEOWNER* owner, const settings::TSETTINGS& settings) : OwnerView(owner), SettingsObject(&settings) {}
 
 TCURVE::~TCURVE() = default;
 
@@ -90,7 +89,9 @@ void TCURVE::INVALIDATE() {
   if (OwnerView != nullptr) OwnerView->INVALIDATE();
 }
 
-void TCURVE::GETEXPORTFORMATS(std::vector<std::string>& formats) { formats.push_back(CurveString(kStrPlainTextFormat)); }
+void TCURVE::GETEXPORTFORMATS(std::vector<std::string>& formats) {
+  formats.push_back(CurveString(kStrPlainTextFormat));
+}
 
 settings::VIEWRANGE TCURVE::GETEXTENT() {
   settings::VIEWRANGE extent;

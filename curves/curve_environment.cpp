@@ -20,9 +20,7 @@ settings::APPINFO& AppInfo() {
   return startUpValues;
 }
 
-std::uint8_t ParserLanguage() {
-  return AppInfo().LANGUAGE == settings::kLanguageGerman ? engine::kLanguageGerman : 0;
-}
+std::uint8_t ParserLanguage() { return AppInfo().LANGUAGE == settings::kLanguageGerman ? engine::kLanguageGerman : 0; }
 
 std::string LastParserErrorText() { return engine::ParserGetLastErrorStr(ParserLanguage()); }
 
@@ -42,7 +40,9 @@ std::unique_ptr<platform::Dialog> LoadCurveDialog(std::uint32_t id, platform::Di
   return platform::LoadDialog(AppInfo().LIBRARYHANDLE, id, std::move(procedure));
 }
 
-std::uint32_t RunCurveDialog(platform::Dialog& dialog) { return platform::ProcessDialog(AppInfo().FRAMEWINDOW, dialog); }
+std::uint32_t RunCurveDialog(platform::Dialog& dialog) {
+  return platform::ProcessDialog(AppInfo().FRAMEWINDOW, dialog);
+}
 
 void SetCommandEnabler(TCommandEnabler enabler) { Enabler() = std::move(enabler); }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/number_format.h"
-#include "curves/failed_samples.h"
 #include "curves/curve_environment.h"
 #include "curves/curve_strings.h"
+#include "curves/failed_samples.h"
 #include "curves/family_curve.h"
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
@@ -53,8 +53,8 @@ void ShowBlocks(platform::Dialog& dialog, const std::vector<TFAILUREBLOCK>& bloc
   std::uint32_t n = 0;
   for (const TFAILUREBLOCK& block : blocks) {
     if (!block.list.empty()) {
-      const std::string heading = block.t ? block.list + "(x); t = " + FormatFixed(*block.t, 6)
-                                          : block.list + "(x) = " + block.term;
+      const std::string heading =
+          block.t ? block.list + "(x); t = " + FormatFixed(*block.t, 6) : block.list + "(x) = " + block.term;
       dialog.InsertItem(kCtlListBox, "");
       dialog.InsertItem(kCtlListBox, " ** " + heading + " **");
       dialog.InsertItem(kCtlListBox, "");

@@ -25,8 +25,7 @@ struct TKindBlock {
   std::function<void(TExportText&)> table;      // column line and data lines
 };
 
-bool WriteBlock(const settings::TSETTINGS& settings, std::uint16_t format, TExportFile& file,
-                const TKindBlock& kind) {
+bool WriteBlock(const settings::TSETTINGS& settings, std::uint16_t format, TExportFile& file, const TKindBlock& kind) {
   if (format != kExportPlainText) return true;
   if (!RunExportOptionsDialog()) return true;
   TExportText out(AppInfo().EXPORTSEPARATOR, &file);

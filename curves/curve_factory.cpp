@@ -69,9 +69,8 @@ std::unique_ptr<TCURVE> CreateCurve(std::uint16_t kind, const std::vector<std::s
   const TCurveKind* entry = Find(kind);
   if (entry == nullptr) throw std::invalid_argument("no curve kind " + std::to_string(kind));
   if (terms.size() != entry->lists.size())
-    throw std::invalid_argument("curve kind " + std::to_string(kind) + " takes " +
-                                std::to_string(entry->lists.size()) + " term(s), not " +
-                                std::to_string(terms.size()));
+    throw std::invalid_argument("curve kind " + std::to_string(kind) + " takes " + std::to_string(entry->lists.size()) +
+                                " term(s), not " + std::to_string(terms.size()));
   return entry->make(terms, settings);
 }
 

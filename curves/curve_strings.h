@@ -10,38 +10,38 @@
 
 namespace vantrel::curves {
 
+using ids::kStrCalculateTitle;
 using ids::kStrCreator;
-using ids::kStrRoots;
-using ids::kStrTurningPoints;
-using ids::kStrSaddlePoints;
+using ids::kStrDeriveError;
+using ids::kStrDeriveErrorTitle;
 using ids::kStrErrors;
+using ids::kStrOutOfMemory;
 using ids::kStrParseErrorTitle;
 using ids::kStrPlainArgument;
-using ids::kStrDeriveErrorTitle;
-using ids::kStrDeriveError;
-using ids::kStrCalculateTitle;
-using ids::kStrOutOfMemory;
-using ids::kStrTouchingZerosLost;
 using ids::kStrPlainTextFormat;
+using ids::kStrRoots;
+using ids::kStrSaddlePoints;
+using ids::kStrTouchingZerosLost;
+using ids::kStrTurningPoints;
 
-using ids::kDlgPointResult;
 using ids::kDlgErrors;
-using ids::kDlgParamErrors;
-using ids::kDlgIntegral;
 using ids::kDlgExportOptions;
+using ids::kDlgIntegral;
+using ids::kDlgParamErrors;
+using ids::kDlgPointResult;
 
 inline constexpr std::uint16_t kCtlListBox = ids::kCtlResultList;
-using ids::kCtlTerm;
+using ids::kCtlIntegralValue;
 using ids::kCtlLowerBound;
+using ids::kCtlTerm;
 using ids::kCtlTermY;
 using ids::kCtlUpperBound;
-using ids::kCtlIntegralValue;
 
 using ids::kCtlSepAsciiCode;
-using ids::kCtlSepTab;
 using ids::kCtlSepCharacter;
-using ids::kCtlSepCodeSpin;
 using ids::kCtlSepCharField;
+using ids::kCtlSepCodeSpin;
+using ids::kCtlSepTab;
 
 // Message-box styles used here.
 inline constexpr std::uint32_t kStyleError = 0x0040;          // OK, error icon
@@ -49,11 +49,11 @@ inline constexpr std::uint32_t kStyleErrorOkCancel = 0x0041;  // OK and Cancel
 inline constexpr std::uint32_t kStyleErrorCancel = 0x0046;    // Cancel only
 
 // Commands whose state a curve sets.
-using ids::kCmdExport;
 using ids::kCmdErrors;
-using ids::kCmdRoots;
-using ids::kCmdTurningPoints;
-using ids::kCmdSaddlePoints;
+using ids::kCmdExport;
 using ids::kCmdIntegral;
+using ids::kCmdRoots;
+using ids::kCmdSaddlePoints;
+using ids::kCmdTurningPoints;
 
 }  // namespace vantrel::curves

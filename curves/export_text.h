@@ -25,7 +25,7 @@ class TExportText {
   // Hands what is buffered on to the file; false when the file failed.
   bool Flush();
 
-  void Marker();                                                // "--"
+  void Marker();                                               // "--"
   void Key(const std::string& key, const std::string& value);  // "KEY: value"
   void Comment(const std::string& text);                       // "//" + text
   void DateAndTime(const TExportClock& clock);                 // DATE and TIME keys
@@ -34,7 +34,7 @@ class TExportText {
   // The values separated by the separator, no separator at either end.
   void DataLine(const double* values, std::size_t count);
 
-  static std::string Real(double value);                    // -6.00000
+  static std::string Real(double value);                     // -6.00000
   static std::string Range(double minimum, double maximum);  // min;max, whatever the separator
 
   char GetSeparator() const { return Separator; }

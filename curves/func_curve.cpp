@@ -64,8 +64,8 @@ std::uint8_t TFUNCCURVE::MAKEFUNCTIONS() {
     }
   }
   if (missing.empty()) return 0;
-  const std::uint32_t answer = CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {TERM, failText, missing},
-                                            kStyleErrorOkCancel);
+  const std::uint32_t answer =
+      CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {TERM, failText, missing}, kStyleErrorOkCancel);
   return answer == platform::kMbidOk ? 0 : failCode;
 }
 

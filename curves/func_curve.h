@@ -48,7 +48,7 @@ class TFUNCCURVE : public TCURVE {
   void ShowDerivativeZeros(int order, std::uint32_t titleTextId);
 
   std::string TERM;
-  engine::THandle Handles[4] = {0, 0, 0, 0};   // f, f', f'', f'''
+  engine::THandle Handles[4] = {0, 0, 0, 0};  // f, f', f'', f'''
   TVALUELIST* ValueLists[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 

@@ -123,10 +123,8 @@ void SampleFamilyMembers(const std::vector<TVALUELIST*>& members, engine::THandl
   if (SamplingMode() == TSamplingMode::PerSample) {
     for (TVALUELIST* member : members) {
       engine::ParserSetVar("t", member->GETT());
-      if (member == &first)
-        SampleFunctionList(*member, h, "x", start, step);
-      else
-        SampleAtOneByOne(*member, first.XData(), n, h, "x");
+      if (member == &first) SampleFunctionList(*member, h, "x", start, step);
+      else SampleAtOneByOne(*member, first.XData(), n, h, "x");
     }
     return;
   }

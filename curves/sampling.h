@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
 #include "curves/value_list.h"
+#include "engine/parser.h"
 
 namespace vantrel::curves {
 

@@ -55,6 +55,7 @@ class ArrayStore {
     }
     for (const Kept& k : surplus) ::operator delete[](k.memory);
   }
+
  private:
   // Small arrays come cheaply from the heap anyway; twelve arrays are the
   // four lists of a function curve and one spare list.

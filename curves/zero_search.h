@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/parser.h"
 #include "curves/point_list.h"
 #include "curves/value_list.h"
+#include "engine/parser.h"
 
 namespace vantrel::curves {
 

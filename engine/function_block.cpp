@@ -46,7 +46,8 @@ void TBlockState::Reserve(int depth, std::int32_t slots) {
   }
   if (slots > slotCount_) {
     auto grown = std::make_unique<double[]>(static_cast<std::size_t>(slots) * kBlockSize);
-    if (slots_) std::memcpy(grown.get(), slots_.get(), static_cast<std::size_t>(slotCount_) * kBlockSize * sizeof(double));
+    if (slots_)
+      std::memcpy(grown.get(), slots_.get(), static_cast<std::size_t>(slotCount_) * kBlockSize * sizeof(double));
     slots_ = std::move(grown);
     slotBlock_.resize(static_cast<std::size_t>(slots), 0);
     slotCount_ = slots;
@@ -212,7 +213,8 @@ void TFunctionTape::RunBlock(TBlockState& s, double* ys, std::uint8_t* codes, st
       case TOp::Negate: EACH a[i] = -a[i]; break;
       case TOp::PowConst: {
         const double e = ip->value;
-        power(acc, [e](std::uint32_t) { return e; }, ip->fail);
+        power(
+            acc, [e](std::uint32_t) { return e; }, ip->fail);
         break;
       }
       case TOp::PowSmall: smallPowers(acc, static_cast<std::int8_t>(ip->funcId), ip->fail); break;
@@ -261,8 +263,7 @@ void TFunctionTape::RunBlock(TBlockState& s, double* ys, std::uint8_t* codes, st
       case TOp::Sqrt: {
         bool negative = false;
         EACH negative |= a[i] < 0.0;
-        if (negative)
-          EACH if (a[i] < 0.0) {
+        if (negative) EACH if (a[i] < 0.0) {
             a[i] = 0.0;
             mark(i, ip->fail, TRaise::NegTrunc);
           }
@@ -288,8 +289,7 @@ void TFunctionTape::RunBlock(TBlockState& s, double* ys, std::uint8_t* codes, st
       case TOp::Reciprocal: {
         bool zero = false;
         EACH zero |= a[i] == 0.0;
-        if (zero)
-          EACH if (a[i] == 0.0) {
+        if (zero) EACH if (a[i] == 0.0) {
             a[i] = 1.0;
             mark(i, ip->fail, TRaise::DivByZero);
           }

@@ -240,7 +240,6 @@ inline bool ProductPower(double b, int n, double& result) { return ProductPowerO
 
 }  // namespace
 
-
 TRaise TryTan(double x, double& r) {
   long double t;
   if (!TanExtended(x, t)) return TRaise::BadFunctionCall;
@@ -274,7 +273,8 @@ TRaise TryPower(double b, double e, double& r) {
 bool SmallPowerBlock(const double* bases, std::uint32_t count, int n, double* results, TRaise* kinds) {
   VANTREL_ASSERT(n != 0 && n >= -kMaxSmallPower && n <= kMaxSmallPower);
 #if defined(__x86_64__) || defined(__i386__)
-  return kHasFma ? SmallPowersFused(bases, count, n, results, kinds) : SmallPowersSplit(bases, count, n, results, kinds);
+  return kHasFma ? SmallPowersFused(bases, count, n, results, kinds)
+                 : SmallPowersSplit(bases, count, n, results, kinds);
 #else
   return SmallPowers<true>(bases, count, n, results, kinds);
 #endif

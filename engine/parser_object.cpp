@@ -113,7 +113,6 @@ THandle TPARSER::DERIVATEFUNCTION(THandle handle, const std::string& varName) {
   return ADDFUNC(std::move(derived));
 }
 
-
 std::string TPARSER::GETFUNCTIONTERM(THandle handle, std::uint8_t decimals) {
   return CutText(GETFULLFUNCTIONTERM(handle, decimals));
 }
@@ -162,7 +161,6 @@ THandle TPARSER::ADDFUNC(TTermPtr root) {
   return entry->HANDLE;
 }
 
-
 TTERMITEM* TPARSER::FUNCFROMHANDLE(THandle handle) const {
   const TFUNCENTRY* e = EntryFromHandle(handle);
   return e ? e->ROOT.get() : nullptr;
@@ -188,7 +186,6 @@ void TPARSER::REMOVEALLFUNCS() {
 }
 
 // --- variables ------------------------------------------------------------------
-
 
 TVARENTRY* TPARSER::USEVAR(const std::string& name) {
   TVARENTRY* e = VARFROMNAME(name);
@@ -234,13 +231,10 @@ std::uint8_t TPARSER::CREATEVAR(const std::string& name, double value) {
   return LASTERROR;
 }
 
-
 std::uint8_t TPARSER::GETVAR(const std::string& name, double& value) {
   SETLASTERRORID(0);
-  if (TVARENTRY* e = VARFROMNAME(name))
-    value = e->VALUE;
-  else
-    SETLASTERROR(kErrVarNotFound, -1, name);
+  if (TVARENTRY* e = VARFROMNAME(name)) value = e->VALUE;
+  else SETLASTERROR(kErrVarNotFound, -1, name);
   return LASTERROR;
 }
 

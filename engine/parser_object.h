@@ -106,7 +106,7 @@ class TPARSER {
   std::uint8_t CREATEFUNCTION(const std::string& term, THandle& handle);
   THandle DERIVATEFUNCTION(THandle handle, const std::string& varName);
   double RENDERFUNCTION(THandle handle);
-  std::string GETFUNCTIONTERM(THandle handle, std::uint8_t decimals);  // cut to 255 bytes
+  std::string GETFUNCTIONTERM(THandle handle, std::uint8_t decimals);      // cut to 255 bytes
   std::string GETFULLFUNCTIONTERM(THandle handle, std::uint8_t decimals);  // uncut
   std::uint8_t CLEARFUNCTION(THandle handle);
   THandle ADDFUNC(TTermPtr root);
@@ -139,7 +139,6 @@ class TPARSER {
   void FreeVar(TVARENTRY* entry);
 };
 
-
 // The per-sample path, inline so that the unit functions cost no extra calls.
 
 inline TFUNCENTRY* TPARSER::EntryFromHandle(THandle handle) const {
@@ -165,10 +164,8 @@ inline TVARENTRY* TPARSER::VARFROMNAME(const std::string& name) const {
 inline std::uint8_t TPARSER::SETVAR(const std::string& name, double value) {
   SETLASTERRORID(0);
   ++Epoch;
-  if (TVARENTRY* e = VARFROMNAME(name))
-    e->VALUE = value;
-  else
-    SETLASTERROR(kErrVarNotFound, -1, name);
+  if (TVARENTRY* e = VARFROMNAME(name)) e->VALUE = value;
+  else SETLASTERROR(kErrVarNotFound, -1, name);
   return LASTERROR;
 }
 

@@ -25,7 +25,6 @@ THandle ParserDerivateFunction(THandle handle, const std::string& varName) {
   return Clean().DERIVATEFUNCTION(handle, varName);
 }
 
-
 double ParserRenderFunction(THandle handle) { return Clean().RENDERFUNCTION(handle); }
 
 std::string ParserGetFunctionTerm(THandle handle, std::uint8_t decimals) {
@@ -36,11 +35,9 @@ std::string ParserGetFullFunctionTerm(THandle handle, std::uint8_t decimals) {
   return Clean().GETFULLFUNCTIONTERM(handle, decimals);
 }
 
-
 std::string ParserGetLastErrorStr(std::uint8_t language) { return gGlobalParser.GETLASTERRORSTR(language); }
 
 std::uint8_t ParserCreateVar(const std::string& name, double value) { return Clean().CREATEVAR(name, value); }
-
 
 void ParserClearFreeVars() { Clean().CLEARFREEVARS(); }
 

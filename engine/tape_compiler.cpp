@@ -21,8 +21,7 @@ class TTapeBuilder {
   // With `seen`, the code runs only after programs that use just those
   // slots; others cannot be current at its start.
   TTapeBuilder(TFunctionTape& tape, std::vector<TFunctionTape::TInstruction>& code, const TSharingPlan* plan,
-               std::unordered_set<const TMemoSlot*> current,
-               const std::unordered_set<const TMemoSlot*>* seen = nullptr)
+               std::unordered_set<const TMemoSlot*> current, const std::unordered_set<const TMemoSlot*>* seen = nullptr)
       : tape_(tape), code_(code), plan_(plan), current_(std::move(current)), unseen_(seen) {}
 
   bool Build(const TTERMITEM& root) {
@@ -64,7 +63,6 @@ class TTapeBuilder {
     code_.back().op = op;
     return code_.back();
   }
-
 
   void Pushed() {
     if (++depth_ > TFunctionTape::kMaxStack) ok_ = false;
@@ -233,8 +231,7 @@ class TTapeBuilder {
         if (ConstantValue(*c, value) && value != 0.0) zeroPending = false;
         if (!ConstantValue(*c, value) && c->KIND == kPlusMinus && static_cast<const TPLUSMINUS*>(c)->VORZEICHEN)
           Subtract(node, static_cast<const TPLUSMINUS&>(*c));  // s + (-p) is s - p exactly
-        else
-          Combine(node, *c, TOp::AddConst, TOp::AddVar, TOp::AddTop);
+        else Combine(node, *c, TOp::AddConst, TOp::AddVar, TOp::AddTop);
       }
     if (zeroPending && !IgnoresSignOfZero(node.FUNCID)) AddZero();
     if (node.FUNCID == kFuncNone) return;
@@ -261,20 +258,28 @@ class TTapeBuilder {
     if (i == 0) return true;
     const TInstruction& last = code_[i - 1];
     switch (last.op) {
-      case TOp::LoadVarPlusZero: case TOp::AddZero: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
-      case TOp::MulTopPlusZero: case TOp::MulAddTopPlusZero: case TOp::Cos: case TOp::Abs: case TOp::Sqr:
-      case TOp::Exp: case TOp::Frac: case TOp::ArcCos:
-        return false;
-      case TOp::LoadConst: case TOp::AddConst:
-        return last.value == 0.0 && std::signbit(last.value);
+      case TOp::LoadVarPlusZero:
+      case TOp::AddZero:
+      case TOp::AddTopPlusZero:
+      case TOp::SubTopPlusZero:
+      case TOp::MulTopPlusZero:
+      case TOp::MulAddTopPlusZero:
+      case TOp::Cos:
+      case TOp::Abs:
+      case TOp::Sqr:
+      case TOp::Exp:
+      case TOp::Frac:
+      case TOp::ArcCos: return false;
+      case TOp::LoadConst:
+      case TOp::AddConst: return last.value == 0.0 && std::signbit(last.value);
       default: return true;
     }
   }
 
   // Functions that give the same for +0 and -0 (and fail alike).
   static bool IgnoresSignOfZero(std::uint8_t funcId) {
-    return funcId == kFuncCos || funcId == kFuncAbs || funcId == kFuncSqr || funcId == kFuncLn ||
-           funcId == kFuncExp || funcId == kFuncFrac || funcId == kFuncArcCos;
+    return funcId == kFuncCos || funcId == kFuncAbs || funcId == kFuncSqr || funcId == kFuncLn || funcId == kFuncExp ||
+           funcId == kFuncFrac || funcId == kFuncArcCos;
   }
 
   // 0 + v into the accumulator, folded into the step just made where one
@@ -282,18 +287,12 @@ class TTapeBuilder {
   void AddZero() {
     if (!MayBeNegativeZero()) return;
     TOp& last = code_.back().op;
-    if (last == TOp::LoadVar)
-      last = TOp::LoadVarPlusZero;
-    else if (last == TOp::AddTop)
-      last = TOp::AddTopPlusZero;
-    else if (last == TOp::SubTop)
-      last = TOp::SubTopPlusZero;
-    else if (last == TOp::MulTop)
-      last = TOp::MulTopPlusZero;
-    else if (last == TOp::MulAddTop)
-      last = TOp::MulAddTopPlusZero;
-    else
-      Add(TOp::AddZero);
+    if (last == TOp::LoadVar) last = TOp::LoadVarPlusZero;
+    else if (last == TOp::AddTop) last = TOp::AddTopPlusZero;
+    else if (last == TOp::SubTop) last = TOp::SubTopPlusZero;
+    else if (last == TOp::MulTop) last = TOp::MulTopPlusZero;
+    else if (last == TOp::MulAddTop) last = TOp::MulAddTopPlusZero;
+    else Add(TOp::AddZero);
   }
 
   // s - (product without its sign) for a summand that is negated.
@@ -322,10 +321,8 @@ class TTapeBuilder {
         Combine(node, *c, TOp::MulConst, TOp::MulVar, TOp::MulTop);
     }
     if (withSign && node.VORZEICHEN) {
-      if (code_.back().op == TOp::SlotLoad)
-        code_.back().op = TOp::SlotLoadNegated;
-      else
-        Add(TOp::Negate);
+      if (code_.back().op == TOp::SlotLoad) code_.back().op = TOp::SlotLoadNegated;
+      else Add(TOp::Negate);
     }
   }
 
@@ -364,8 +361,7 @@ class TTapeBuilder {
     if (node.DIVISION) {
       TInstruction& reciprocal = Add(TOp::Reciprocal);
       reciprocal.fail = NewPlace();
-      Outcome(reciprocal.fail, {TRaise::DivByZero, kErrDivByZero, first ? first->START : std::int16_t(0), ""},
-              nullptr);
+      Outcome(reciprocal.fail, {TRaise::DivByZero, kErrDivByZero, first ? first->START : std::int16_t(0), ""}, nullptr);
     }
   }
 };
@@ -407,13 +403,22 @@ std::unique_ptr<TFunctionTape> TFunctionTape::Compile(const TTERMITEM& root, TSh
 
 int TFunctionTape::StackEffect(TOp op) {
   switch (op) {
-    case TOp::LoadConst: case TOp::LoadVar: case TOp::LoadVarPlusZero: case TOp::LoadScaledVar:
-    case TOp::VarPowSmall: case TOp::SlotLoad: case TOp::SlotLoadNegated:
-      return 1;
-    case TOp::AddTop: case TOp::SubTop: case TOp::MulTop: case TOp::AddTopPlusZero: case TOp::SubTopPlusZero:
-    case TOp::MulTopPlusZero: case TOp::PowTop:
-      return -1;
-    case TOp::MulAddTop: case TOp::MulAddTopPlusZero: return -2;
+    case TOp::LoadConst:
+    case TOp::LoadVar:
+    case TOp::LoadVarPlusZero:
+    case TOp::LoadScaledVar:
+    case TOp::VarPowSmall:
+    case TOp::SlotLoad:
+    case TOp::SlotLoadNegated: return 1;
+    case TOp::AddTop:
+    case TOp::SubTop:
+    case TOp::MulTop:
+    case TOp::AddTopPlusZero:
+    case TOp::SubTopPlusZero:
+    case TOp::MulTopPlusZero:
+    case TOp::PowTop: return -1;
+    case TOp::MulAddTop:
+    case TOp::MulAddTopPlusZero: return -2;
     default: return 0;
   }
 }
@@ -438,7 +443,11 @@ bool TFunctionTape::WellFormed(const std::vector<TInstruction>& code) const {
       case TOp::End:
         if (i + 1 != code.size()) return false;
         break;
-      case TOp::LoadVar: case TOp::LoadVarPlusZero: case TOp::LoadScaledVar: case TOp::AddVar: case TOp::SubVar:
+      case TOp::LoadVar:
+      case TOp::LoadVarPlusZero:
+      case TOp::LoadScaledVar:
+      case TOp::AddVar:
+      case TOp::SubVar:
       case TOp::MulVar:
         if (!in.var) return false;
         break;
@@ -449,15 +458,28 @@ bool TFunctionTape::WellFormed(const std::vector<TInstruction>& code) const {
             code[static_cast<std::size_t>(in.fail) - 1].memo != in.memo)
           return false;
         [[fallthrough]];
-      case TOp::SlotLoad: case TOp::SlotLoadNegated: case TOp::MulSlot: case TOp::MulNegSlot: case TOp::AddSlot:
+      case TOp::SlotLoad:
+      case TOp::SlotLoadNegated:
+      case TOp::MulSlot:
+      case TOp::MulNegSlot:
+      case TOp::AddSlot:
       case TOp::MemoStore:
         if (!in.memo || in.memo->index < 0 || in.memo->index >= slotEnd_) return false;
         break;
-      case TOp::VarPowSmall: case TOp::PowVar:
+      case TOp::VarPowSmall:
+      case TOp::PowVar:
         if (!in.var) return false;
         [[fallthrough]];
-      case TOp::PowConst: case TOp::PowSmall: case TOp::PowTop: case TOp::Tan: case TOp::ArcSin: case TOp::ArcCos:
-      case TOp::Sqrt: case TOp::Ln: case TOp::BadFunction: case TOp::Reciprocal:
+      case TOp::PowConst:
+      case TOp::PowSmall:
+      case TOp::PowTop:
+      case TOp::Tan:
+      case TOp::ArcSin:
+      case TOp::ArcCos:
+      case TOp::Sqrt:
+      case TOp::Ln:
+      case TOp::BadFunction:
+      case TOp::Reciprocal:
         if (in.fail < 0 || static_cast<std::size_t>(in.fail) + kKinds > outcomes_.size()) return false;
         break;
       default: break;
@@ -473,9 +495,13 @@ std::string TFunctionTape::Listing() const {
     text += std::to_string(i) + " ";
     text += kTapeOpNames[static_cast<std::size_t>(in.op)];
     switch (in.op) {
-      case TOp::LoadConst: case TOp::AddConst: case TOp::MulConst: case TOp::PowConst: case TOp::LoadScaledVar:
-        text += " " + std::to_string(in.value); break;
-      case TOp::PowSmall: case TOp::VarPowSmall: text += " " + std::to_string(static_cast<std::int8_t>(in.funcId)); break;
+      case TOp::LoadConst:
+      case TOp::AddConst:
+      case TOp::MulConst:
+      case TOp::PowConst:
+      case TOp::LoadScaledVar: text += " " + std::to_string(in.value); break;
+      case TOp::PowSmall:
+      case TOp::VarPowSmall: text += " " + std::to_string(static_cast<std::int8_t>(in.funcId)); break;
       case TOp::MemoLoad: text += " ->" + std::to_string(in.fail); break;
       default: break;
     }

@@ -14,6 +14,7 @@
 
 // An accumulator machine: the value being built is kept in a register, a
 // Load pushes the previous one, the *Top operations pop it again.
+// clang-format off
 #define VANTREL_TAPE_OPS(X)                                                                  \
   X(LoadConst) X(LoadVar) X(LoadVarPlusZero) X(LoadScaledVar)                                \
   X(AddConst) X(AddVar) X(AddTop) X(AddZero) X(SubVar) X(SubTop)                             \
@@ -31,6 +32,7 @@
   X(MemoLoad) X(SlotLoad) X(SlotLoadNegated) X(MulSlot) X(MulNegSlot) X(AddSlot)             \
   X(MulAddTop) X(MulAddTopPlusZero) X(MemoStore)                                             \
   X(End)
+// clang-format on
 
 namespace vantrel::engine {
 
@@ -47,10 +49,10 @@ static_assert(kTapeOpCount == static_cast<std::size_t>(TTapeOp::End) + 1, "End c
 
 // The compiler picks a function's operation as Sin + FUNCID - 1.
 constexpr bool FunctionOpsInFuncIdOrder() {
-  constexpr TTapeOp kOps[] = {TTapeOp::Sin, TTapeOp::Cos, TTapeOp::Tan,  TTapeOp::ArcSin, TTapeOp::ArcCos,
-                              TTapeOp::ArcTan, TTapeOp::Abs, TTapeOp::Sqr, TTapeOp::Sqrt, TTapeOp::Ln,
-                              TTapeOp::Exp, TTapeOp::Int, TTapeOp::Frac};
-  constexpr std::uint8_t kIds[] = {kFuncSin, kFuncCos, kFuncTan, kFuncArcSin, kFuncArcCos, kFuncArcTan, kFuncAbs,
+  constexpr TTapeOp kOps[] = {TTapeOp::Sin,    TTapeOp::Cos, TTapeOp::Tan, TTapeOp::ArcSin, TTapeOp::ArcCos,
+                              TTapeOp::ArcTan, TTapeOp::Abs, TTapeOp::Sqr, TTapeOp::Sqrt,   TTapeOp::Ln,
+                              TTapeOp::Exp,    TTapeOp::Int, TTapeOp::Frac};
+  constexpr std::uint8_t kIds[] = {kFuncSin, kFuncCos,  kFuncTan, kFuncArcSin, kFuncArcCos, kFuncArcTan, kFuncAbs,
                                    kFuncSqr, kFuncSqrt, kFuncLn,  kFuncExp,    kFuncInt,    kFuncFrac};
   static_assert(std::size(kOps) == kFuncCount - 1 && std::size(kIds) == kFuncCount - 1);
   for (std::size_t i = 0; i < std::size(kOps); ++i)

@@ -36,9 +36,18 @@ TTermPtr Make(std::uint8_t flag, Children&&... children) {
   (node->ADD(std::forward<Children>(children)), ...);
   return node;
 }
-template <typename... C> TTermPtr Sum(std::uint8_t funcId, C&&... c) { return Make<TBRACKET>(funcId, std::forward<C>(c)...); }
-template <typename... C> TTermPtr Product(std::uint8_t sign, C&&... c) { return Make<TPLUSMINUS>(sign, std::forward<C>(c)...); }
-template <typename... C> TTermPtr Chain(std::uint8_t division, C&&... c) { return Make<TMALGET>(division, std::forward<C>(c)...); }
+template <typename... C>
+TTermPtr Sum(std::uint8_t funcId, C&&... c) {
+  return Make<TBRACKET>(funcId, std::forward<C>(c)...);
+}
+template <typename... C>
+TTermPtr Product(std::uint8_t sign, C&&... c) {
+  return Make<TPLUSMINUS>(sign, std::forward<C>(c)...);
+}
+template <typename... C>
+TTermPtr Chain(std::uint8_t division, C&&... c) {
+  return Make<TMALGET>(division, std::forward<C>(c)...);
+}
 
 // 1 / sqrt(1 - sqr u), from a copy of the bracket with its function set to sqr.
 TTermPtr InverseRootOneMinusSquare(TTermPtr sqrOfContent) {
@@ -70,7 +79,8 @@ bool PlainNumber(const TTERMITEM& e, double& value) {
     if (static_cast<const TPLUSMINUS&>(e).VORZEICHEN) value = -value;
     return true;
   }
-  if (e.KIND == kBracket && static_cast<const TBRACKET&>(e).FUNCID == kFuncNone) return PlainNumber(*e.FIRSTCHILD, value);
+  if (e.KIND == kBracket && static_cast<const TBRACKET&>(e).FUNCID == kFuncNone)
+    return PlainNumber(*e.FIRSTCHILD, value);
   return false;
 }
 
@@ -173,8 +183,7 @@ TTermPtr TBRACKET::DERIVATE(TPARSER& p, const std::string& varName) const {
     case kFuncCos: return Product(0, std::move(u), Product(1, withFunction(kFuncSin)));
     case kFuncTan: return Product(0, std::move(u), Product(0, Chain(1, Sum(kFuncSqr, withFunction(kFuncCos)))));
     case kFuncArcSin: return Product(0, std::move(u), InverseRootOneMinusSquare(withFunction(kFuncSqr)));
-    case kFuncArcCos:
-      return Product(0, std::move(u), Product(1, InverseRootOneMinusSquare(withFunction(kFuncSqr))));
+    case kFuncArcCos: return Product(0, std::move(u), Product(1, InverseRootOneMinusSquare(withFunction(kFuncSqr))));
     case kFuncArcTan: return Product(0, std::move(u), Chain(1, Sum(kFuncNone, Num(1), withFunction(kFuncSqr))));
     case kFuncAbs: return cannot("abs()");
     case kFuncSqr: return Product(0, std::move(u), Product(0, Num(2), withFunction(kFuncNone)));
@@ -183,9 +192,7 @@ TTermPtr TBRACKET::DERIVATE(TPARSER& p, const std::string& varName) const {
     case kFuncExp: return Product(0, std::move(u), withFunction(kFuncExp));
     case kFuncInt: return cannot("int()");
     case kFuncFrac: return cannot("frac()");
-    default:
-      p.SETLASTERROR(kErrRendering, START, "");
-      throw ERENDER();
+    default: p.SETLASTERROR(kErrRendering, START, ""); throw ERENDER();
   }
 }
 

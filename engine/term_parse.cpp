@@ -50,8 +50,8 @@ double NumeralValue(const std::string& s) {
 }
 
 std::uint8_t LookUpFunction(const std::string& upperName) {
-  static const char* const names[kFuncCount] = {"",     "SIN",  "COS", "TAN", "ARCSIN", "ARCCOS", "ARCTAN",
-                                                "ABS",  "SQR",  "SQRT", "LN", "EXP", "INT", "FRAC"};
+  static const char* const names[kFuncCount] = {"",    "SIN", "COS",  "TAN", "ARCSIN", "ARCCOS", "ARCTAN",
+                                                "ABS", "SQR", "SQRT", "LN",  "EXP",    "INT",    "FRAC"};
   for (std::uint8_t id = 1; id < kFuncCount; ++id)
     if (upperName == names[id]) return id;
   return 0;
@@ -143,10 +143,8 @@ TTermPtr TMALGET::INIT(TPARSER& parser, const std::string& text, int first, int 
     if (parser.LASTERROR == 0) {
       TTermPtr operand;
       if (bracketStart == 0) {
-        if (IsNameStart(At(text, segmentStart)))
-          operand = TVAR::INIT(parser, text, segmentStart, i - 1);
-        else
-          operand = TZAHL::INIT(parser, text, segmentStart, i - 1);
+        if (IsNameStart(At(text, segmentStart))) operand = TVAR::INIT(parser, text, segmentStart, i - 1);
+        else operand = TZAHL::INIT(parser, text, segmentStart, i - 1);
       } else {
         operand = TBRACKET::INIT(parser, text, bracketStart + 1, i - 2);
         if (bracketStart > segmentStart) {

@@ -100,8 +100,7 @@ double TBRACKET::RENDER(TPARSER& p) const {
 
 double TBRACKET::Apply(TPARSER& p, double s) const {
   const double r = ApplyFunction(p, FUNCID, s);
-  if (VANTREL_UNLIKELY(p.Raised == TRaise::BadFunctionCall || p.Raised == TRaise::NegTrunc))
-    p.SETLASTERRORPOS(START);
+  if (VANTREL_UNLIKELY(p.Raised == TRaise::BadFunctionCall || p.Raised == TRaise::NegTrunc)) p.SETLASTERRORPOS(START);
   return r;
 }
 

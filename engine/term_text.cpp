@@ -33,10 +33,8 @@ std::string TPLUSMINUS::GETTERM(TPARSER& p, std::uint8_t decimals) const {
   std::string text;
   for (const TTERMITEM* c = FIRSTCHILD; c; c = c->NEXTSISTER) {
     const bool divides = FlagOf(c) == 1;
-    if (c == FIRSTCHILD)
-      text += divides ? "1/" : "";
-    else
-      text += divides ? '/' : '*';
+    if (c == FIRSTCHILD) text += divides ? "1/" : "";
+    else text += divides ? '/' : '*';
     text += c->GETTERM(p, decimals);
   }
   return text;
@@ -47,10 +45,8 @@ std::string TBRACKET::GETTERM(TPARSER& p, std::uint8_t decimals) const {
   std::string text;
   for (const TTERMITEM* c = FIRSTCHILD; c; c = c->NEXTSISTER) {
     const bool negative = FlagOf(c) == 1;
-    if (c == FIRSTCHILD)
-      text += negative ? "-" : "";
-    else
-      text += negative ? '-' : '+';
+    if (c == FIRSTCHILD) text += negative ? "-" : "";
+    else text += negative ? '-' : '+';
     text += c->GETTERM(p, decimals);
   }
   text = "(" + text + ")";

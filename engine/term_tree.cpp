@@ -13,8 +13,8 @@ void TTermDone::operator()(TTERMITEM* node) const {
 }
 
 const char* FunctionName(std::uint8_t funcId) {
-  static const char* const names[kFuncCount] = {nullptr, "sin", "cos", "tan", "arcsin", "arccos", "arctan",
-                                                "abs",   "sqr", "sqrt", "ln", "exp", "int", "frac"};
+  static const char* const names[kFuncCount] = {nullptr, "sin", "cos",  "tan", "arcsin", "arccos", "arctan",
+                                                "abs",   "sqr", "sqrt", "ln",  "exp",    "int",    "frac"};
   return funcId < kFuncCount ? names[funcId] : nullptr;
 }
 
@@ -56,10 +56,8 @@ TTermPtr TTERMITEM::CopyChildren() const {
     TTERMITEM* copy = c->COPY().release();
     copy->PREVSISTER = tail;
     copy->NEXTSISTER = nullptr;
-    if (tail)
-      tail->NEXTSISTER = copy;
-    else
-      head.reset(copy);
+    if (tail) tail->NEXTSISTER = copy;
+    else head.reset(copy);
     tail = copy;
   }
   return head;
@@ -85,10 +83,8 @@ bool TTERMITEM::IsChild(const TTERMITEM* node) const {
 
 TTermPtr TTERMITEM::Unlink(TTERMITEM* child) {
   VANTREL_ASSERT(IsChild(child));
-  if (child->PREVSISTER)
-    child->PREVSISTER->NEXTSISTER = child->NEXTSISTER;
-  else
-    FIRSTCHILD = child->NEXTSISTER;
+  if (child->PREVSISTER) child->PREVSISTER->NEXTSISTER = child->NEXTSISTER;
+  else FIRSTCHILD = child->NEXTSISTER;
   if (child->NEXTSISTER) child->NEXTSISTER->PREVSISTER = child->PREVSISTER;
   child->PREVSISTER = child->NEXTSISTER = nullptr;
   return TTermPtr(child);
@@ -109,10 +105,8 @@ TTermPtr TTERMITEM::Replace(TTERMITEM* child, TTermPtr replacement) {
   VANTREL_ASSERT(!n->PREVSISTER && !n->NEXTSISTER);  // a single node, not a list
   n->PREVSISTER = child->PREVSISTER;
   n->NEXTSISTER = child->NEXTSISTER;
-  if (n->PREVSISTER)
-    n->PREVSISTER->NEXTSISTER = n;
-  else
-    FIRSTCHILD = n;
+  if (n->PREVSISTER) n->PREVSISTER->NEXTSISTER = n;
+  else FIRSTCHILD = n;
   if (n->NEXTSISTER) n->NEXTSISTER->PREVSISTER = n;
   child->PREVSISTER = child->NEXTSISTER = nullptr;
   return TTermPtr(child);

@@ -26,8 +26,20 @@ enum : std::uint8_t { kTermItem = 0, kBracket = 1, kPlusMinus = 2, kMalGet = 3, 
 
 // FUNCID codes of a bracket.
 enum : std::uint8_t {
-  kFuncNone = 0, kFuncSin, kFuncCos, kFuncTan, kFuncArcSin, kFuncArcCos, kFuncArcTan,
-  kFuncAbs, kFuncSqr, kFuncSqrt, kFuncLn, kFuncExp, kFuncInt, kFuncFrac,
+  kFuncNone = 0,
+  kFuncSin,
+  kFuncCos,
+  kFuncTan,
+  kFuncArcSin,
+  kFuncArcCos,
+  kFuncArcTan,
+  kFuncAbs,
+  kFuncSqr,
+  kFuncSqrt,
+  kFuncLn,
+  kFuncExp,
+  kFuncInt,
+  kFuncFrac,
 };
 inline constexpr std::uint8_t kFuncCount = 14;
 

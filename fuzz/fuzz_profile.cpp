@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       found = true;
       if (other.entries.size() != app.entries.size()) std::abort();
       for (std::size_t i = 0; i < app.entries.size(); ++i)
-        if (other.entries[i].key != app.entries[i].key || other.entries[i].value != app.entries[i].value)
-          std::abort();
+        if (other.entries[i].key != app.entries[i].key || other.entries[i].value != app.entries[i].value) std::abort();
     }
     if (!found) std::abort();
   }

@@ -36,8 +36,8 @@ void CheckAgreement(TPARSER& p, THandle h) {
     p.SETVAR("t", -x);
     const Result tree = ByTree(p, h);
     const Result program = ByProgram(p, h);
-    if (!SameBits(tree.value, program.value) || tree.code != program.code ||
-        tree.position != program.position || tree.info != program.info)
+    if (!SameBits(tree.value, program.value) || tree.code != program.code || tree.position != program.position ||
+        tree.info != program.info)
       std::abort();
   }
 }

@@ -39,12 +39,11 @@ inline constexpr std::uint16_t kPageQuantity = 227;
 
 // Every template the libraries hold.
 inline constexpr std::uint16_t kAllDialogs[] = {
-    kDlgFunction,    kDlgFamily,       kDlgParameter,       kDlgPolar,         kDlgDerivations,
-    kDlgXYRange,     kDlgFamilyRange,  kDlgParameterRange,  kDlgPhiRange,      kDlgPointResult,
-    kDlgErrors,      kDlgParamErrors,  kDlgIntegral,        kDlgExportOptions, kDlgAbout,
-    kDlgNotebook,    kDlgChoosePrinter, kPageXYRange,       kPageGrid,         kPageScaleText,
-    kPageScale,      kPagePartColors,  kPageCurveColors,    kPageFamilyRange,  kPageParameterRange,
-    kPagePhiRange,   kPageQuantity,
+    kDlgFunction,        kDlgFamily,         kDlgParameter, kDlgPolar,       kDlgDerivations,   kDlgXYRange,
+    kDlgFamilyRange,     kDlgParameterRange, kDlgPhiRange,  kDlgPointResult, kDlgErrors,        kDlgParamErrors,
+    kDlgIntegral,        kDlgExportOptions,  kDlgAbout,     kDlgNotebook,    kDlgChoosePrinter, kPageXYRange,
+    kPageGrid,           kPageScaleText,     kPageScale,    kPagePartColors, kPageCurveColors,  kPageFamilyRange,
+    kPageParameterRange, kPagePhiRange,      kPageQuantity,
 };
 
 }  // namespace vantrel::ids

@@ -8,7 +8,7 @@
 namespace vantrel::ids {
 
 // In the language libraries.
-inline constexpr std::uint16_t kAboutLogoBitmap = 700;            // 360 x 270, in the About dialog
+inline constexpr std::uint16_t kAboutLogoBitmap = 700;         // 360 x 270, in the About dialog
 inline constexpr std::uint16_t kProgramIcon = kMainResources;  // 64 x 64
 
 // The program's own.
@@ -25,7 +25,7 @@ inline constexpr std::uint16_t kZoomInBitmap = 711;
 inline constexpr std::uint16_t kZoomOutBitmap = 712;
 inline constexpr std::uint16_t kPolarFunctionBitmap = 713;
 inline constexpr std::uint16_t kPrintBitmap = 714;
-inline constexpr std::uint16_t kLogoBitmap = 715;       // the start-up logo, 488 x 186
-inline constexpr std::uint16_t kGraphPointer = 901;      // the view's cross-hair, 32 x 32
+inline constexpr std::uint16_t kLogoBitmap = 715;    // the start-up logo, 488 x 186
+inline constexpr std::uint16_t kGraphPointer = 901;  // the view's cross-hair, 32 x 32
 
 }  // namespace vantrel::ids

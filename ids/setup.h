@@ -31,8 +31,8 @@ inline constexpr std::uint16_t kBitmapLogo = 103;
 
 // Messages of the worker to the progress dialog.
 inline constexpr std::uint32_t SETUPPROGRESS = 4097;  // mp1: step number; the text waits in the dialog's mailbox
-inline constexpr std::uint32_t SETUPERROR = 4098;     // mp1: MakeLong(title id, text id); mp2: const std::string* appended
-inline constexpr std::uint32_t SETUPNOSTOP = 4099;    // disables "~Stop" from the worker
+inline constexpr std::uint32_t SETUPERROR = 4098;  // mp1: MakeLong(title id, text id); mp2: const std::string* appended
+inline constexpr std::uint32_t SETUPNOSTOP = 4099;  // disables "~Stop" from the worker
 
 // Strings (English ids).
 inline constexpr std::uint32_t kStrError = 1;

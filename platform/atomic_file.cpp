@@ -8,12 +8,12 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -99,8 +99,7 @@ struct TNamingSteps {
 };
 
 int TakeNamingSteps(TNamingSteps& steps) {
-  if (::linkat(AT_FDCWD, steps.self.c_str(), AT_FDCWD, steps.temporary.c_str(), AT_SYMLINK_FOLLOW) != 0)
-    return errno;
+  if (::linkat(AT_FDCWD, steps.self.c_str(), AT_FDCWD, steps.temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) return errno;
   if (::rename(steps.temporary.c_str(), steps.target.c_str()) != 0) {
     const int error = errno;
     ::unlink(steps.temporary.c_str());
@@ -263,9 +262,7 @@ void AtomicFile::Discard() {
   }
 }
 
-std::string AtomicFile::ErrorText() const {
-  return path_ + ": " + std::strerror(error_ != 0 ? error_ : EIO);
-}
+std::string AtomicFile::ErrorText() const { return path_ + ": " + std::strerror(error_ != 0 ? error_ : EIO); }
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error) {
   AtomicFile file(path);

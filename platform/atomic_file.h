@@ -46,7 +46,7 @@ class AtomicFile {
   std::string named_;   // the temporary file's name while it has one
   int fd_ = -1;
   int error_ = 0;
-  bool direct_ = false;  // writing straight into a device or pipe
+  bool direct_ = false;   // writing straight into a device or pipe
   bool unnamed_ = false;  // an O_TMPFILE file without a name yet
 };
 

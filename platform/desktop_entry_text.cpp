@@ -45,11 +45,26 @@ bool IsValidUtf8(std::string_view text) {
 
 bool IsReservedInExec(char c) {
   switch (c) {
-    case ' ': case '\t': case '\n': case '"': case '\'': case '\\': case '>': case '<': case '~':
-    case '|': case '&': case ';': case '$': case '*': case '?': case '#': case '(': case ')': case '`':
-      return true;
-    default:
-      return false;
+    case ' ':
+    case '\t':
+    case '\n':
+    case '"':
+    case '\'':
+    case '\\':
+    case '>':
+    case '<':
+    case '~':
+    case '|':
+    case '&':
+    case ';':
+    case '$':
+    case '*':
+    case '?':
+    case '#':
+    case '(':
+    case ')':
+    case '`': return true;
+    default: return false;
   }
 }
 

@@ -17,11 +17,11 @@ std::string EscapeDesktopValue(std::string_view value);
 std::string QuoteExecArgument(std::string_view argument);
 
 struct DesktopEntry {
-  std::string name;       // the object's title
-  std::string program;    // absolute path of the program
-  std::string folder;     // working folder (Path), may be empty
-  std::string icon;       // absolute path of the icon file, may be empty
-  std::string objectId;   // X-Vantrel-Object-Id
+  std::string name;      // the object's title
+  std::string program;   // absolute path of the program
+  std::string folder;    // working folder (Path), may be empty
+  std::string icon;      // absolute path of the icon file, may be empty
+  std::string objectId;  // X-Vantrel-Object-Id
 };
 
 // The whole file; nothing when a text is not valid UTF-8 (a desktop entry

@@ -85,10 +85,8 @@ std::string DesktopEntryFileName(std::string_view objectId) {
   for (char c : objectId) {
     if (c == '<' || c == '>') continue;
     const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
-    if (c >= 'A' && c <= 'Z')
-      name += static_cast<char>(c - 'A' + 'a');
-    else
-      name += plain ? c : '_';
+    if (c >= 'A' && c <= 'Z') name += static_cast<char>(c - 'A' + 'a');
+    else name += plain ? c : '_';
   }
   if (name.empty()) return "_.desktop";
   return name + ".desktop";

@@ -31,8 +31,7 @@ std::map<std::string, std::string> ParseSetupString(std::string_view setupString
 // class, location or setup string is not one of these, the texts cannot
 // stand in a desktop entry, or the files cannot be written.
 bool CreateObject(std::string_view className, std::string_view title, std::string_view setupString,
-                  std::string_view location, CreateObjectOption option,
-                  std::span<const unsigned char> iconPng = {});
+                  std::string_view location, CreateObjectOption option, std::span<const unsigned char> iconPng = {});
 
 // Destroys every desktop entry that carries the object id, and its icon.
 // False when there is none or one cannot be removed.

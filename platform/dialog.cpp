@@ -8,9 +8,7 @@ namespace vantrel::platform {
 
 namespace {
 
-bool IsList(VantrelControlKind kind) {
-  return kind == kCtlListBox || kind == kCtlComboBox || kind == kCtlDropDownList;
-}
+bool IsList(VantrelControlKind kind) { return kind == kCtlListBox || kind == kCtlComboBox || kind == kCtlDropDownList; }
 
 bool IsPushButton(VantrelControlKind kind) {
   return kind == kCtlPushButton || kind == kCtlDefaultPushButton || kind == kCtlHelpPushButton;
@@ -220,14 +218,11 @@ void Dialog::Dismiss(std::uint32_t result) {
 void Dialog::Send(const DialogEvent& event) {
   if (procedure_ && procedure_(*this, event)) return;
   switch (event.kind) {
-    case DialogEvent::Kind::kCommand:
-      Dismiss(event.id);
-      break;
+    case DialogEvent::Kind::kCommand: Dismiss(event.id); break;
     case DialogEvent::Kind::kHelp:
       if (HelpHook()) HelpHook()(*this, event.id);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -252,10 +247,8 @@ bool Dialog::UserUsable(std::uint16_t id) const {
 
 bool Dialog::UserPress(std::uint16_t id) {
   if (!UserUsable(id) || !IsPushButton(Control(id)->layout.kind)) return false;
-  if (Control(id)->layout.kind == kCtlHelpPushButton)
-    Send({DialogEvent::Kind::kHelp, id, Notify::kClicked});
-  else
-    Send({DialogEvent::Kind::kCommand, id, Notify::kClicked});
+  if (Control(id)->layout.kind == kCtlHelpPushButton) Send({DialogEvent::Kind::kHelp, id, Notify::kClicked});
+  else Send({DialogEvent::Kind::kCommand, id, Notify::kClicked});
   return true;
 }
 
@@ -288,12 +281,9 @@ bool Dialog::UserSelect(std::uint16_t id, int index) {
 bool Dialog::UserClick(std::uint16_t id) {
   if (!UserUsable(id)) return false;
   const ControlState* control = Control(id);
-  if (control->layout.kind == kCtlCheckBox)
-    SetCheck(id, control->check == 0 ? 1 : 0);
-  else if (control->layout.kind == kCtlRadioButton)
-    SetCheck(id, 1);
-  else
-    return false;
+  if (control->layout.kind == kCtlCheckBox) SetCheck(id, control->check == 0 ? 1 : 0);
+  else if (control->layout.kind == kCtlRadioButton) SetCheck(id, 1);
+  else return false;
   Send({DialogEvent::Kind::kControl, id, Notify::kClicked});
   return true;
 }

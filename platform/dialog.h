@@ -19,17 +19,17 @@
 namespace vantrel::platform {
 
 // Common control ids of the templates.
-using ids::kDidOk;
 using ids::kDidCancel;
 using ids::kDidHelp;
+using ids::kDidOk;
 // Result of a dialog that could not be loaded.
 inline constexpr std::uint32_t kDidError = 0xFFFF;
 
 // Notification codes of control events.
 enum class Notify : std::uint16_t {
-  kClicked,    // check box, radio button
-  kChanged,    // entry field, combination box field or spin value edited
-  kSelected,   // list entry selected
+  kClicked,   // check box, radio button
+  kChanged,   // entry field, combination box field or spin value edited
+  kSelected,  // list entry selected
 };
 
 struct DialogEvent {
@@ -57,12 +57,12 @@ using DialogProcedure = std::function<bool(Dialog& dialog, const DialogEvent& ev
 // The state of one control.
 struct ControlState {
   ControlTemplate layout;
-  std::string text;                // label, field, button text; combo field
-  std::vector<std::string> items;  // list box, combination box, drop-down list
-  int selection = -1;              // selected item or -1
-  int check = 0;                   // check box / radio button: 0 or 1
+  std::string text;                                // label, field, button text; combo field
+  std::vector<std::string> items;                  // list box, combination box, drop-down list
+  int selection = -1;                              // selected item or -1
+  int check = 0;                                   // check box / radio button: 0 or 1
   long spinValue = 0, spinMin = 0, spinMax = 100;  // spin button; slider arm and its end
-  std::size_t textLimit = 255;     // entry fields: bytes
+  std::size_t textLimit = 255;                     // entry fields: bytes
   bool enabled = true;
 };
 
@@ -138,10 +138,10 @@ class Dialog {
   // --- what the user does (backends, scripts); each tells the procedure ---
   // Each returns false when the control is missing, disabled or of the wrong
   // kind, and then changes nothing.
-  bool UserPress(std::uint16_t id);                      // push buttons
+  bool UserPress(std::uint16_t id);                        // push buttons
   bool UserType(std::uint16_t id, std::string_view text);  // entry, combo field
-  bool UserSelect(std::uint16_t id, int index);          // lists; a notebook's tab
-  bool UserClick(std::uint16_t id);                      // check box, radio button
+  bool UserSelect(std::uint16_t id, int index);            // lists; a notebook's tab
+  bool UserClick(std::uint16_t id);                        // check box, radio button
   bool UserSpin(std::uint16_t id, long value);
   void UserEnter();   // Enter: presses the default push button
   void UserEscape();  // Escape: the Cancel command; dismissed with kDidCancel if unhandled

@@ -17,7 +17,7 @@ struct FILEDLG {
   std::string title;
   std::vector<std::string> types;  // the first is preselected
   std::string initialFolder;
-  std::string initialName;         // may be a pattern such as "*.DAT"
+  std::string initialName;  // may be a pattern such as "*.DAT"
   // Results of OK.
   std::string fullFile;
   std::string type;  // empty when the dialog returned none

@@ -144,14 +144,16 @@ HelpViewRequest HelpInstance::ShowHelpOnHelp() {
 HelpViewRequest HelpInstance::ShowKeysHelp() { return Hand(HelpRequestKind::kKeysHelp, HelpPage::kPanel, keysPanel_); }
 
 HelpViewRequest HelpInstance::ShowExtendedHelp() {
-  if (auto panel = ExtendedPanelOf(activeWindow_)) return Hand(HelpRequestKind::kExtendedHelp, HelpPage::kPanel, *panel);
+  if (auto panel = ExtendedPanelOf(activeWindow_))
+    return Hand(HelpRequestKind::kExtendedHelp, HelpPage::kPanel, *panel);
   return Hand(HelpRequestKind::kExtendedHelp, HelpPage::kContents);
 }
 
 HelpViewRequest HelpInstance::ShowMenuItemHelp(std::uint16_t itemId) {
   if (auto panel = MenuItemPanelOf(activeWindow_, itemId))
     return Hand(HelpRequestKind::kMenuItemHelp, HelpPage::kPanel, *panel);
-  if (auto panel = ExtendedPanelOf(activeWindow_)) return Hand(HelpRequestKind::kMenuItemHelp, HelpPage::kPanel, *panel);
+  if (auto panel = ExtendedPanelOf(activeWindow_))
+    return Hand(HelpRequestKind::kMenuItemHelp, HelpPage::kPanel, *panel);
   return Hand(HelpRequestKind::kMenuItemHelp, HelpPage::kContents);
 }
 

@@ -36,14 +36,14 @@ inline constexpr std::uint32_t kErrorAccessDenied = 5;  // exists but cannot be 
 
 // What the program asked the help manager for.
 enum class HelpRequestKind {
-  kContents,     // 12312
-  kIndex,        // 12311
-  kHelpOnHelp,   // 12308
-  kKeysHelp,     // 12310
-  kExtendedHelp, // 12309: the active window's extended panel
-  kMenuItemHelp, // F1 on a highlighted menu item
-  kDialogHelp,   // a dialog's Help button
-  kDisplayPanel, // a panel by number
+  kContents,      // 12312
+  kIndex,         // 12311
+  kHelpOnHelp,    // 12308
+  kKeysHelp,      // 12310
+  kExtendedHelp,  // 12309: the active window's extended panel
+  kMenuItemHelp,  // F1 on a highlighted menu item
+  kDialogHelp,    // a dialog's Help button
+  kDisplayPanel,  // a panel by number
 };
 
 // What the help window is to show.
@@ -52,9 +52,9 @@ enum class HelpPage { kContents, kIndex, kPanel };
 struct HelpViewRequest {
   HelpRequestKind kind = HelpRequestKind::kContents;
   HelpPage page = HelpPage::kContents;
-  std::uint16_t panel = 0;      // kPanel only
-  std::string title;            // the help window's title
-  std::string filePath;         // the help file shown
+  std::uint16_t panel = 0;  // kPanel only
+  std::string title;        // the help window's title
+  std::string filePath;     // the help file shown
   std::shared_ptr<const HelpDocument> document;
 };
 
@@ -99,11 +99,11 @@ class ScopedHelpViewerService {
 };
 
 struct HelpInit {
-  HMODULE module = kOwnResources;   // holds the help table and its subtables
+  HMODULE module = kOwnResources;  // holds the help table and its subtables
   std::uint16_t helpTableId = 1000;
-  std::string title;                // help window title (string 4)
-  std::string fileName;             // "HLPVntlE.HLP"; a name with "/" is used as it stands
-  std::string workingPath;          // second place to look; empty: the current folder
+  std::string title;        // help window title (string 4)
+  std::string fileName;     // "HLPVntlE.HLP"; a name with "/" is used as it stands
+  std::string workingPath;  // second place to look; empty: the current folder
 };
 
 // Where a help file name is looked for: beside the program (the folder of

@@ -25,8 +25,7 @@ std::optional<std::uint16_t> ParsePanelNumber(std::string_view digits) {
   unsigned value = 0;
   if (digits.empty() || digits.size() > 5) return std::nullopt;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc() || end != digits.data() + digits.size() || value == 0 || value > 65535)
-    return std::nullopt;
+  if (ec != std::errc() || end != digits.data() + digits.size() || value == 0 || value > 65535) return std::nullopt;
   return static_cast<std::uint16_t>(value);
 }
 
@@ -82,8 +81,8 @@ std::size_t DecodeEntity(std::string_view text, std::size_t i, std::string& out)
   const std::size_t semicolon = text.find(';', i);
   if (semicolon == std::string_view::npos || semicolon - i > 10) return 0;
   const std::string_view name = text.substr(i + 1, semicolon - i - 1);
-  static constexpr std::pair<std::string_view, unsigned> kNamed[] = {
-      {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+  static constexpr std::pair<std::string_view, unsigned> kNamed[] = {{"amp", '&'},  {"lt", '<'},    {"gt", '>'},
+                                                                     {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
   for (const auto& [entity, code] : kNamed) {
     if (name == entity) {
       AppendUtf8(out, code == 0xA0 ? ' ' : code);

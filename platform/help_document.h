@@ -13,11 +13,11 @@ namespace vantrel::platform {
 
 struct HelpPanel {
   std::uint16_t number = 0;
-  std::string title;                     // plain text of the first heading
-  int level = 1;                         // of that heading (h1 = 1): depth in the contents
-  std::string html;                      // the section's inner HTML
-  std::vector<std::string> indexTerms;   // from data-index
-  std::vector<std::uint16_t> links;      // panels named by href="#panel-N", in order
+  std::string title;                    // plain text of the first heading
+  int level = 1;                        // of that heading (h1 = 1): depth in the contents
+  std::string html;                     // the section's inner HTML
+  std::vector<std::string> indexTerms;  // from data-index
+  std::vector<std::uint16_t> links;     // panels named by href="#panel-N", in order
 };
 
 class HelpDocument {

@@ -73,9 +73,9 @@ void TMSGSTRING::REPLACE(TSTRINGLIST* list) {
   VANTREL_ASSERT(DATASTR.size() <= kMaxText);
 }
 
-std::uint32_t ShowMessageBox(HAB anchor, HMODULE module, HWND owner, std::uint32_t titleId,
-                             std::uint32_t textId, TSTRINGLIST* titleArgs, TSTRINGLIST* textArgs,
-                             std::uint32_t windowId, std::uint32_t style) {
+std::uint32_t ShowMessageBox(HAB anchor, HMODULE module, HWND owner, std::uint32_t titleId, std::uint32_t textId,
+                             TSTRINGLIST* titleArgs, TSTRINGLIST* textArgs, std::uint32_t windowId,
+                             std::uint32_t style) {
   TMSGSTRING title("");
   title.LOADSTRING(anchor, module, titleId);
   title.REPLACE(titleArgs);
@@ -86,8 +86,8 @@ std::uint32_t ShowMessageBox(HAB anchor, HMODULE module, HWND owner, std::uint32
   return ShowMessageText(owner, title.GETSTRING(), text.GETSTRING(), windowId, style);
 }
 
-std::uint32_t ShowMessageText(HWND owner, std::string_view title, std::string_view text,
-                              std::uint32_t windowId, std::uint32_t style) {
+std::uint32_t ShowMessageText(HWND owner, std::string_view title, std::string_view text, std::uint32_t windowId,
+                              std::uint32_t style) {
   MessageBoxRequest box;
   box.owner = owner == 0 ? kDesktopWindow : owner;
   box.title = std::string(title);

@@ -106,13 +106,13 @@ class TMSGSTRING {
 // it. The argument lists are consumed; the same list may be passed twice
 // (the title takes from it first). A missing string id gives an empty title
 // or text. `owner` 0 means no owner (the desktop).
-std::uint32_t ShowMessageBox(HAB anchor, HMODULE module, HWND owner, std::uint32_t titleId,
-                             std::uint32_t textId, TSTRINGLIST* titleArgs, TSTRINGLIST* textArgs,
-                             std::uint32_t windowId, std::uint32_t style);
+std::uint32_t ShowMessageBox(HAB anchor, HMODULE module, HWND owner, std::uint32_t titleId, std::uint32_t textId,
+                             TSTRINGLIST* titleArgs, TSTRINGLIST* textArgs, std::uint32_t windowId,
+                             std::uint32_t style);
 
 // The last step of ShowMessageBox for texts the caller has loaded and
 // completed itself (the setup program appends a file name to its texts).
-std::uint32_t ShowMessageText(HWND owner, std::string_view title, std::string_view text,
-                              std::uint32_t windowId, std::uint32_t style);
+std::uint32_t ShowMessageText(HWND owner, std::string_view title, std::string_view text, std::uint32_t windowId,
+                              std::uint32_t style);
 
 }  // namespace vantrel::platform

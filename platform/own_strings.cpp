@@ -17,27 +17,38 @@ const VantrelStringEntry kOwnStrings[] = {
     {kOwnCannotWriteFile, "Could not write the file '%s'."},
     {kOwnRangeTooWide, "The range from %s to %s cannot be used: its width exceeds the largest number."},
     {kOwnError + kOwnGermanOffset, "Fehler"},
-    {kOwnCannotOpenProfile + kOwnGermanOffset, "%s: Konnte Benutzerprofildatei OS2.INI nicht öffnen. Programm beendet."},
+    {kOwnCannotOpenProfile + kOwnGermanOffset,
+     "%s: Konnte Benutzerprofildatei OS2.INI nicht öffnen. Programm beendet."},
     {kOwnCannotReadProfile + kOwnGermanOffset, "%s: Konnte Einstellungen nicht laden. Standardeinstellungen erzeugt."},
     {kOwnErrorClosingProfile + kOwnGermanOffset, "Fehler beim Schließen der Profildatei: %s"},
     {kOwnErrorOpeningLibrary + kOwnGermanOffset, "Fehler beim öffnen der DLL: %s"},
     {kOwnErrorClosingLibrary + kOwnGermanOffset, "Fehler beim Schließen der DLL: %s"},
     {kOwnErrorCode + kOwnGermanOffset, "Fehler %s"},
     {kOwnCannotWriteFile + kOwnGermanOffset, "Die Datei '%s' konnte nicht geschrieben werden."},
-    {kOwnRangeTooWide + kOwnGermanOffset, "Der Bereich von %s bis %s ist unbrauchbar: seine Breite übersteigt die größte darstellbare Zahl."},
+    {kOwnRangeTooWide + kOwnGermanOffset,
+     "Der Bereich von %s bis %s ist unbrauchbar: seine Breite übersteigt die größte darstellbare Zahl."},
 };
 
 const VantrelResourceTable kOwnTable = {
     kVantrelResourceAbi,
-    kOwnStrings, static_cast<std::uint32_t>(std::size(kOwnStrings)),
-    nullptr, 0,  // dialogs
-    nullptr, 0,  // menus
-    nullptr, 0,  // accelerator tables
-    nullptr, 0,  // help tables
-    nullptr, 0,  // help subtables
-    nullptr, 0,  // bitmaps
-    nullptr, 0,  // icons
-    nullptr, 0,  // pointers
+    kOwnStrings,
+    static_cast<std::uint32_t>(std::size(kOwnStrings)),
+    nullptr,
+    0,  // dialogs
+    nullptr,
+    0,  // menus
+    nullptr,
+    0,  // accelerator tables
+    nullptr,
+    0,  // help tables
+    nullptr,
+    0,  // help subtables
+    nullptr,
+    0,  // bitmaps
+    nullptr,
+    0,  // icons
+    nullptr,
+    0,  // pointers
 };
 
 }  // namespace

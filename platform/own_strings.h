@@ -6,15 +6,15 @@
 
 namespace vantrel::platform {
 
-using ids::kOwnGermanOffset;
-using ids::kOwnError;
 using ids::kOwnCannotOpenProfile;
 using ids::kOwnCannotReadProfile;
-using ids::kOwnErrorClosingProfile;
-using ids::kOwnErrorOpeningLibrary;
-using ids::kOwnErrorClosingLibrary;
-using ids::kOwnErrorCode;
 using ids::kOwnCannotWriteFile;
+using ids::kOwnError;
+using ids::kOwnErrorClosingLibrary;
+using ids::kOwnErrorClosingProfile;
+using ids::kOwnErrorCode;
+using ids::kOwnErrorOpeningLibrary;
+using ids::kOwnGermanOffset;
 using ids::kOwnRangeTooWide;
 
 // The table behind the handle kOwnResources.

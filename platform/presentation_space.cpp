@@ -43,7 +43,6 @@ bool IsKnownColor(std::int32_t colorIndex) {
   return known;
 }
 
-
 void PresentationSpace::Line(POINTL to) {
   DoLine(position_, to, CurrentState());
   position_ = to;
@@ -63,8 +62,7 @@ void PresentationSpace::DoPolyLine(POINTL from, std::span<const POINTL> points, 
 }
 
 void PresentationSpace::Box(BoxStyle style, POINTL corner, std::int32_t roundWidth, std::int32_t roundHeight) {
-  DoBox(style, position_, corner, roundWidth < 0 ? 0 : roundWidth, roundHeight < 0 ? 0 : roundHeight,
-        CurrentState());
+  DoBox(style, position_, corner, roundWidth < 0 ? 0 : roundWidth, roundHeight < 0 ? 0 : roundHeight, CurrentState());
 }
 
 void PresentationSpace::FillRect(const RECTL& rect, std::int32_t colorIndex) {

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -83,8 +83,7 @@ ProfileApplication* FindApplication(ProfileContents& contents, std::string_view 
   return nullptr;
 }
 
-const ProfileEntry* FindEntry(const ProfileContents& contents, std::string_view application,
-                              std::string_view key) {
+const ProfileEntry* FindEntry(const ProfileContents& contents, std::string_view application, std::string_view key) {
   for (const auto& app : contents) {
     if (app.name != application) continue;
     for (const auto& entry : app.entries)
@@ -98,8 +97,8 @@ const ProfileEntry* FindEntry(const ProfileContents& contents, std::string_view 
 Profile::Profile(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Profile::~Profile() = default;
 
-std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode mode,
-                                       ProfileStatus* status, std::string* damagedCopy) {
+std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode mode, ProfileStatus* status,
+                                       std::string* damagedCopy) {
   auto fail = [&](ProfileStatus s) -> std::unique_ptr<Profile> {
     if (status) *status = s;
     return nullptr;
@@ -139,15 +138,14 @@ std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode 
 
 const std::string& Profile::Path() const { return impl_->path; }
 
-std::optional<std::string> Profile::QueryData(std::string_view application,
-                                              std::string_view key) const {
+std::optional<std::string> Profile::QueryData(std::string_view application, std::string_view key) const {
   const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
   if (!entry) return std::nullopt;
   return entry->value;
 }
 
-bool Profile::QueryData(std::string_view application, std::string_view key, void* buffer,
-                        std::size_t bufferSize, std::size_t* length) const {
+bool Profile::QueryData(std::string_view application, std::string_view key, void* buffer, std::size_t bufferSize,
+                        std::size_t* length) const {
   const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
   if (!entry || entry->value.size() > bufferSize) return false;
   if (!entry->value.empty()) std::memcpy(buffer, entry->value.data(), entry->value.size());
@@ -162,8 +160,7 @@ std::string Profile::QueryString(std::string_view application, std::string_view 
   return std::string(WithoutLeadingBlanks(entry->value));
 }
 
-long Profile::QueryInt(std::string_view application, std::string_view key,
-                       long defaultValue) const {
+long Profile::QueryInt(std::string_view application, std::string_view key, long defaultValue) const {
   const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
   if (!entry) return defaultValue;
   std::string_view text = WithoutLeadingBlanks(entry->value);
@@ -207,8 +204,7 @@ bool Commit(Profile::Impl& impl, Change change) {
 
 }  // namespace
 
-bool Profile::WriteData(std::string_view application, std::string_view key, const void* data,
-                        std::size_t size) {
+bool Profile::WriteData(std::string_view application, std::string_view key, const void* data, std::size_t size) {
   if (application.empty() || key.empty() || (data == nullptr && size > 0)) return false;
   const std::string value(static_cast<const char*>(data), size);
   return Commit(*impl_, [&](ProfileContents& contents) {
@@ -228,8 +224,7 @@ bool Profile::WriteData(std::string_view application, std::string_view key, cons
   });
 }
 
-bool Profile::WriteString(std::string_view application, std::string_view key,
-                          std::string_view value) {
+bool Profile::WriteString(std::string_view application, std::string_view key, std::string_view value) {
   return WriteData(application, key, value.data(), value.size());
 }
 

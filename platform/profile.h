@@ -46,10 +46,8 @@ class Profile {
  public:
   // Opens path. On failure returns null and, when given, fills status and
   // damagedCopy (the file name the damaged contents were kept under).
-  static std::unique_ptr<Profile> Open(const std::string& path,
-                                       ProfileOpenMode mode = ProfileOpenMode::CreateOrOpen,
-                                       ProfileStatus* status = nullptr,
-                                       std::string* damagedCopy = nullptr);
+  static std::unique_ptr<Profile> Open(const std::string& path, ProfileOpenMode mode = ProfileOpenMode::CreateOrOpen,
+                                       ProfileStatus* status = nullptr, std::string* damagedCopy = nullptr);
   ~Profile();
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
@@ -61,10 +59,9 @@ class Profile {
   // Copies at most bufferSize bytes of the value into buffer and reports the
   // length copied. False (and buffer untouched) when the value is missing or
   // longer than the buffer.
-  bool QueryData(std::string_view application, std::string_view key, void* buffer,
-                 std::size_t bufferSize, std::size_t* length = nullptr) const;
-  std::string QueryString(std::string_view application, std::string_view key,
-                          std::string_view defaultValue) const;
+  bool QueryData(std::string_view application, std::string_view key, void* buffer, std::size_t bufferSize,
+                 std::size_t* length = nullptr) const;
+  std::string QueryString(std::string_view application, std::string_view key, std::string_view defaultValue) const;
   // The value read as a decimal integer; the default when missing or not a
   // whole decimal number in range.
   long QueryInt(std::string_view application, std::string_view key, long defaultValue) const;
@@ -75,8 +72,7 @@ class Profile {
   // Each write stores the value and replaces the file; false (and nothing
   // changed, in memory or on disk) when a name is empty or the file cannot be
   // written.
-  bool WriteData(std::string_view application, std::string_view key, const void* data,
-                 std::size_t size);
+  bool WriteData(std::string_view application, std::string_view key, const void* data, std::size_t size);
   bool WriteString(std::string_view application, std::string_view key, std::string_view value);
   bool WriteInt(std::string_view application, std::string_view key, long value);
   bool DeleteKey(std::string_view application, std::string_view key);
@@ -112,7 +108,6 @@ std::string UserProfilePath();
 std::string KeepDamagedCopy(const std::string& path);
 
 // Opens the user profile, creating its folder and the file when missing.
-std::unique_ptr<Profile> OpenUserProfile(ProfileStatus* status = nullptr,
-                                         std::string* damagedCopy = nullptr);
+std::unique_ptr<Profile> OpenUserProfile(ProfileStatus* status = nullptr, std::string* damagedCopy = nullptr);
 
 }  // namespace vantrel::platform

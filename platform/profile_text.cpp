@@ -110,9 +110,7 @@ ProfileApplication& ApplicationNamed(ProfileContents& contents, const std::strin
 std::string EscapeProfileName(std::string_view raw) { return Escape(raw, true); }
 std::string EscapeProfileValue(std::string_view raw) { return Escape(raw, false); }
 std::optional<std::string> UnescapeProfileName(std::string_view text) { return Unescape(text, true); }
-std::optional<std::string> UnescapeProfileValue(std::string_view text) {
-  return Unescape(text, false);
-}
+std::optional<std::string> UnescapeProfileValue(std::string_view text) { return Unescape(text, false); }
 
 std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size_t* damagedLine) {
   ProfileContents contents;

@@ -35,8 +35,7 @@ std::optional<std::string> UnescapeProfileValue(std::string_view text);
 // an application); damagedLine then gets its 1-based
 // number. A repeated application continues the earlier one; a repeated key
 // replaces the earlier value.
-std::optional<ProfileContents> ParseProfileText(std::string_view text,
-                                                std::size_t* damagedLine = nullptr);
+std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size_t* damagedLine = nullptr);
 
 // The file text: applications and keys in order, LF line ends, a blank line
 // between applications. Applications without keys are left out.

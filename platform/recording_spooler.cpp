@@ -71,8 +71,8 @@ std::unique_ptr<PrintJob> RecordingSpooler::OpenJob(const std::string& queue, JO
   job->documentName = documentName;
   if (const auto* recorded = dynamic_cast<const RecordedJobProperties*>(properties)) job->settings = recorded->settings;
   const RECTL& clip = found->form->clip;
-  job->space = std::make_unique<RecordingPresentationSpace>(
-      RECTL{0, 0, clip.xRight - clip.xLeft, clip.yTop - clip.yBottom});
+  job->space =
+      std::make_unique<RecordingPresentationSpace>(RECTL{0, 0, clip.xRight - clip.xLeft, clip.yTop - clip.yBottom});
   jobs_.push_back(std::move(job));
   return std::make_unique<RecordedPrintJob>(*jobs_.back());
 }

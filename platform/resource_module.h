@@ -19,17 +19,16 @@ inline constexpr HMODULE kOwnResources = 0;
 inline constexpr std::uint32_t kNoError = 0;
 inline constexpr std::uint32_t kErrorFileNotFound = 2;
 inline constexpr std::uint32_t kErrorInvalidHandle = 6;
-inline constexpr std::uint32_t kErrorInvalidData = 13;   // wrong table layout version
-inline constexpr std::uint32_t kErrorProcNotFound = 127; // no VantrelResources function
-inline constexpr std::uint32_t kErrorBadFormat = 193;    // exists but cannot be loaded
+inline constexpr std::uint32_t kErrorInvalidData = 13;    // wrong table layout version
+inline constexpr std::uint32_t kErrorProcNotFound = 127;  // no VantrelResources function
+inline constexpr std::uint32_t kErrorBadFormat = 193;     // exists but cannot be loaded
 
 // Loads a module. A name without "/" is a module name: ".so" is appended
 // when missing and the library path is searched (the program's RUNPATH
 // $ORIGIN finds the modules beside it). A name with "/" is a file path used
 // as it stands. On failure `failedName` receives the name that failed and
 // `handle` stays untouched; "file not found" is kErrorFileNotFound.
-std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle,
-                                 std::string* failedName = nullptr);
+std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle, std::string* failedName = nullptr);
 
 // Unloads a module loaded by LoadResourceModule. Freeing kOwnResources or an
 // unknown handle gives kErrorInvalidHandle.
@@ -62,8 +61,8 @@ struct ControlTemplate {
 struct DialogTemplate {
   std::uint16_t id = 0;
   std::string title;
-  int cx = 0, cy = 0;        // dialog units
-  std::uint32_t style = 0;   // VantrelDialogStyle bits
+  int cx = 0, cy = 0;       // dialog units
+  std::uint32_t style = 0;  // VantrelDialogStyle bits
   std::vector<ControlTemplate> controls;
 
   const ControlTemplate* Control(std::uint16_t controlId) const;

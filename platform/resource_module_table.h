@@ -20,40 +20,40 @@ struct VantrelStringEntry {
 
 // Kinds of dialog controls.
 enum VantrelControlKind : std::uint16_t {
-  kCtlText = 1,               // fixed label
-  kCtlEntryField = 2,         // one-line entry field
+  kCtlText = 1,        // fixed label
+  kCtlEntryField = 2,  // one-line entry field
   kCtlListBox = 3,
-  kCtlComboBox = 4,           // drop-down combination box with an editable field
-  kCtlDropDownList = 5,       // drop-down list without an entry field
+  kCtlComboBox = 4,      // drop-down combination box with an editable field
+  kCtlDropDownList = 5,  // drop-down list without an entry field
   kCtlCheckBox = 6,
   kCtlRadioButton = 7,
-  kCtlSpinButton = 8,         // numeric spin button
+  kCtlSpinButton = 8,  // numeric spin button
   kCtlPushButton = 9,
-  kCtlDefaultPushButton = 10, // pressed by Enter
-  kCtlHelpPushButton = 11,    // asks for help instead of sending a command
+  kCtlDefaultPushButton = 10,  // pressed by Enter
+  kCtlHelpPushButton = 11,     // asks for help instead of sending a command
   kCtlGroupBox = 12,
-  kCtlBitmap = 13,            // text "#<id>" names a bitmap of the same module
+  kCtlBitmap = 13,  // text "#<id>" names a bitmap of the same module
   kCtlNotebook = 14,
-  kCtlSlider = 15,            // read-only slider; its arm shows a value
+  kCtlSlider = 15,  // read-only slider; its arm shows a value
 };
 
 // Control style bits.
 enum VantrelControlStyle : std::uint32_t {
-  kCsGroup = 0x0001,        // starts a group: its radio buttons exclude each other
-  kCsWordWrap = 0x0002,     // text wraps at the control's width
-  kCsCenter = 0x0004,       // text centred
-  kCsRight = 0x0008,        // text right-aligned
-  kCsHScroll = 0x0010,      // list box scrolls horizontally
-  kCsReadOnly = 0x0020,     // entry field cannot be edited
-  kCsDisabled = 0x0040,     // starts disabled
-  kCsImage = 0x0080,        // push button: text "#<id>\t<label>" shows bitmap or pointer <id>
+  kCsGroup = 0x0001,     // starts a group: its radio buttons exclude each other
+  kCsWordWrap = 0x0002,  // text wraps at the control's width
+  kCsCenter = 0x0004,    // text centred
+  kCsRight = 0x0008,     // text right-aligned
+  kCsHScroll = 0x0010,   // list box scrolls horizontally
+  kCsReadOnly = 0x0020,  // entry field cannot be edited
+  kCsDisabled = 0x0040,  // starts disabled
+  kCsImage = 0x0080,     // push button: text "#<id>\t<label>" shows bitmap or pointer <id>
 };
 
 // Dialog style bits.
 enum VantrelDialogStyle : std::uint32_t {
-  kDsAtPointer = 0x0001,    // centred near the mouse pointer when it opens
-  kDsScreenCenter = 0x0002, // centred on the screen
-  kDsPage = 0x0004,         // no frame; fills a notebook page
+  kDsAtPointer = 0x0001,     // centred near the mouse pointer when it opens
+  kDsScreenCenter = 0x0002,  // centred on the screen
+  kDsPage = 0x0004,          // no frame; fills a notebook page
 };
 
 // Geometry in dialog units: x and cx in quarters of the average character
@@ -87,7 +87,7 @@ enum VantrelMenuItemStyle : std::uint16_t {
 };
 struct VantrelMenuItem {
   std::uint16_t id;
-  const char* text;  // "~" marks the mnemonic; a tab separates the key label
+  const char* text;     // "~" marks the mnemonic; a tab separates the key label
   std::uint16_t style;  // VantrelMenuItemStyle bits
   std::uint16_t depth;
 };

@@ -22,11 +22,11 @@ struct PRINTQUEUEINFO {
 
 // A form (paper) of a device, in device units.
 struct FORMINFO {
-  std::string name;              // the form's key, e.g. "A4" or "Letter"
-  std::int32_t cx = 0;           // paper width and height
+  std::string name;     // the form's key, e.g. "A4" or "Letter"
+  std::int32_t cx = 0;  // paper width and height
   std::int32_t cy = 0;
-  RECTL clip{};                  // the part of the paper the device can print on
-  std::int32_t resolution = 0;   // device units per inch
+  RECTL clip{};                 // the part of the paper the device can print on
+  std::int32_t resolution = 0;  // device units per inch
 };
 
 // A queue's job properties: opaque data of the spooler that made them. Whoever
@@ -74,8 +74,7 @@ class Spooler {
   virtual bool EditJobProperties(HWND owner, const std::string& queue, JOBPROPERTIES& properties) = 0;
   // The form a job with these properties (null: the queue's own) would print
   // on.
-  virtual FormQuery QueryCurrentForm(const std::string& queue, const JOBPROPERTIES* properties,
-                                     FORMINFO& form) = 0;
+  virtual FormQuery QueryCurrentForm(const std::string& queue, const JOBPROPERTIES* properties, FORMINFO& form) = 0;
   // Opens a job of one page on the queue with the properties (null: the
   // queue's own), printed on the form named `formName`, under the document
   // name. The properties must outlive the job. Null when the queue cannot be

@@ -20,24 +20,24 @@ using MRESULT = std::uintptr_t;
 
 // Platform message ids. Command ids (menus, accelerators, buttons and the
 // program's own internal commands) are 16-bit numbers above these.
-inline constexpr std::uint32_t WM_SIZE = 0x0007;       // mp2: new width, height (packed by MakeLong)
-inline constexpr std::uint32_t WM_COMMAND = 0x0020;    // mp1: command id; mp2: source (CMDSRC_*)
-inline constexpr std::uint32_t WM_HELP = 0x0022;       // mp1: window or item id
+inline constexpr std::uint32_t WM_SIZE = 0x0007;     // mp2: new width, height (packed by MakeLong)
+inline constexpr std::uint32_t WM_COMMAND = 0x0020;  // mp1: command id; mp2: source (CMDSRC_*)
+inline constexpr std::uint32_t WM_HELP = 0x0022;     // mp1: window or item id
 inline constexpr std::uint32_t WM_PAINT = 0x0023;
-inline constexpr std::uint32_t WM_TIMER = 0x0024;      // mp1: timer id
+inline constexpr std::uint32_t WM_TIMER = 0x0024;  // mp1: timer id
 inline constexpr std::uint32_t WM_CLOSE = 0x0029;
 inline constexpr std::uint32_t WM_QUIT = 0x002A;
-inline constexpr std::uint32_t WM_MENUSELECT = 0x0034; // mp1: item id
+inline constexpr std::uint32_t WM_MENUSELECT = 0x0034;  // mp1: item id
 inline constexpr std::uint32_t WM_MENUEND = 0x0035;
 inline constexpr std::uint32_t WM_MOUSEMOVE = 0x0070;  // mp1: x, y (window coordinates, y up, MakeLong)
 inline constexpr std::uint32_t WM_BUTTON1DOWN = 0x0071;
 inline constexpr std::uint32_t WM_BUTTON1UP = 0x0072;
 inline constexpr std::uint32_t WM_BUTTON1DBLCLK = 0x0073;
-inline constexpr std::uint32_t WM_CONTEXTMENU = 0x0093; // mp1: x, y of the pointer
-inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x0422;  // mp1: x, y; mp2: turn (LowWord, 120 a step)
-inline constexpr std::uint32_t WM_BEGINDRAG = 0x0420;   // button 1 held and moved far enough; mp1: where it went down
-inline constexpr std::uint32_t WM_ENDDRAG = 0x0421;     // button 1 released after a drag start; mp1: x, y
-inline constexpr std::uint32_t WM_CHAR = 0x007A;       // mp1: Qt key; mp2: modifier bits (kAf*)
+inline constexpr std::uint32_t WM_CONTEXTMENU = 0x0093;  // mp1: x, y of the pointer
+inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x0422;   // mp1: x, y; mp2: turn (LowWord, 120 a step)
+inline constexpr std::uint32_t WM_BEGINDRAG = 0x0420;    // button 1 held and moved far enough; mp1: where it went down
+inline constexpr std::uint32_t WM_ENDDRAG = 0x0421;      // button 1 released after a drag start; mp1: x, y
+inline constexpr std::uint32_t WM_CHAR = 0x007A;         // mp1: Qt key; mp2: modifier bits (kAf*)
 
 // Sources of a WM_COMMAND (mp2).
 inline constexpr MPARAM CMDSRC_PUSHBUTTON = 1;

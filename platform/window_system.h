@@ -159,8 +159,7 @@ std::unique_ptr<FrameWindow> CreateFrameWindow(HWND owner, const FRAMECREATE& cr
 // A child window of `parent` whose messages go to `owner`.
 std::unique_ptr<Window> CreateChildWindow(Window& parent, HWND owner);
 // `png2x`, when given, is the same picture at twice the size.
-std::unique_ptr<ButtonWindow> CreateBitmapButton(Window& parent, std::uint16_t id,
-                                                 std::span<const unsigned char> png,
+std::unique_ptr<ButtonWindow> CreateBitmapButton(Window& parent, std::uint16_t id, std::span<const unsigned char> png,
                                                  std::span<const unsigned char> png2x = {});
 // A popup menu from a menu resource whose commands go to `owner`; null
 // when the module lacks it.

@@ -47,8 +47,7 @@ class TextTable {
 
  private:
   void Report(const char* what, std::uint16_t owner, std::uint16_t id) {
-    problems_.push_back(std::string(what) + " " + kind_ + " text " + std::to_string(owner) + "/" +
-                        std::to_string(id));
+    problems_.push_back(std::string(what) + " " + kind_ + " text " + std::to_string(owner) + "/" + std::to_string(id));
   }
 
   const char* kind_;

@@ -15,13 +15,11 @@ constexpr std::uint32_t kStyleOkCriticalInfo = platform::kMbOk | 0x0070;
 constexpr std::uint32_t kStyleOkCritical = platform::kMbOk | platform::kMbIconCritical;
 
 // The messages of the program's own string table that carry one path.
-void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t style,
-                    const std::string& path) {
+void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t style, const std::string& path) {
   platform::TSTRINGLIST args;
   args.ADDSTRING(path);
-  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0,
-                           platform::kOwnError + info.STRINGOFFSET, textId + info.STRINGOFFSET, nullptr,
-                           &args, 0, style);
+  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0, platform::kOwnError + info.STRINGOFFSET,
+                           textId + info.STRINGOFFSET, nullptr, &args, 0, style);
 }
 
 }  // namespace
@@ -35,8 +33,8 @@ bool ReadUserProfile(APPINFO& info) {
   }
   info.WORKINGPATH = CutText(profile->QueryString(kUserApplication, "WorkingPath", "."));
   const long language = profile->QueryInt(kUserApplication, "Language", kLanguageEnglish);
-  const bool fits = language >= std::numeric_limits<std::int32_t>::min() &&
-                    language <= std::numeric_limits<std::int32_t>::max();
+  const bool fits =
+      language >= std::numeric_limits<std::int32_t>::min() && language <= std::numeric_limits<std::int32_t>::max();
   SetLanguage(info, fits ? static_cast<std::int32_t>(language) : kLanguageEnglish);
   const long logo = profile->QueryInt(kControlPanelApplication, "LogoDisplayTime", -1);
   info.LOGODISPLAYTIME = logo >= -1 && logo <= std::numeric_limits<std::int16_t>::max()

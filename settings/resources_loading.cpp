@@ -25,10 +25,8 @@ bool LOADRESOURCES(APPINFO& info) {
     titleArguments.ADDSTRING(FormatFixed(rc, 0));
     platform::TSTRINGLIST textArguments;
     textArguments.ADDSTRING(info.LIBRARYNAME);
-    platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0,
-                             platform::kOwnErrorCode + info.STRINGOFFSET,
-                             platform::kOwnErrorOpeningLibrary + info.STRINGOFFSET, &titleArguments,
-                             &textArguments, 0,
+    platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0, platform::kOwnErrorCode + info.STRINGOFFSET,
+                             platform::kOwnErrorOpeningLibrary + info.STRINGOFFSET, &titleArguments, &textArguments, 0,
                              platform::kMbOk | platform::kMbIconCritical);
     return false;
   }

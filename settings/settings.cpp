@@ -117,8 +117,7 @@ std::vector<std::uint8_t> TOPTIONS::TOBYTES() const {
 bool TOPTIONS::FROMBYTES(const std::vector<std::uint8_t>& b) {
   if (b.size() != kStoredSize) return false;
   const std::uint32_t values = GetU32(b, 4);
-  const TSCALEOPTIONS scale{b[8] != 0, b[9], GetF64(b, 10), GetF64(b, 18), GetF64(b, 26),
-                            GetF64(b, 34)};
+  const TSCALEOPTIONS scale{b[8] != 0, b[9], GetF64(b, 10), GetF64(b, 18), GetF64(b, 26), GetF64(b, 34)};
   const TCAPTIONOPTIONS caption{b[42] != 0, b[43]};
   const TGRIDOPTIONS grid{b[44] != 0, GetI32(b, 45)};
   // Value counts outside the notebook's range are sampled all the same, up
@@ -140,8 +139,8 @@ void TCOLORS::INIT() {
   SCALETEXT = kColorRed;
   SCALE = kColorYellow;
   BACKGROUND = kColorBlack;
-  CURVES = {kColorGreen, kColorWhite, kColorPink, kColorDarkBrown, kColorDarkGray,
-            kColorGreen, kColorGreen, kColorGreen, kColorGreen, kColorGreen};
+  CURVES = {kColorGreen, kColorWhite, kColorPink,  kColorDarkBrown, kColorDarkGray,
+            kColorGreen, kColorGreen, kColorGreen, kColorGreen,     kColorGreen};
 }
 
 std::vector<std::uint8_t> TCOLORS::TOBYTES() const {
@@ -186,16 +185,14 @@ void TTERMS::ADDTERM(TERMLIST which, std::string_view term) {
 std::vector<std::uint8_t> TTERMS::TOBYTES() const {
   auto b = NewRecord(kStoredSize);
   for (std::size_t l = 0; l < kLists; ++l)
-    for (std::size_t e = 0; e < kEntries; ++e)
-      PutSlot(b, 4 + (l * kEntries + e) * kSlotSize, LISTS[l][e]);
+    for (std::size_t e = 0; e < kEntries; ++e) PutSlot(b, 4 + (l * kEntries + e) * kSlotSize, LISTS[l][e]);
   return b;
 }
 
 bool TTERMS::FROMBYTES(const std::vector<std::uint8_t>& b) {
   if (b.size() != kStoredSize) return false;
   for (std::size_t l = 0; l < kLists; ++l)
-    for (std::size_t e = 0; e < kEntries; ++e)
-      LISTS[l][e] = GetSlot(b, 4 + (l * kEntries + e) * kSlotSize);
+    for (std::size_t e = 0; e < kEntries; ++e) LISTS[l][e] = GetSlot(b, 4 + (l * kEntries + e) * kSlotSize);
   return true;
 }
 
@@ -228,13 +225,13 @@ void TSETTINGS::INIT() {
 }
 
 bool TSETTINGS::LOAD(const platform::Profile& profile) {
-  return RANGES.LOAD(profile) && OPTIONS.LOAD(profile) && COLORS.LOAD(profile) &&
-         TERMS.LOAD(profile) && WINDOWS.LOAD(profile);
+  return RANGES.LOAD(profile) && OPTIONS.LOAD(profile) && COLORS.LOAD(profile) && TERMS.LOAD(profile) &&
+         WINDOWS.LOAD(profile);
 }
 
 bool TSETTINGS::SAVE(platform::Profile& profile) const {
-  return RANGES.SAVE(profile) && OPTIONS.SAVE(profile) && COLORS.SAVE(profile) &&
-         TERMS.SAVE(profile) && WINDOWS.SAVE(profile);
+  return RANGES.SAVE(profile) && OPTIONS.SAVE(profile) && COLORS.SAVE(profile) && TERMS.SAVE(profile) &&
+         WINDOWS.SAVE(profile);
 }
 
 }  // namespace vantrel::settings

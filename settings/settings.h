@@ -174,8 +174,8 @@ class TCOLORS : public TSETTINGSRECORD {
   bool FROMBYTES(const std::vector<std::uint8_t>& bytes) override;
 
   friend bool operator==(const TCOLORS& a, const TCOLORS& b) {
-    return a.AXIS == b.AXIS && a.SCALETEXT == b.SCALETEXT && a.SCALE == b.SCALE &&
-           a.BACKGROUND == b.BACKGROUND && a.CURVES == b.CURVES;
+    return a.AXIS == b.AXIS && a.SCALETEXT == b.SCALETEXT && a.SCALE == b.SCALE && a.BACKGROUND == b.BACKGROUND &&
+           a.CURVES == b.CURVES;
   }
 };
 
@@ -233,8 +233,7 @@ class TWINDOWFLAGS : public TSETTINGSRECORD {
   bool FROMBYTES(const std::vector<std::uint8_t>& bytes) override;
 
   friend bool operator==(const TWINDOWFLAGS& a, const TWINDOWFLAGS& b) {
-    return a.STATUSBAR == b.STATUSBAR && a.TITLEBAR == b.TITLEBAR && a.MENUBAR == b.MENUBAR &&
-           a.TOOLBAR == b.TOOLBAR;
+    return a.STATUSBAR == b.STATUSBAR && a.TITLEBAR == b.TITLEBAR && a.MENUBAR == b.MENUBAR && a.TOOLBAR == b.TOOLBAR;
   }
 };
 
@@ -258,8 +257,8 @@ class TSETTINGS {
   TWINDOWFLAGS WINDOWS;
 
   friend bool operator==(const TSETTINGS& a, const TSETTINGS& b) {
-    return a.RANGES == b.RANGES && a.OPTIONS == b.OPTIONS && a.COLORS == b.COLORS &&
-           a.TERMS == b.TERMS && a.WINDOWS == b.WINDOWS;
+    return a.RANGES == b.RANGES && a.OPTIONS == b.OPTIONS && a.COLORS == b.COLORS && a.TERMS == b.TERMS &&
+           a.WINDOWS == b.WINDOWS;
   }
 };
 

@@ -7,12 +7,11 @@
 namespace vantrel::settings {
 
 TSTYLETABLE STYLETABLE = {{
-    {"", kLineInvisible}, {"", kLineSolid}, {"", kLineDot}, {"", kLineShortDash},
-    {"", kLineDashDot}, {"", kLineDoubleDot}, {"", kLineLongDash}, {"", kLineDashDoubleDot},
-    {"", kColorWhite}, {"", kColorBlack}, {"", kColorBlue}, {"", kColorRed},
-    {"", kColorPink}, {"", kColorGreen}, {"", kColorCyan}, {"", kColorYellow},
-    {"", kColorDarkGray}, {"", kColorDarkBlue}, {"", kColorDarkRed}, {"", kColorDarkPink},
-    {"", kColorDarkGreen}, {"", kColorDarkCyan}, {"", kColorDarkBrown}, {"", kColorLightGray},
+    {"", kLineInvisible},  {"", kLineSolid},     {"", kLineDot},           {"", kLineShortDash},  {"", kLineDashDot},
+    {"", kLineDoubleDot},  {"", kLineLongDash},  {"", kLineDashDoubleDot}, {"", kColorWhite},     {"", kColorBlack},
+    {"", kColorBlue},      {"", kColorRed},      {"", kColorPink},         {"", kColorGreen},     {"", kColorCyan},
+    {"", kColorYellow},    {"", kColorDarkGray}, {"", kColorDarkBlue},     {"", kColorDarkRed},   {"", kColorDarkPink},
+    {"", kColorDarkGreen}, {"", kColorDarkCyan}, {"", kColorDarkBrown},    {"", kColorLightGray},
 }};
 
 void FillStyleNames(const std::function<std::string(std::uint16_t stringId)>& loadString) {
@@ -32,12 +31,8 @@ std::optional<std::size_t> IndexIn(std::size_t first, std::size_t count, std::in
 }
 }  // namespace
 
-std::optional<std::size_t> LineTypeIndex(std::int32_t code) {
-  return IndexIn(kFirstLineType, kLineTypeCount, code);
-}
+std::optional<std::size_t> LineTypeIndex(std::int32_t code) { return IndexIn(kFirstLineType, kLineTypeCount, code); }
 
-std::optional<std::size_t> ColorIndex(std::int32_t code) {
-  return IndexIn(kFirstColor, kColorCount, code);
-}
+std::optional<std::size_t> ColorIndex(std::int32_t code) { return IndexIn(kFirstColor, kColorCount, code); }
 
 }  // namespace vantrel::settings

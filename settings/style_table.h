@@ -14,30 +14,30 @@
 namespace vantrel::settings {
 
 // The line-type and colour codes are the presentation space's own.
-using platform::kLineDot;
-using platform::kLineShortDash;
-using platform::kLineDashDot;
-using platform::kLineDoubleDot;
-using platform::kLineLongDash;
-using platform::kLineDashDoubleDot;
-using platform::kLineSolid;
-using platform::kLineInvisible;
-using platform::kColorWhite;
 using platform::kColorBlack;
 using platform::kColorBlue;
-using platform::kColorRed;
-using platform::kColorPink;
-using platform::kColorGreen;
 using platform::kColorCyan;
-using platform::kColorYellow;
-using platform::kColorDarkGray;
 using platform::kColorDarkBlue;
-using platform::kColorDarkRed;
-using platform::kColorDarkPink;
-using platform::kColorDarkGreen;
-using platform::kColorDarkCyan;
 using platform::kColorDarkBrown;
+using platform::kColorDarkCyan;
+using platform::kColorDarkGray;
+using platform::kColorDarkGreen;
+using platform::kColorDarkPink;
+using platform::kColorDarkRed;
+using platform::kColorGreen;
 using platform::kColorLightGray;
+using platform::kColorPink;
+using platform::kColorRed;
+using platform::kColorWhite;
+using platform::kColorYellow;
+using platform::kLineDashDot;
+using platform::kLineDashDoubleDot;
+using platform::kLineDot;
+using platform::kLineDoubleDot;
+using platform::kLineInvisible;
+using platform::kLineLongDash;
+using platform::kLineShortDash;
+using platform::kLineSolid;
 
 struct TSTYLEENTRY {
   std::string NAME;  // at most 255 bytes; empty until the names are loaded

@@ -8,8 +8,8 @@ namespace vantrel::setup {
 
 // Copied on install and deleted on uninstall, in this order.
 inline constexpr std::array<std::string_view, 10> kInstallFiles = {
-    "vantrel",      "DLLVntlE.so",  "DLLVntlD.so", "HLPVntlE.HLP", "HLPVntlD.HLP",
-    "FILE_ID.DIZ",  "INSTALLE.TXT", "INSTALLD.TXT", "README.TXT",  "LIESMICH.TXT"};
+    "vantrel",     "DLLVntlE.so",  "DLLVntlD.so",  "HLPVntlE.HLP", "HLPVntlD.HLP",
+    "FILE_ID.DIZ", "INSTALLE.TXT", "INSTALLD.TXT", "README.TXT",   "LIESMICH.TXT"};
 // The first three make the program: without them an install or uninstall
 // is incomplete; the text files are only for reading.
 inline constexpr std::size_t kProgramFileCount = 3;

@@ -97,8 +97,8 @@ void ProgressReporter::Progress(std::string text, std::int16_t step) {
 void ProgressReporter::Error(std::uint32_t titleId, std::uint32_t textId, const std::string& appended) {
   if (Stopped()) return;
   // The text stays valid: the send returns only when the box is closed.
-  platform::SendMsg(params_.dialog, SETUPERROR, platform::MakeLong(static_cast<std::int32_t>(titleId),
-                                                                   static_cast<std::int32_t>(textId)),
+  platform::SendMsg(params_.dialog, SETUPERROR,
+                    platform::MakeLong(static_cast<std::int32_t>(titleId), static_cast<std::int32_t>(textId)),
                     reinterpret_cast<platform::MPARAM>(&appended));
 }
 

@@ -94,10 +94,8 @@ class ScriptDialogAnswers : public platform::DialogService {
  public:
   explicit ScriptDialogAnswers(ScriptAnswers& script) : script_(script) {}
   void Run(platform::HWND, platform::Dialog& dialog) override {
-    if (script_.isWorkDialog_ && script_.isWorkDialog_(dialog.id()))
-      script_.RunWorkDialog(dialog);
-    else
-      script_.RunDialog(dialog);
+    if (script_.isWorkDialog_ && script_.isWorkDialog_(dialog.id())) script_.RunWorkDialog(dialog);
+    else script_.RunDialog(dialog);
   }
 
  private:
@@ -167,8 +165,7 @@ bool ScriptAnswers::PeekField(std::uint16_t& id, std::string& text) const {
 
 void ScriptAnswers::RunDialog(platform::Dialog& dialog) {
   const std::string name = "dialog " + std::to_string(dialog.id());
-  shown_ << dialog.id() << '\t' << OneLine(dialog.Title()) << '\t' << OneLine(DialogText(dialog)) << '\n'
-         << std::flush;
+  shown_ << dialog.id() << '\t' << OneLine(dialog.Title()) << '\t' << OneLine(DialogText(dialog)) << '\n' << std::flush;
   while (!dialog.dismissed()) {
     if (ended_) {
       platform::EndWithEscape(dialog);
@@ -190,8 +187,8 @@ void ScriptAnswers::RunDialog(platform::Dialog& dialog) {
       if (limit > 0 && text.size() > limit) {
         // Cut, it would name another folder than the one meant.
         Report(name + ": line " + std::to_string(lineNumber) + ": the text for entry field " + std::to_string(id) +
-               " is " + std::to_string(text.size()) + " bytes long, longer than the field's " +
-               std::to_string(limit) + "; setup ended without doing anything more");
+               " is " + std::to_string(text.size()) + " bytes long, longer than the field's " + std::to_string(limit) +
+               "; setup ended without doing anything more");
         ended_ = true;
         continue;
       }
@@ -211,8 +208,7 @@ void ScriptAnswers::RunDialog(platform::Dialog& dialog) {
 }
 
 void ScriptAnswers::RunWorkDialog(platform::Dialog& dialog) {
-  shown_ << dialog.id() << '\t' << OneLine(dialog.Title()) << '\t' << OneLine(DialogText(dialog)) << '\n'
-         << std::flush;
+  shown_ << dialog.id() << '\t' << OneLine(dialog.Title()) << '\t' << OneLine(DialogText(dialog)) << '\n' << std::flush;
   // Its only answer is a button of its own, such as "~Stop".
   std::uint16_t press = 0;  // 0: nothing to press
   const auto number = PeekNumber();

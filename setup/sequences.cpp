@@ -111,12 +111,10 @@ void RunAndReport(SetupContext& context, std::uint32_t dialogId, PROGRESSPARAMS&
                   void (*worker)(PROGRESSPARAMS&), const RunTexts& texts, const std::string& folder) {
   std::string startError;
   const std::uint32_t result = RunWithProgress(context, dialogId, params, worker, startError);
-  if (result == platform::kDidError)
-    Message(context, texts.errorTitle, kStrNone, startError, kStyleError);
+  if (result == platform::kDidError) Message(context, texts.errorTitle, kStrNone, startError, kStyleError);
   else if (result == kDidOk && params.incomplete)
     Message(context, texts.errorTitle, texts.incomplete, folder, kStyleError);
-  else
-    Message(context, texts.title, result == kDidOk ? texts.complete : texts.userBreak, {}, kStyleInformation);
+  else Message(context, texts.title, result == kDidOk ? texts.complete : texts.userBreak, {}, kStyleInformation);
 }
 
 }  // namespace
@@ -168,10 +166,10 @@ void UninstallSequence(SetupContext& context, const std::string& installedFolder
   params.sourceFolder = installedFolder;
   params.languageOffset = context.languageOffset;
   params.profile = context.profile;
-  RunAndReport(context, kDlgUninstallProgress, params, UninstallWorker,
-               {kStrDeinstallError, kStrDeinstallTitle, kStrDeinstallComplete, kStrDeinstallBreak,
-                kStrDeinstallIncomplete},
-               installedFolder);
+  RunAndReport(
+      context, kDlgUninstallProgress, params, UninstallWorker,
+      {kStrDeinstallError, kStrDeinstallTitle, kStrDeinstallComplete, kStrDeinstallBreak, kStrDeinstallIncomplete},
+      installedFolder);
 }
 
 void RunSetupSequence(SetupContext& context) {
@@ -189,21 +187,18 @@ void RunSetupSequence(SetupContext& context) {
     }
     context.profile = opened.get();
   }
-  const std::string installedFolder =
-      CutText(context.profile->QueryString(kProfileApplication, kKeyWorkingPath, ""));
+  const std::string installedFolder = CutText(context.profile->QueryString(kProfileApplication, kKeyWorkingPath, ""));
   const std::string installedVersion = context.profile->QueryString(kProfileApplication, kKeyVersion, "???");
 
-  const std::uint32_t choice = platform::RunDialog(
-      kDesktopWindow, SetupModule(), kDlgChoice + context.languageOffset,
-      [&installedFolder](platform::Dialog& dialog, const platform::DialogEvent& event) {
-        if (event.kind != platform::DialogEvent::Kind::kInit) return false;
-        if (installedFolder.empty()) dialog.Enable(kBtnDeinstall, false);
-        return true;
-      });
-  if (choice == kBtnInstall)
-    InstallSequence(context, installedFolder, installedVersion);
-  else if (choice == kBtnDeinstall)
-    UninstallSequence(context, installedFolder);
+  const std::uint32_t choice =
+      platform::RunDialog(kDesktopWindow, SetupModule(), kDlgChoice + context.languageOffset,
+                          [&installedFolder](platform::Dialog& dialog, const platform::DialogEvent& event) {
+                            if (event.kind != platform::DialogEvent::Kind::kInit) return false;
+                            if (installedFolder.empty()) dialog.Enable(kBtnDeinstall, false);
+                            return true;
+                          });
+  if (choice == kBtnInstall) InstallSequence(context, installedFolder, installedVersion);
+  else if (choice == kBtnDeinstall) UninstallSequence(context, installedFolder);
 
   if (opened) {
     opened->Close();

@@ -22,32 +22,32 @@ const VantrelControlTemplate kLanguage[] = {
 
 // The choice, the directory and the two progress dialogs of one language.
 #define SETUP_LANGUAGE_CONTROLS(SUFFIX, CHOOSE, INSTALL, DEINSTALL, LEAVE, ENTER_DIR, OK, CANCEL, INSTALLING, \
-                                INSTALL_STATUS, DEINSTALLING, DEINSTALL_STATUS, STOP)                        \
-  const VantrelControlTemplate kChoice##SUFFIX[] = {                                                     \
-      {kCtlText, kTextInfo, CHOOSE, 8, 6, 204, 10, 0},                                                            \
-      {kCtlPushButton, kBtnInstall, "#802\t" INSTALL, 8, 20, 204, 24, kCsImage},                          \
-      {kCtlPushButton, kBtnDeinstall, "#803\t" DEINSTALL, 8, 48, 204, 24, kCsImage},                      \
-      {kCtlPushButton, kDidCancel, "#804\t" LEAVE, 8, 76, 204, 24, kCsImage},                             \
-  };                                                                                                      \
-  const VantrelControlTemplate kDirectory##SUFFIX[] = {                                                  \
-      {kCtlText, kTextInfo, ENTER_DIR, 8, 6, 204, 18, kCsWordWrap},                                               \
-      {kCtlEntryField, kFieldDirectory, "~/Vantrel", 8, 28, 204, 12, 0},                                  \
-      {kCtlDefaultPushButton, kDidOk, OK, 8, 46, 50, 14, 0},                                              \
-      {kCtlPushButton, kDidCancel, CANCEL, 66, 46, 50, 14, 0},                                            \
-  };                                                                                                      \
-  const VantrelControlTemplate kInstall##SUFFIX[] = {                                                    \
-      {kCtlText, kTextInfo, INSTALLING, 8, 6, 204, 26, kCsWordWrap},                                              \
-      {kCtlBitmap, kBitmapLogo, "#703", 8, 34, 204, 28, 0},                                                         \
-      {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                               \
-      {kCtlText, kTextStatus, INSTALL_STATUS, 8, 88, 204, 10, 0},                                         \
-      {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                             \
-  };                                                                                                      \
-  const VantrelControlTemplate kDeinstall##SUFFIX[] = {                                                  \
-      {kCtlText, kTextInfo, DEINSTALLING, 8, 6, 204, 26, kCsWordWrap},                                            \
-      {kCtlBitmap, kBitmapLogo, "#703", 8, 34, 204, 28, 0},                                                         \
-      {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                               \
-      {kCtlText, kTextStatus, DEINSTALL_STATUS, 8, 88, 204, 10, 0},                                       \
-      {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                             \
+                                INSTALL_STATUS, DEINSTALLING, DEINSTALL_STATUS, STOP)                         \
+  const VantrelControlTemplate kChoice##SUFFIX[] = {                                                          \
+      {kCtlText, kTextInfo, CHOOSE, 8, 6, 204, 10, 0},                                                        \
+      {kCtlPushButton, kBtnInstall, "#802\t" INSTALL, 8, 20, 204, 24, kCsImage},                              \
+      {kCtlPushButton, kBtnDeinstall, "#803\t" DEINSTALL, 8, 48, 204, 24, kCsImage},                          \
+      {kCtlPushButton, kDidCancel, "#804\t" LEAVE, 8, 76, 204, 24, kCsImage},                                 \
+  };                                                                                                          \
+  const VantrelControlTemplate kDirectory##SUFFIX[] = {                                                       \
+      {kCtlText, kTextInfo, ENTER_DIR, 8, 6, 204, 18, kCsWordWrap},                                           \
+      {kCtlEntryField, kFieldDirectory, "~/Vantrel", 8, 28, 204, 12, 0},                                      \
+      {kCtlDefaultPushButton, kDidOk, OK, 8, 46, 50, 14, 0},                                                  \
+      {kCtlPushButton, kDidCancel, CANCEL, 66, 46, 50, 14, 0},                                                \
+  };                                                                                                          \
+  const VantrelControlTemplate kInstall##SUFFIX[] = {                                                         \
+      {kCtlText, kTextInfo, INSTALLING, 8, 6, 204, 26, kCsWordWrap},                                          \
+      {kCtlBitmap, kBitmapLogo, "#703", 8, 34, 204, 28, 0},                                                   \
+      {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                                   \
+      {kCtlText, kTextStatus, INSTALL_STATUS, 8, 88, 204, 10, 0},                                             \
+      {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                                 \
+  };                                                                                                          \
+  const VantrelControlTemplate kDeinstall##SUFFIX[] = {                                                       \
+      {kCtlText, kTextInfo, DEINSTALLING, 8, 6, 204, 26, kCsWordWrap},                                        \
+      {kCtlBitmap, kBitmapLogo, "#703", 8, 34, 204, 28, 0},                                                   \
+      {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                                   \
+      {kCtlText, kTextStatus, DEINSTALL_STATUS, 8, 88, 204, 10, 0},                                           \
+      {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                                 \
   };
 
 SETUP_LANGUAGE_CONTROLS(English, "Choose one of the following possibilities:", "Install Vantrel.",
@@ -85,8 +85,7 @@ const VantrelDialogTemplate kSetupDialogs[] = {
     Dialog(kDlgChoice + kGermanOffset, kSetupTitle, 220, 106, kChoiceGerman),
     Dialog(kDlgDirectory + kGermanOffset, "Verzeichnis wählen", 220, 66, kDirectoryGerman),
     Dialog(kDlgInstallProgress + kGermanOffset, "Vantrel v2.1 Beta 3 Installation", 220, 124, kInstallGerman),
-    Dialog(kDlgUninstallProgress + kGermanOffset, "Vantrel v2.1 Beta 3 Deinstallation", 220, 124,
-           kDeinstallGerman),
+    Dialog(kDlgUninstallProgress + kGermanOffset, "Vantrel v2.1 Beta 3 Deinstallation", 220, 124, kDeinstallGerman),
 };
 const std::uint32_t kSetupDialogCount = static_cast<std::uint32_t>(std::size(kSetupDialogs));
 

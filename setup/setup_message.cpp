@@ -6,8 +6,8 @@
 
 namespace vantrel::setup {
 
-std::uint32_t SetupMessage(platform::HWND owner, std::uint32_t titleId, std::uint32_t textId,
-                           std::string_view appended, std::uint32_t style) {
+std::uint32_t SetupMessage(platform::HWND owner, std::uint32_t titleId, std::uint32_t textId, std::string_view appended,
+                           std::uint32_t style) {
   platform::TMSGSTRING title;
   title.LOADSTRING(0, SetupModule(), titleId);
   title.REPLACE(nullptr);
@@ -17,8 +17,7 @@ std::uint32_t SetupMessage(platform::HWND owner, std::uint32_t titleId, std::uin
   // Appended after the line breaks are made, and not cut: a long folder
   // name must not push the end of a question out of the box.
   const std::string shown = text.GETSTRING() + std::string(appended);
-  return platform::ShowMessageText(owner == 0 ? platform::kDesktopWindow : owner, title.GETSTRING(), shown, 0,
-                                   style);
+  return platform::ShowMessageText(owner == 0 ? platform::kDesktopWindow : owner, title.GETSTRING(), shown, 0, style);
 }
 
 }  // namespace vantrel::setup

@@ -4,8 +4,8 @@
 #include "setup/setup_tables.h"
 
 // The pictures, generated from the PNG files in artwork/.
-#define SETUP_PICTURE(NAME)                \
-  extern const unsigned char NAME[];       \
+#define SETUP_PICTURE(NAME)          \
+  extern const unsigned char NAME[]; \
   extern const unsigned long NAME##_size;
 SETUP_PICTURE(vantrel_setup_bitmap_701)
 SETUP_PICTURE(vantrel_setup_bitmap_702)

@@ -17,8 +17,9 @@ const VantrelStringEntry kSetupStrings[] = {
     {11, ""},
     {12, "Updating user INI-file OS2.INI..."},
     {13, "Copying "},
-    {14, "Installation complete. Use vantrel-setup if you want to uninstall Vantrel. On first startup, Vantrel "
-         "creates a default keyfile automatically."},
+    {14,
+     "Installation complete. Use vantrel-setup if you want to uninstall Vantrel. On first startup, Vantrel "
+     "creates a default keyfile automatically."},
     {15, "Desktop-objects..."},
     {16, "User break. Installation terminated."},
     {17, "Deleting "},
@@ -36,10 +37,12 @@ const VantrelStringEntry kSetupStrings[] = {
     {29, "Could not delete this file: "},
     {30, "Could not delete desktop objects"},
     {31, "Could not clean up OS2.INI"},
-    {32, "The installation is incomplete: Vantrel could not be copied into the folder below, so no desktop entry "
-         "and no entries in OS2.INI were made.\\n"},
-    {33, "The deinstallation is incomplete: Vantrel could not be deleted from the folder below, so the desktop "
-         "entry and the entries in OS2.INI were kept.\\n"},
+    {32,
+     "The installation is incomplete: Vantrel could not be copied into the folder below, so no desktop entry "
+     "and no entries in OS2.INI were made.\\n"},
+    {33,
+     "The deinstallation is incomplete: Vantrel could not be deleted from the folder below, so the desktop "
+     "entry and the entries in OS2.INI were kept.\\n"},
 
     {701, "Fehler"},
     {702, "Benutzerschlüsseldatei OS2.INI konnte nicht geöffnet werden."},
@@ -54,8 +57,9 @@ const VantrelStringEntry kSetupStrings[] = {
     {711, "Erstelle INI-Datei..."},
     {712, "Ändere Benutzerprofil OS2.INI..."},
     {713, "Kopiere "},
-    {714, "Die Installation ist abgeschlossen. Benutzen Sie vantrel-setup, falls Sie Vantrel wieder deinstallieren "
-          "wollen. Beim ersten Start wird automatisch eine Standardschlüsseldatei erstellt."},
+    {714,
+     "Die Installation ist abgeschlossen. Benutzen Sie vantrel-setup, falls Sie Vantrel wieder deinstallieren "
+     "wollen. Beim ersten Start wird automatisch eine Standardschlüsseldatei erstellt."},
     {715, "Erstelle Objekt auf Arbeitsoberfläche..."},
     {716, "Abbruch. Installation beendet."},
     {717, "Lösche "},
@@ -73,10 +77,12 @@ const VantrelStringEntry kSetupStrings[] = {
     {729, "Diese Datei konnte nicht gelöscht werden: "},
     {730, "Die Objekte auf der Arbeitsoberfläche konnten nicht gelöscht werden"},
     {731, "Die Schlüsseldatei OS2.INI konnte nicht aufgeräumt werden"},
-    {732, "Die Installation ist unvollständig: Vantrel konnte nicht in das folgende Verzeichnis kopiert werden, "
-          "daher wurden kein Objekt auf der Arbeitsoberfläche und keine Einträge in OS2.INI angelegt.\\n"},
-    {733, "Die Deinstallation ist unvollständig: Vantrel konnte nicht aus dem folgenden Verzeichnis gelöscht "
-          "werden, daher bleiben das Objekt auf der Arbeitsoberfläche und die Einträge in OS2.INI erhalten.\\n"},
+    {732,
+     "Die Installation ist unvollständig: Vantrel konnte nicht in das folgende Verzeichnis kopiert werden, "
+     "daher wurden kein Objekt auf der Arbeitsoberfläche und keine Einträge in OS2.INI angelegt.\\n"},
+    {733,
+     "Die Deinstallation ist unvollständig: Vantrel konnte nicht aus dem folgenden Verzeichnis gelöscht "
+     "werden, daher bleiben das Objekt auf der Arbeitsoberfläche und die Einträge in OS2.INI erhalten.\\n"},
 };
 const std::uint32_t kSetupStringCount = sizeof(kSetupStrings) / sizeof(kSetupStrings[0]);
 

@@ -1,3 +1,5 @@
+#include "setup/workers.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,7 +9,6 @@
 #include "setup/install_files.h"
 #include "setup/setup_ids.h"
 #include "setup/setup_resources.h"
-#include "setup/workers.h"
 
 namespace vantrel::setup {
 
@@ -61,8 +62,7 @@ void InstallWorker(PROGRESSPARAMS& params) {
   ++counter;
   report.Progress(report.Text(kStrDesktopObjects), counter);
   if (!platform::CreateObject(platform::kProgramClass, kObjectTitle, ProgramObjectSetupString(params.targetFolder),
-                              platform::kDesktopLocation, platform::CreateObjectOption::kReplaceIfExists,
-                              EntryIcon()))
+                              platform::kDesktopLocation, platform::CreateObjectOption::kReplaceIfExists, EntryIcon()))
     report.Error(kStrInstallError, kStrCannotCreateObject, {});
 
   if (!report.DisableStop()) return;

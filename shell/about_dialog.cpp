@@ -18,8 +18,7 @@ constexpr std::uint32_t kVersionString = ids::kStrVersion;
 }  // namespace
 
 void ShowAboutDialog(platform::HWND owner, std::int16_t displayTime) {
-  const platform::HMODULE library =
-      settings::GAppInfo ? settings::GAppInfo->LIBRARYHANDLE : platform::kOwnResources;
+  const platform::HMODULE library = settings::GAppInfo ? settings::GAppInfo->LIBRARYHANDLE : platform::kOwnResources;
   std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(library, kAboutDialog);
   if (!dialog) return;
   dialog->SetText(kVersionText, platform::LoadResourceString(library, kVersionString));

@@ -59,8 +59,7 @@ class CurveColorPage {
           return true;
         }
         return event.id == platform::kDidCancel;
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -107,8 +106,7 @@ class PartColorPage {
           return true;
         }
         return event.id == platform::kDidCancel;
-      default:
-        return false;
+      default: return false;
     }
   }
 

@@ -7,71 +7,70 @@
 #include "ids/dialogs.h"
 #include "ids/help.h"
 #include "ids/messages.h"
-
 #include "view/view_commands.h"
 
 namespace vantrel::shell {
 
 // Program.
-using ids::kCmdProgramMenu;
 using ids::kCmdAbout;
 using ids::kCmdExit;
+using ids::kCmdProgramMenu;
 // Window.
-using ids::kCmdWindowMenu;
-using ids::kCmdTitleBar;
-using ids::kCmdMenuBar;
-using ids::kCmdToolBar;
-using ids::kCmdStatusBar;
-using ids::kCmdEnableAll;
 using ids::kCmdDisableAll;
+using ids::kCmdEnableAll;
 using ids::kCmdFullScreen;
+using ids::kCmdMenuBar;
+using ids::kCmdStatusBar;
+using ids::kCmdTitleBar;
+using ids::kCmdToolBar;
+using ids::kCmdWindowMenu;
 // Graph.
+using ids::kCmdColors;
+using ids::kCmdDataOutputMenu;
+using ids::kCmdExport;
 using ids::kCmdGraphMenu;
+using ids::kCmdOptions;
+using ids::kCmdPrint;
+using ids::kCmdRanges;
 using ids::kCmdRedraw;
+using ids::kCmdSettingsMenu;
 using ids::kCmdZoomIn;
 using ids::kCmdZoomOut;
-using ids::kCmdRanges;
-using ids::kCmdColors;
-using ids::kCmdOptions;
-using ids::kCmdDataOutputMenu;
-using ids::kCmdPrint;
-using ids::kCmdExport;
-using ids::kCmdSettingsMenu;
 // Function.
-using ids::kCmdFunctionMenu;
-using ids::kCmdCreateGraphMenu;
-using ids::kCmdCreateFunction;
-using ids::kCmdCreateFamily;
-using ids::kCmdCreateParameter;
-using ids::kCmdCreatePolar;
-using ids::kCmdAddGraphMenu;
-using ids::kCmdAddFunction;
 using ids::kCmdAddFamily;
+using ids::kCmdAddFunction;
+using ids::kCmdAddGraphMenu;
 using ids::kCmdAddParameter;
 using ids::kCmdAddPolar;
-using ids::kCmdRoots;
-using ids::kCmdTurningPoints;
-using ids::kCmdSaddlePoints;
-using ids::kCmdIntegral;
+using ids::kCmdCreateFamily;
+using ids::kCmdCreateFunction;
+using ids::kCmdCreateGraphMenu;
+using ids::kCmdCreateParameter;
+using ids::kCmdCreatePolar;
 using ids::kCmdErrors;
+using ids::kCmdFunctionMenu;
+using ids::kCmdIntegral;
+using ids::kCmdRoots;
+using ids::kCmdSaddlePoints;
+using ids::kCmdTurningPoints;
 // Help.
-using ids::kCmdHelpMenu;
+using ids::kCmdExtendedHelp;
 using ids::kCmdHelpContents;
 using ids::kCmdHelpIndex;
+using ids::kCmdHelpMenu;
 using ids::kCmdHelpOnHelp;
 using ids::kCmdKeysHelp;
-using ids::kCmdExtendedHelp;
 // Internal.
 using ids::kCmdApplyPage;
-using ids::kCmdShowCoords;
+using ids::kCmdMinMaxRange;
 using ids::kCmdQueryGraph;
 using ids::kCmdRatioRange;
-using ids::kCmdMinMaxRange;
 using ids::kCmdSettingsChanged;
+using ids::kCmdShowCoords;
 
 // Resources of the main window.
-using ids::kMainResources;  // menu, accelerators, icon, help table
 using ids::kKeysHelpPanel;
+using ids::kMainResources;  // menu, accelerators, icon, help table
 inline constexpr std::uint16_t kAboutDialog = ids::kDlgAbout;
 inline constexpr int kQtKeyF10 = 0x01000039;  // Qt::Key_F10
 

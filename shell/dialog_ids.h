@@ -13,36 +13,36 @@
 namespace vantrel::shell {
 
 // Dialog templates.
-using ids::kDlgFunction;
-using ids::kDlgFamily;
-using ids::kDlgParameter;
-using ids::kDlgPolar;
 using ids::kDlgDerivations;
-using ids::kDlgXYRange;
+using ids::kDlgFamily;
 using ids::kDlgFamilyRange;
+using ids::kDlgFunction;
+using ids::kDlgNotebook;
+using ids::kDlgParameter;
 using ids::kDlgParameterRange;
 using ids::kDlgPhiRange;
-using ids::kDlgNotebook;
+using ids::kDlgPolar;
+using ids::kDlgXYRange;
 
 // Notebook page templates.
-using ids::kPageXYRange;
-using ids::kPageGrid;
-using ids::kPageScaleText;
-using ids::kPageScale;
-using ids::kPagePartColors;
 using ids::kPageCurveColors;
 using ids::kPageFamilyRange;
+using ids::kPageGrid;
 using ids::kPageParameterRange;
+using ids::kPagePartColors;
 using ids::kPagePhiRange;
 using ids::kPageQuantity;
+using ids::kPageScale;
+using ids::kPageScaleText;
+using ids::kPageXYRange;
 
 // Controls of the term dialogs.
+using ids::kCtlDerivationsButton;
+using ids::kCtlParameterRangeButton;
 using ids::kCtlTermBox;
 using ids::kCtlTermBoxY;
-using ids::kCtlDerivationsButton;
-using ids::kCtlXYRangeButton;
 using ids::kCtlTRangeButton;  // family t, polar phi
-using ids::kCtlParameterRangeButton;
+using ids::kCtlXYRangeButton;
 
 // Derivations dialog.
 using ids::kCtlFirstDerivative;
@@ -50,42 +50,42 @@ using ids::kCtlSecondDerivative;
 using ids::kCtlThirdDerivative;
 
 // Range dialogs and pages.
-using ids::kCtlXMin;
-using ids::kCtlXMax;
-using ids::kCtlYMin;
-using ids::kCtlYMax;
-using ids::kCtlRatio;
 using ids::kCtlMinmax;
-using ids::kCtlTMin;
-using ids::kCtlTMax;
-using ids::kCtlTStep;
-using ids::kCtlPhiMin;
 using ids::kCtlPhiMax;
+using ids::kCtlPhiMin;
+using ids::kCtlRatio;
+using ids::kCtlTMax;
+using ids::kCtlTMin;
+using ids::kCtlTStep;
+using ids::kCtlXMax;
+using ids::kCtlXMin;
+using ids::kCtlYMax;
+using ids::kCtlYMin;
 
 // Notebook dialog.
 inline constexpr std::uint16_t kCtlNotebook = ids::kCtlSettingsNotebook;
 
 // Scale page.
-using ids::kCtlModeStep;
-using ids::kCtlModeQuantity;
 using ids::kCtlModeAuto;
-using ids::kCtlStepX;
-using ids::kCtlStepY;
+using ids::kCtlModeQuantity;
+using ids::kCtlModeStep;
 using ids::kCtlQuantityX;
 using ids::kCtlQuantityY;
+using ids::kCtlStepX;
+using ids::kCtlStepY;
 
 // Grid, scale text and quantity pages.
-using ids::kCtlGridShown;
-using ids::kCtlGridLineType;
 using ids::kCtlCaptionShown;
 using ids::kCtlDigits;
+using ids::kCtlGridLineType;
+using ids::kCtlGridShown;
 using ids::kCtlValues;
 
 // Colour pages.
 using ids::kCtlColorList;
 using ids::kCtlCurveList;
-using ids::kCtlPartBackground;
 using ids::kCtlPartAxis;
+using ids::kCtlPartBackground;
 using ids::kCtlPartScale;
 using ids::kCtlPartScaleText;
 
@@ -97,47 +97,47 @@ inline constexpr std::uint16_t kCmdMinmaxRange = ids::kCmdMinMaxRange;
 using ids::kCmdSettingsChanged;
 
 // Notebook commands.
-using ids::kCmdRanges;
 using ids::kCmdColors;
 using ids::kCmdOptions;
+using ids::kCmdRanges;
 
 // Answers to APPLYPAGE.
 inline constexpr std::uintptr_t kPageValid = 0;
 inline constexpr std::uintptr_t kPageInvalid = 1;
 
 // Strings of the language library.
-using ids::kStrFieldErrorTitle;
 using ids::kStrBadNumber;
-using ids::kStrMinT;
+using ids::kStrColors;
+using ids::kStrDigits;
+using ids::kStrFieldErrorTitle;
+using ids::kStrMaxPhi;
 using ids::kStrMaxT;
-using ids::kStrStepWidth;
-using ids::kStrMinX;
 using ids::kStrMaxX;
-using ids::kStrMinY;
 using ids::kStrMaxY;
+using ids::kStrMinPhi;
+using ids::kStrMinT;
+using ids::kStrMinX;
+using ids::kStrMinY;
+using ids::kStrNotAboveTwo;
+using ids::kStrNotAboveZero;
 using ids::kStrNotBelow;
+using ids::kStrOptions;
+using ids::kStrQuantityX;
+using ids::kStrQuantityY;
+using ids::kStrRanges;
+using ids::kStrStepWidth;
+using ids::kStrStepWidthX;
+using ids::kStrStepWidthY;
 using ids::kStrTab2DGraph;
 using ids::kStrTabFamily;
-using ids::kStrTabParameter;
 using ids::kStrTabFunction;
 using ids::kStrTabGraphElements;
 using ids::kStrTabGrid;
-using ids::kStrTabScaleText;
-using ids::kStrTabScale;
-using ids::kStrDigits;
-using ids::kStrStepWidthX;
-using ids::kStrStepWidthY;
-using ids::kStrQuantityX;
-using ids::kStrQuantityY;
-using ids::kStrNotAboveTwo;
-using ids::kStrNotAboveZero;
-using ids::kStrRanges;
-using ids::kStrColors;
-using ids::kStrOptions;
-using ids::kStrMinPhi;
-using ids::kStrMaxPhi;
+using ids::kStrTabParameter;
 using ids::kStrTabPolar;
 using ids::kStrTabQuantity;
+using ids::kStrTabScale;
+using ids::kStrTabScaleText;
 
 inline constexpr std::uint32_t kStyleFieldError = 0x0040;
 

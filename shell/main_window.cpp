@@ -173,8 +173,8 @@ void TMAINWINDOW::FORCERELAYOUT() {
 }
 
 bool TMAINWINDOW::CANCLOSE() {
-  return platform::ShowMessageBox(0, Library(), Handle(), ids::kStrExitTitle, ids::kStrExitQuestion, nullptr,
-                                  nullptr, 0, platform::kMbYesNo | platform::kMbIconQuestion | platform::kMbMovable) ==
+  return platform::ShowMessageBox(0, Library(), Handle(), ids::kStrExitTitle, ids::kStrExitQuestion, nullptr, nullptr,
+                                  0, platform::kMbYesNo | platform::kMbIconQuestion | platform::kMbMovable) ==
          platform::kMbidYes;
 }
 
@@ -192,9 +192,7 @@ void TMAINWINDOW::RestorePositions() {
   if (std::optional<platform::FRAMEPOS> pos = ParseFramePosition(*stored)) Frame()->SetPos(*pos);
 }
 
-platform::HMODULE TMAINWINDOW::Library() {
-  return GAppInfo ? GAppInfo->LIBRARYHANDLE : platform::kOwnResources;
-}
+platform::HMODULE TMAINWINDOW::Library() { return GAppInfo ? GAppInfo->LIBRARYHANDLE : platform::kOwnResources; }
 
 platform::MRESULT TMAINWINDOW::DefaultProc(const WINMSG&) { return 0; }
 
@@ -207,9 +205,7 @@ void TMAINWINDOW::About(WINMSG& message) {
   ShowAboutDialog(Handle(), time);
 }
 
-void TMAINWINDOW::Exit(WINMSG& message) {
-  platform::SendMsg(message.window, platform::WM_CLOSE);
-}
+void TMAINWINDOW::Exit(WINMSG& message) { platform::SendMsg(message.window, platform::WM_CLOSE); }
 
 void TMAINWINDOW::Close(WINMSG&) {
   StoreFramePosition();
@@ -286,13 +282,9 @@ void TMAINWINDOW::PostToggles(bool shown) {
     if (flag != shown) platform::PostCommand(Handle(), command);
 }
 
-void TMAINWINDOW::EnableAll(WINMSG&) {
-  PostToggles(true);
-}
+void TMAINWINDOW::EnableAll(WINMSG&) { PostToggles(true); }
 
-void TMAINWINDOW::DisableAll(WINMSG&) {
-  PostToggles(false);
-}
+void TMAINWINDOW::DisableAll(WINMSG&) { PostToggles(false); }
 
 void TMAINWINDOW::FullScreen(WINMSG&) {
   if (Frame()) Frame()->Maximize();
@@ -306,27 +298,19 @@ void TMAINWINDOW::Redraw(WINMSG&) {
 void TMAINWINDOW::Zoom(WINMSG& message) {
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
   if (!graph) return;
-  if (message.Command() == kCmdZoomIn)
-    graph->ZOOMIN();
-  else
-    graph->ZOOMOUT();
+  if (message.Command() == kCmdZoomIn) graph->ZOOMIN();
+  else graph->ZOOMOUT();
 }
 
-void TMAINWINDOW::Notebook(WINMSG& message) {
-  RunSettingsNotebook(message.Command());
-}
+void TMAINWINDOW::Notebook(WINMSG& message) { RunSettingsNotebook(message.Command()); }
 
-void TMAINWINDOW::Print(WINMSG&) {
-  view::PRINTGRAPH(View(), Handle());
-}
+void TMAINWINDOW::Print(WINMSG&) { view::PRINTGRAPH(View(), Handle()); }
 
 void TMAINWINDOW::Export(WINMSG&) {
   if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) ExportGraph(*graph, Handle());
 }
 
-void TMAINWINDOW::FunctionCommand(WINMSG& message) {
-  RunFunctionCommand(*this, message.Command());
-}
+void TMAINWINDOW::FunctionCommand(WINMSG& message) { RunFunctionCommand(*this, message.Command()); }
 
 void TMAINWINDOW::Analysis(WINMSG& message) {
   view::TLOGOVIEW* current = View();

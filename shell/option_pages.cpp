@@ -133,7 +133,8 @@ platform::DialogProcedure MakeGridPageProcedure() {
       // No entry selected (a line type the table lacks): the type stays.
       const int selected = dialog.Selection(kCtlGridLineType);
       if (selected >= 0)
-        record.GRID.LINETYPE = settings::STYLETABLE[settings::kFirstLineType + static_cast<std::size_t>(selected)].VALUE;
+        record.GRID.LINETYPE =
+            settings::STYLETABLE[settings::kFirstLineType + static_cast<std::size_t>(selected)].VALUE;
       record.GRID.SHOWN = dialog.Check(kCtlGridShown) != 0;
       return kPageValid;
     });

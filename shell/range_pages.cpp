@@ -1,7 +1,5 @@
 #include "shell/range_pages.h"
 
-#include "settings/range_width.h"
-
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "settings/range_width.h"
 #include "shell/dialog_context.h"
 #include "shell/dialog_ids.h"
 #include "shell/number_fields.h"
@@ -68,7 +67,8 @@ std::optional<FieldFault> FirstFault(const RangePlan& plan, const std::vector<st
   for (std::size_t i = 0; i < plan.fields.size(); ++i)
     if (!values[i]) return FieldFault{kStrBadNumber, {plan.fields[i].name}};
   for (auto [low, high] : plan.ordered)
-    if (!(*values[low] < *values[high])) return FieldFault{kStrNotBelow, {plan.fields[low].name, plan.fields[high].name}};
+    if (!(*values[low] < *values[high]))
+      return FieldFault{kStrNotBelow, {plan.fields[low].name, plan.fields[high].name}};
   if (plan.positive && !(*values[*plan.positive] > 0.0))
     return FieldFault{kStrNotAboveZero, {plan.fields[*plan.positive].name}};
   return std::nullopt;
@@ -81,9 +81,7 @@ class RangePage {
   bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEvent::Kind;
     switch (event.kind) {
-      case Kind::kInit:
-        Fill(dialog);
-        return true;
+      case Kind::kInit: Fill(dialog); return true;
       case Kind::kSent:
         if (event.id == kCmdApplyPage) {
           TRANGES scratch;
@@ -107,8 +105,7 @@ class RangePage {
           return true;
         }
         return false;
-      default:
-        return false;
+      default: return false;
     }
   }
 

@@ -88,8 +88,7 @@ class Notebook {
           return true;
         }
         return false;
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -147,10 +146,8 @@ void RunSettingsNotebook(std::uint16_t command) {
   const NotebookPlan* plan = PlanOf(command);
   if (plan == nullptr) return;
   auto notebook = std::make_shared<Notebook>(*plan);
-  std::unique_ptr<platform::Dialog> dialog =
-      LoadLibraryDialog(kDlgNotebook, [notebook](platform::Dialog& d, const platform::DialogEvent& e) {
-        return notebook->Handle(d, e);
-      });
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(
+      kDlgNotebook, [notebook](platform::Dialog& d, const platform::DialogEvent& e) { return notebook->Handle(d, e); });
   if (dialog == nullptr) return;
   dialog->SetTitle(LibraryString(plan->title));
   platform::ProcessDialog(LiveAppInfo().FRAMEWINDOW, *dialog);

@@ -88,8 +88,7 @@ void TVIEWWINDOW::SetPointer(std::uint32_t pointerId) {
   if (!window_) return;
   if (pointerId == artwork::kGraphPointer)
     window_->SetPointer(artwork::ArtworkPng(pointerId), artwork::kGraphPointerHotX, artwork::kGraphPointerHotY);
-  else
-    window_->SetPointer(artwork::ArtworkPng(pointerId), 0, 0);
+  else window_->SetPointer(artwork::ArtworkPng(pointerId), 0, 0);
 }
 
 void TVIEWWINDOW::EnablePopupCommand(std::uint16_t id, bool enabled) {
@@ -103,8 +102,7 @@ void TVIEWWINDOW::SetStatusText(std::uint32_t field, const std::string& text) {
 }
 
 void TVIEWWINDOW::ShowCoords(const view::SHOWCOORDSDATA& points) {
-  platform::SendCommand(main_.Handle(), view::kCmdShowCoords,
-                        reinterpret_cast<platform::MPARAM>(&points));
+  platform::SendCommand(main_.Handle(), view::kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&points));
 }
 
 }  // namespace vantrel::shell

@@ -65,8 +65,8 @@ std::int32_t RoundNear(double v) {
 // Liang-Barsky; false when the segment misses the box. In extended
 // precision: an end may lie 1e18 away, and the cut point must still land on
 // the right pixel.
-bool ClipSegment(double& outX1, double& outY1, double& outX2, double& outY2, double left, double bottom,
-                 double right, double top) {
+bool ClipSegment(double& outX1, double& outY1, double& outX2, double& outY2, double left, double bottom, double right,
+                 double top) {
   using real = long double;
   const real x1 = outX1, y1 = outY1, x2 = outX2, y2 = outY2;
   real t0 = 0.0, t1 = 1.0;
@@ -97,8 +97,8 @@ bool ClipSegment(double& outX1, double& outY1, double& outX2, double& outY2, dou
 // A step with an end beyond 32 bits, cut to the target enlarged by the
 // margin and drawn; the space's current position is then its cut end.
 void DrawCut(double x1, double y1, double x2, double y2, const RECTL& target, platform::PresentationSpace& ps) {
-  if (ClipSegment(x1, y1, x2, y2, target.xLeft - kClipMargin, target.yBottom - kClipMargin,
-                  target.xRight + kClipMargin, target.yTop + kClipMargin)) {
+  if (ClipSegment(x1, y1, x2, y2, target.xLeft - kClipMargin, target.yBottom - kClipMargin, target.xRight + kClipMargin,
+                  target.yTop + kClipMargin)) {
     ps.Move(ToPoint(x1, y1));
     ps.Line(ToPoint(x2, y2));
   }

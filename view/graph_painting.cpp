@@ -17,16 +17,13 @@ std::int32_t Shift(std::int32_t a, double d) { return RoundToInt(static_cast<dou
 // sum of the steps may land a hair below zero.
 std::string LabelText(double value, int digits) {
   std::string text = FormatFixed(value, digits);
-  if (!text.empty() && text.front() == '-' &&
-      text.find_first_not_of("0.", 1) == std::string::npos)
-    text.erase(0, 1);
+  if (!text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
   return text;
 }
 
 }  // namespace
 
-void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target,
-                            const settings::TSETTINGS& settings) {
+void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target, const settings::TSETTINGS& settings) {
   PAINTMEASURES& m = measures_;
   m.settings = &settings;
   m.target = target;
@@ -70,14 +67,12 @@ void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target
   const double w = static_cast<double>(target.xRight) - target.xLeft;
   const double h = static_cast<double>(target.yTop) - target.yBottom;
   if (w > 0) {
-    const SCALEAXIS x{range_.XMin, range_.XMax, w / (range_.XMax - range_.XMin), target.xLeft, target.xRight,
-                      origin.x};
+    const SCALEAXIS x{range_.XMin, range_.XMax, w / (range_.XMax - range_.XMin), target.xLeft, target.xRight, origin.x};
     if (auto step = ChooseScaleStep(scale.MODE, x, scale.STEPX, scale.QUANTITYX, m.labelWidth))
       DRAWSCALE(ps, AXIS::X, x, *step);
   }
   if (h > 0) {
-    const SCALEAXIS y{range_.YMin, range_.YMax, h / (range_.YMax - range_.YMin), target.yBottom, target.yTop,
-                      origin.y};
+    const SCALEAXIS y{range_.YMin, range_.YMax, h / (range_.YMax - range_.YMin), target.yBottom, target.yTop, origin.y};
     if (auto step = ChooseScaleStep(scale.MODE, y, scale.STEPY, scale.QUANTITYY, m.labelHeight))
       DRAWSCALE(ps, AXIS::Y, y, *step);
   }
@@ -125,7 +120,8 @@ void TGRAPHVIEW::DRAWSCALE(platform::PresentationSpace& ps, AXIS axis, const SCA
       } else {
         // In reals: an origin far off the window sits at the end of the
         // 32-bit range, where taking the mark length off would overflow.
-        start.x = RoundToInt(static_cast<double>(m.origin.x) - m.markLength - (len + 0.5) * (m.font.averageCharWidth + 1));
+        start.x =
+            RoundToInt(static_cast<double>(m.origin.x) - m.markLength - (len + 0.5) * (m.font.averageCharWidth + 1));
         start.y = RoundToInt(q - RoundHalfAway(m.font.xHeight / 2.0));
       }
       ps.Text(start, text);

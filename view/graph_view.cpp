@@ -47,10 +47,8 @@ void TGRAPHVIEW::RESCALE() {
 }
 
 void TGRAPHVIEW::UPDATECOMMANDS() {
-  if (VIEWKIND() != kViewSeveral && !curves_.empty())
-    curves_.front()->SETCOMMANDS();
-  else
-    DisableGraphCommands();
+  if (VIEWKIND() != kViewSeveral && !curves_.empty()) curves_.front()->SETCOMMANDS();
+  else DisableGraphCommands();
   for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) {
     Host().EnablePopupCommand(id, true);
     Host().EnableMainCommand(id, true);
@@ -91,8 +89,7 @@ VIEWRANGE TGRAPHVIEW::UNIONEXTENTS() const {
   if (curves_.empty()) return {};
   if (VIEWKIND() == kViewSeveral)
     for (const auto& curve : curves_) extents.push_back(curve->GETEXTENT());
-  else
-    extents.push_back(curves_.front()->GETEXTENT());
+  else extents.push_back(curves_.front()->GETEXTENT());
   return UnionExtents(extents);
 }
 

@@ -18,8 +18,7 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
  public:
   // Creation: visible range all zero, drag off, SETRANGE with the settings'
   // x/y range, then SETCURVE(curve).
-  TGRAPHVIEW(ViewHost& host, std::string title, settings::TSETTINGS& settings,
-             std::unique_ptr<curves::TCURVE> curve);
+  TGRAPHVIEW(ViewHost& host, std::string title, settings::TSETTINGS& settings, std::unique_ptr<curves::TCURVE> curve);
   ~TGRAPHVIEW() override;  // FREECURVES
 
   // Curve list.

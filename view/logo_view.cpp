@@ -17,8 +17,7 @@ void TLOGOVIEW::PAINT(platform::PresentationSpace& ps) {
   ps.Flush();
 }
 
-void TLOGOVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const platform::RECTL& target,
-                           const settings::TSETTINGS&) {
+void TLOGOVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const platform::RECTL& target, const settings::TSETTINGS&) {
   ps.FillRect(target, platform::kColorBlack);
   // Loaded for every paint and dropped after, as the picture is rarely shown.
   const platform::Bitmap logo = platform::DecodePng(artwork::ArtworkPng(artwork::kLogoBitmap));

@@ -13,10 +13,8 @@ platform::RECTL FitToPage(std::int32_t viewWidth, std::int32_t viewHeight, std::
   const std::int64_t viewSide = static_cast<std::int64_t>(viewWidth) * pageHeight;
   const std::int64_t pageSide = static_cast<std::int64_t>(pageWidth) * viewHeight;
   std::int32_t w = pageWidth, h = pageHeight;
-  if (viewSide > pageSide)
-    h = RoundToInt(static_cast<double>(pageWidth) * viewHeight / viewWidth);
-  else if (viewSide < pageSide)
-    w = RoundToInt(static_cast<double>(pageHeight) * viewWidth / viewHeight);
+  if (viewSide > pageSide) h = RoundToInt(static_cast<double>(pageWidth) * viewHeight / viewWidth);
+  else if (viewSide < pageSide) w = RoundToInt(static_cast<double>(pageHeight) * viewWidth / viewHeight);
   const std::int32_t left = (pageWidth - w) / 2;
   const std::int32_t bottom = (pageHeight - h) / 2;
   return {left, bottom, left + w, bottom + h};

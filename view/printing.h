@@ -22,11 +22,11 @@ using ids::kDlgChoosePrinter;
 inline constexpr std::uint16_t kLbPrinterQueues = ids::kCtlPrinterQueues;
 inline constexpr std::uint16_t kPbJobProperties = ids::kCtlJobProperties;
 // Strings of the language library.
+using ids::kStrDocumentName;  // "Vantrel graph"
 using ids::kStrError;
+using ids::kStrNoPaperForm;          // "No legal paper form found"
 using ids::kStrNoPrinters;           // "No printing devices found"
 using ids::kStrQueryPrintersFailed;  // "Could not query printers"
-using ids::kStrDocumentName;         // "Vantrel graph"
-using ids::kStrNoPaperForm;          // "No legal paper form found"
 
 // What the printer choice dialog hands to the print command.
 struct PRINTERCHOICE {

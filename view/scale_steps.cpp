@@ -60,8 +60,8 @@ std::optional<SCALESTEP> StepAutomatic(const SCALEAXIS& axis, double labelSize) 
   return SCALESTEP{s, StartOffset(axis.min, s)};
 }
 
-std::optional<SCALESTEP> ChooseScaleStep(std::uint8_t mode, const SCALEAXIS& axis, double stepWidth,
-                                         double quantity, double labelSize) {
+std::optional<SCALESTEP> ChooseScaleStep(std::uint8_t mode, const SCALEAXIS& axis, double stepWidth, double quantity,
+                                         double labelSize) {
   if (!UsableScale(axis)) return std::nullopt;
   switch (mode) {
     case 1: return StepByWidth(axis, stepWidth);

@@ -9,11 +9,11 @@ namespace vantrel::view {
 
 // One axis as the scale sees it.
 struct SCALEAXIS {
-  double min = 0.0;           // XMin or YMin
-  double max = 0.0;           // XMax or YMax
-  double pixelScale = 0.0;    // sx or sy: pixels per world unit
-  std::int32_t lowEdge = 0;   // xLeft or yBottom
-  std::int32_t highEdge = 0;  // xRight or yTop (exclusive)
+  double min = 0.0;                 // XMin or YMin
+  double max = 0.0;                 // XMax or YMax
+  double pixelScale = 0.0;          // sx or sy: pixels per world unit
+  std::int32_t lowEdge = 0;         // xLeft or yBottom
+  std::int32_t highEdge = 0;        // xRight or yTop (exclusive)
   std::int32_t originPosition = 0;  // device position of the world origin on this axis
 };
 
@@ -44,8 +44,8 @@ std::optional<SCALESTEP> StepAutomatic(const SCALEAXIS& axis, double labelSize);
 
 // The step for a scale mode (1 by width, 2 by quantity, anything else
 // automatic). None for an axis without extent or a step that cannot be used.
-std::optional<SCALESTEP> ChooseScaleStep(std::uint8_t mode, const SCALEAXIS& axis, double stepWidth,
-                                         double quantity, double labelSize);
+std::optional<SCALESTEP> ChooseScaleStep(std::uint8_t mode, const SCALEAXIS& axis, double stepWidth, double quantity,
+                                         double labelSize);
 
 // The marks from min + offset in steps while the device position is at most
 // the high edge. Ends as well when adding the step no longer changes the

@@ -7,20 +7,20 @@
 
 namespace vantrel::view {
 
-using ids::kCmdRoots;
-using ids::kCmdTurningPoints;
-using ids::kCmdSaddlePoints;
+using ids::kCmdAddGraphMenu;
 using ids::kCmdErrors;
+using ids::kCmdExport;
 using ids::kCmdIntegral;
-using ids::kCmdShowCoords;  // SHOWCOORDS
+using ids::kCmdMinMaxRange;  // MINMAXRANGE
 using ids::kCmdPrint;
+using ids::kCmdQueryGraph;  // QUERYGRAPH
+using ids::kCmdRatioRange;  // RATIORANGE
+using ids::kCmdRoots;
+using ids::kCmdSaddlePoints;
+using ids::kCmdShowCoords;  // SHOWCOORDS
+using ids::kCmdTurningPoints;
 using ids::kCmdZoomIn;
 using ids::kCmdZoomOut;
-using ids::kCmdExport;
-using ids::kCmdAddGraphMenu;
-using ids::kCmdQueryGraph;   // QUERYGRAPH
-using ids::kCmdRatioRange;   // RATIORANGE
-using ids::kCmdMinMaxRange;  // MINMAXRANGE
 
 using ids::kPopupMenu;  // the views' popup menu
 inline constexpr std::uint32_t kStatusFieldRange = 4;

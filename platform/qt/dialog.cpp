@@ -3,12 +3,6 @@
 // its state and turn what the user does into Dialog::User* calls.
 #include "platform/dialog.h"
 
-#include <algorithm>
-#include <functional>
-#include <map>
-#include <memory>
-#include <vector>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +23,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "common/number_format.h"
 #include "platform/dialog_ending.h"
@@ -37,7 +36,9 @@ namespace vantrel::platform {
 
 namespace {
 
-QString FromText(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromText(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string ToText(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -144,7 +145,7 @@ class ControlWidgets : public DialogObserver {
         label->setTextFormat(Qt::PlainText);  // "<Help>" is text, not markup
         label->setWordWrap((layout.style & kCsWordWrap) != 0);
         Qt::Alignment align = Qt::AlignVCenter;
-        align |= (layout.style & kCsCenter) != 0 ? Qt::AlignHCenter
+        align |= (layout.style & kCsCenter) != 0  ? Qt::AlignHCenter
                  : (layout.style & kCsRight) != 0 ? Qt::AlignRight
                                                   : Qt::AlignLeft;
         if ((layout.style & kCsWordWrap) != 0) align = (align & ~Qt::AlignVCenter) | Qt::AlignTop;
@@ -198,9 +199,8 @@ class ControlWidgets : public DialogObserver {
       }
       case kCtlCheckBox:
       case kCtlRadioButton: {
-        QAbstractButton* button = layout.kind == kCtlCheckBox
-                                      ? static_cast<QAbstractButton*>(new QCheckBox(&host_))
-                                      : static_cast<QAbstractButton*>(new QRadioButton(&host_));
+        QAbstractButton* button = layout.kind == kCtlCheckBox ? static_cast<QAbstractButton*>(new QCheckBox(&host_))
+                                                              : static_cast<QAbstractButton*>(new QRadioButton(&host_));
         button->setAutoExclusive(false);  // the Dialog keeps the radio groups
         QObject::connect(button, &QAbstractButton::clicked, button, [this, id] {
           if (!updating_) model_.UserClick(id);
@@ -236,9 +236,7 @@ class ControlWidgets : public DialogObserver {
         widget = button;
         break;
       }
-      case kCtlGroupBox:
-        widget = new QGroupBox(&host_);
-        break;
+      case kCtlGroupBox: widget = new QGroupBox(&host_); break;
       case kCtlBitmap: {
         auto* label = new QLabel(&host_);
         label->setAlignment(Qt::AlignCenter);
@@ -286,9 +284,7 @@ class ControlWidgets : public DialogObserver {
     updating_ = true;
     widget->setEnabled(control->enabled);
     switch (control->layout.kind) {
-      case kCtlText:
-        static_cast<QLabel*>(widget)->setText(FromText(control->text));
-        break;
+      case kCtlText: static_cast<QLabel*>(widget)->setText(FromText(control->text)); break;
       case kCtlEntryField: {
         auto* edit = static_cast<QLineEdit*>(widget);
         edit->setMaxLength(static_cast<int>(control->textLimit));
@@ -326,23 +322,16 @@ class ControlWidgets : public DialogObserver {
       }
       case kCtlPushButton:
       case kCtlDefaultPushButton:
-      case kCtlHelpPushButton:
-        static_cast<QPushButton*>(widget)->setText(WithMnemonic(control->text));
-        break;
-      case kCtlGroupBox:
-        static_cast<QGroupBox*>(widget)->setTitle(WithMnemonic(control->text));
-        break;
+      case kCtlHelpPushButton: static_cast<QPushButton*>(widget)->setText(WithMnemonic(control->text)); break;
+      case kCtlGroupBox: static_cast<QGroupBox*>(widget)->setTitle(WithMnemonic(control->text)); break;
       case kCtlSlider: {
         auto* slider = static_cast<QSlider*>(widget);
         slider->setRange(static_cast<int>(control->spinMin), static_cast<int>(control->spinMax));
         slider->setValue(static_cast<int>(control->spinValue));
         break;
       }
-      case kCtlNotebook:
-        SyncNotebook(*static_cast<QTabWidget*>(widget), *control);
-        break;
-      case kCtlBitmap:
-        break;
+      case kCtlNotebook: SyncNotebook(*static_cast<QTabWidget*>(widget), *control); break;
+      case kCtlBitmap: break;
     }
     updating_ = false;
   }
@@ -371,7 +360,7 @@ class ControlWidgets : public DialogObserver {
   Dialog& model_;
   QWidget& host_;
   double unitX_ = 1, unitY_ = 1;
-  std::map<std::uint16_t, QWidget*> widgets_;  // owned by host_
+  std::map<std::uint16_t, QWidget*> widgets_;           // owned by host_
   std::vector<std::unique_ptr<ControlWidgets>> pages_;  // their hosts are owned by the tab widget
   bool updating_ = false;
 };

@@ -23,7 +23,8 @@ class QtDialogProgram : public DialogProgram {
     // A worker thread may post: the queue is run from the event loop.
     QApplication* application = &application_;
     SetQueueWaker([application] {
-      QMetaObject::invokeMethod(application, [] { DispatchPostedMessages(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          application, [] { DispatchPostedMessages(); }, Qt::QueuedConnection);
     });
   }
   ~QtDialogProgram() override {

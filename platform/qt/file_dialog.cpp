@@ -1,16 +1,18 @@
 // The file dialog over QFileDialog. The file types become name filters;
 // the pattern of the initial name ("*.DAT") filters the list as well.
+#include "platform/file_dialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QStringList>
-
-#include "platform/file_dialog.h"
 
 namespace vantrel::platform {
 
 namespace {
 
-QString FromText(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromText(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 class QtFileDialogService : public FileDialogService {
  public:

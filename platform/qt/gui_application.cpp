@@ -18,8 +18,8 @@ void EnsureGuiApplication() {
   static char* argv[] = {name, nullptr};
   // Starting up offscreen, Qt complains about a missing runtime folder it
   // never needs here; that remark would only confuse a command line user.
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) return;
         std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
       });

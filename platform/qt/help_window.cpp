@@ -233,8 +233,8 @@ void HelpWindow::FillIndex(const QString& filter) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& entry = entries[i];
     if (!filter.isEmpty() && !entry.text.contains(filter, Qt::CaseInsensitive)) continue;
-    const bool shared = (i > 0 && entries[i - 1].text == entry.text) ||
-                        (i + 1 < entries.size() && entries[i + 1].text == entry.text);
+    const bool shared =
+        (i > 0 && entries[i - 1].text == entry.text) || (i + 1 < entries.size() && entries[i + 1].text == entry.text);
     const QString title = Text(document_->Find(entry.panel)->title);
     const QString text = shared && title != entry.text ? entry.text + QStringLiteral(" – ") + title : entry.text;
     auto* item = new QListWidgetItem(text, index_);
@@ -380,8 +380,9 @@ std::vector<std::uint16_t> HelpWindow::Search(const QString& words) {
   const auto& panels = document_->panels();
   std::vector<std::pair<int, std::size_t>> hits;
   for (std::size_t i = 0; i < panels.size(); ++i) {
-    const bool all = std::all_of(wanted.begin(), wanted.end(),
-                                 [&](const QString& word) { return plainTexts_[i].contains(word, Qt::CaseInsensitive); });
+    const bool all = std::all_of(wanted.begin(), wanted.end(), [&](const QString& word) {
+      return plainTexts_[i].contains(word, Qt::CaseInsensitive);
+    });
     if (!all) continue;
     const QString title = Text(panels[i].title);
     const auto inTitle = std::count_if(wanted.begin(), wanted.end(),

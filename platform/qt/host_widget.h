@@ -66,10 +66,8 @@ class HostWidget : public QWidget, public Window {
   }
   void SetPointer(std::span<const unsigned char> png, std::int32_t hotX, std::int32_t hotY) override {
     const QPixmap pixmap = PixmapFromPng(png);
-    if (pixmap.isNull())
-      unsetCursor();
-    else
-      setCursor(QCursor(pixmap, hotX, hotY));
+    if (pixmap.isNull()) unsetCursor();
+    else setCursor(QCursor(pixmap, hotX, hotY));
   }
   void SetFocus() override { setFocus(Qt::OtherFocusReason); }
 

@@ -116,9 +116,8 @@ class MenuItems {
   // Hints: highlighting an item tells the owner; closing a menu ends it;
   // F1 on a highlighted item asks for its help.
   void Watch(QMenu* menu, std::uint16_t id) {
-    QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* action) {
-      SendMsg(owner_, WM_MENUSELECT, IdOf(action), kFromMenu);
-    });
+    QObject::connect(menu, &QMenu::hovered, menu,
+                     [this](QAction* action) { SendMsg(owner_, WM_MENUSELECT, IdOf(action), kFromMenu); });
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, id] { SendMsg(owner_, WM_MENUSELECT, id, kFromMenu); });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { SendMsg(owner_, WM_MENUEND, 0, kFromMenu); });
     menu->installEventFilter(&helpKeys_);

@@ -1,12 +1,11 @@
 // The program's message boxes: a modal QMessageBox built from the style code.
 #include "platform/message_box_service.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <algorithm>
 
 #include "common/bounded_text.h"
 

@@ -4,8 +4,8 @@
 // so a failed write leaves no half-written file behind. PNGs of at most 256 colours are written
 // with a palette.
 #include <QBuffer>
-#include <QFontMetrics>
 #include <QByteArray>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -13,10 +13,9 @@
 #include <QSvgGenerator>
 #include <cctype>
 
-#include "platform/presentation_space_picture.h"
-
 #include "common/invariant.h"
 #include "platform/atomic_file.h"
+#include "platform/presentation_space_picture.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/painter_presentation_space.h"
 

@@ -126,8 +126,7 @@ void PainterPresentationSpace::Apply(const State& state) {
 
 void PainterPresentationSpace::ApplyMix(Mix mix) {
   const bool useXor = mix == Mix::Xor && xorSupported_;
-  painter_.setCompositionMode(useXor ? QPainter::RasterOp_SourceXorDestination
-                                     : QPainter::CompositionMode_SourceOver);
+  painter_.setCompositionMode(useXor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
 }
 
 void PainterPresentationSpace::Flush() {
@@ -207,8 +206,8 @@ void PainterPresentationSpace::DoPolyLine(POINTL from, std::span<const POINTL> p
     return;
   }
   const QPoint start = ToQt(from);
-  const bool sameState = state.color == pendingState_.color && state.lineType == pendingState_.lineType &&
-                         state.mix == pendingState_.mix;
+  const bool sameState =
+      state.color == pendingState_.color && state.lineType == pendingState_.lineType && state.mix == pendingState_.mix;
   if (pending_.isEmpty() || pending_.back() != start || !sameState) {
     Flush();
     pending_.push_back(start);
@@ -233,10 +232,8 @@ void PainterPresentationSpace::DoBox(BoxStyle style, POINTL a, POINTL b, std::in
   const QPointF topLeft = ToQt(left, top);
   if (style == BoxStyle::Outline) {
     const QRectF rect(topLeft, QSizeF(right - left, top - bottom));
-    if (roundWidth > 0 || roundHeight > 0)
-      painter_.drawRoundedRect(rect, roundWidth / 2.0, roundHeight / 2.0);
-    else
-      painter_.drawRect(rect);
+    if (roundWidth > 0 || roundHeight > 0) painter_.drawRoundedRect(rect, roundWidth / 2.0, roundHeight / 2.0);
+    else painter_.drawRect(rect);
   } else {
     const QRectF rect(topLeft, QSizeF(right - left + 1, top - bottom + 1));
     painter_.save();
@@ -282,16 +279,12 @@ void PainterPresentationSpace::DoSetClip(const std::optional<RECTL>& clip) {
   if (clip) {
     const QRect rect(clip->xLeft, height_ - clip->yTop, std::max(0, clip->xRight - clip->xLeft),
                      std::max(0, clip->yTop - clip->yBottom));
-    if (ownerClip_->isEmpty())
-      painter_.setClipRect(rect);
-    else
-      painter_.setClipRegion(ownerClip_->intersected(rect));
+    if (ownerClip_->isEmpty()) painter_.setClipRect(rect);
+    else painter_.setClipRegion(ownerClip_->intersected(rect));
     return;
   }
-  if (ownerClip_->isEmpty())
-    painter_.setClipping(false);
-  else
-    painter_.setClipRegion(*ownerClip_);
+  if (ownerClip_->isEmpty()) painter_.setClipping(false);
+  else painter_.setClipRegion(*ownerClip_);
   ownerClip_.reset();
 }
 

@@ -116,10 +116,8 @@ class QtFrame : public QWidget, public FrameWindow {
     if (pos.maximized) setWindowState(windowState() | Qt::WindowMaximized);
   }
   void Maximize() override {
-    if (isVisible())
-      showMaximized();
-    else
-      setWindowState(windowState() | Qt::WindowMaximized);
+    if (isVisible()) showMaximized();
+    else setWindowState(windowState() | Qt::WindowMaximized);
   }
   bool IsMaximized() const override { return isMaximized(); }
   void Show() override {

@@ -2,6 +2,8 @@
 // set up for the queue; the job-properties dialog is Qt's page set-up dialog
 // for that printer, the public dialog that edits one printer's job without
 // letting the user switch printers. A job is painted into that QPrinter.
+#include "platform/spooler.h"
+
 #include <QApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -13,7 +15,6 @@
 
 #include "platform/qt/gui_application.h"
 #include "platform/qt/painter_presentation_space.h"
-#include "platform/spooler.h"
 
 namespace vantrel::platform {
 
@@ -62,8 +63,7 @@ QPageSize FormPageSize(const QPrinterInfo& info, const std::string& formName) {
 class QtPrintJob : public PrintJob {
  public:
   // `own` is null when the printer belongs to the caller's job properties.
-  QtPrintJob(std::unique_ptr<QtJobProperties> own, QPrinter& printer)
-      : own_(std::move(own)), printer_(printer) {}
+  QtPrintJob(std::unique_ptr<QtJobProperties> own, QPrinter& printer) : own_(std::move(own)), printer_(printer) {}
   ~QtPrintJob() override { End(); }
 
   // Starts the page; false when the printer cannot be opened.

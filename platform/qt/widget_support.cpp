@@ -4,7 +4,9 @@
 
 namespace vantrel::platform::qt {
 
-QString FromText(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromText(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString MenuText(const char* text) {
   QString result = QString::fromUtf8(text ? text : "");

@@ -65,7 +65,8 @@ class QtButton : public QToolButton, public ButtonWindow {
     QObject::connect(this, &QToolButton::pressed, this,
                      [this] { SendMsg(owner_, WM_MENUSELECT, id_, kFromToolButton); });
     QObject::connect(this, &QToolButton::released, this, [this] { SendMsg(owner_, WM_MENUEND, 0, kFromToolButton); });
-    QObject::connect(this, &QToolButton::clicked, this, [this] { PostMsg(owner_, WM_COMMAND, id_, CMDSRC_PUSHBUTTON); });
+    QObject::connect(this, &QToolButton::clicked, this,
+                     [this] { PostMsg(owner_, WM_COMMAND, id_, CMDSRC_PUSHBUTTON); });
   }
   std::uint16_t Id() const override { return id_; }
   void SetPos(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) override {

@@ -1,7 +1,7 @@
 // Looks up the compiled-in pictures by id.
 #include "resources/artwork/artwork.h"
 
-#define VANTREL_PICTURE(name) \
+#define VANTREL_PICTURE(name)                  \
   extern const unsigned char vantrel_##name[]; \
   extern const unsigned long vantrel_##name##_size;
 

@@ -82,9 +82,7 @@ QImage DrawPointer() {
   QPainter p(&image);
   // A cross hair centred on pixel (15,15): white arms outlined in black, with
   // a gap in the middle so the point under it stays visible.
-  auto arm = [&](QRect r) {
-    p.fillRect(r.adjusted(-1, -1, 1, 1), Qt::black);
-  };
+  auto arm = [&](QRect r) { p.fillRect(r.adjusted(-1, -1, 1, 1), Qt::black); };
   const QRect arms[] = {QRect(15, 1, 1, 10), QRect(15, 20, 1, 10), QRect(1, 15, 10, 1), QRect(20, 15, 10, 1)};
   for (const QRect& r : arms) arm(r);
   for (const QRect& r : arms) p.fillRect(r, Qt::white);

@@ -44,7 +44,8 @@ QImage DrawLogo() {
   p.drawLine(QPointF(8, origin.y()), QPointF(w - 12, origin.y()));
   p.drawLine(QPointF(origin.x(), h - 8), QPointF(origin.x(), 10));
   p.setBrush(QColor(90, 130, 255));
-  p.drawPolygon(QPolygonF({QPointF(w - 4, origin.y()), QPointF(w - 15, origin.y() - 5), QPointF(w - 15, origin.y() + 5)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(w - 4, origin.y()), QPointF(w - 15, origin.y() - 5), QPointF(w - 15, origin.y() + 5)}));
   p.drawPolygon(QPolygonF({QPointF(origin.x(), 2), QPointF(origin.x() - 5, 13), QPointF(origin.x() + 5, 13)}));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(90, 130, 255), 1.5));
@@ -62,9 +63,11 @@ QImage DrawLogo() {
     p.drawPath(Curve([&](double x) { return toScreen(x, 0.5 * std::sin(x) + 0.35 * t); }, -3.8, 7.6, 200));
   }
   p.setPen(QPen(QColor(255, 120, 80), 2));
-  p.drawPath(Curve([&](double x) { return toScreen(x, 1.4 * std::cos(1.2 * x) * std::exp(-x / 9.0)); }, -3.8, 7.6, 240));
+  p.drawPath(
+      Curve([&](double x) { return toScreen(x, 1.4 * std::cos(1.2 * x) * std::exp(-x / 9.0)); }, -3.8, 7.6, 240));
   p.setPen(QPen(QColor(50, 235, 110), 3.2));
-  p.drawPath(Curve([&](double x) { return toScreen(x, 1.8 * std::sin(1.2 * x) * std::exp(-x / 9.0)); }, -3.8, 7.6, 240));
+  p.drawPath(
+      Curve([&](double x) { return toScreen(x, 1.8 * std::sin(1.2 * x) * std::exp(-x / 9.0)); }, -3.8, 7.6, 240));
   p.setPen(QPen(QColor(255, 90, 200), 2));
   p.drawPath(Curve(
       [&](double phi) {
@@ -113,7 +116,8 @@ QImage DrawIcon(int size) {
   p.drawLine(QPointF(10, 44), QPointF(56, 44));
   p.drawLine(QPointF(16, 54), QPointF(16, 9));
   p.setPen(QPen(QColor(255, 210, 40), 6.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPath(Curve([](double t) { return QPointF(16 + t * 38, 30 - 17 * std::sin(t * 2 * std::numbers::pi)); }, 0, 1, 80));
+  p.drawPath(
+      Curve([](double t) { return QPointF(16 + t * 38, 30 - 17 * std::sin(t * 2 * std::numbers::pi)); }, 0, 1, 80));
   return image;
 }
 

@@ -154,7 +154,9 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrDeriveError, "Fehler beim Ableiten von '%s' (%s). Die %s Ableitung konnte nicht erstellt werden."},
     {kStrCalculateTitle, "Funktion berechnen"},
     {kStrOutOfMemory, "Es ist nicht genügend Speicher frei, um die Daten zu sichern."},
-    {kStrTouchingZerosLost, "Fehler beim Ableiten von '%s' (%s). Nullstellen, an denen der Graph die x-Achse nur berührt, werden nicht gefunden!"},
+    {kStrTouchingZerosLost,
+     "Fehler beim Ableiten von '%s' (%s). Nullstellen, an denen der Graph die x-Achse nur berührt, werden nicht "
+     "gefunden!"},
     {kStrPlainTextFormat, "Reiner Text (ASCII)"},
 };
 

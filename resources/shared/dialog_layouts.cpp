@@ -172,12 +172,9 @@ const VantrelControlTemplate kXYRangePage[] = {
 };
 
 const VantrelControlTemplate kFamilyRangePage[] = {
-    {kCtlText, kLblRangeMin, kLanguageText, 8, 10, 64, 8, 0},
-    {kCtlEntryField, kCtlTMin, "", 76, 8, 64, 12, 0},
-    {kCtlText, kLblRangeMax, kLanguageText, 8, 28, 64, 8, 0},
-    {kCtlEntryField, kCtlTMax, "", 76, 26, 64, 12, 0},
-    {kCtlText, kLblRangeStep, kLanguageText, 8, 46, 64, 8, 0},
-    {kCtlEntryField, kCtlTStep, "", 76, 44, 64, 12, 0},
+    {kCtlText, kLblRangeMin, kLanguageText, 8, 10, 64, 8, 0},  {kCtlEntryField, kCtlTMin, "", 76, 8, 64, 12, 0},
+    {kCtlText, kLblRangeMax, kLanguageText, 8, 28, 64, 8, 0},  {kCtlEntryField, kCtlTMax, "", 76, 26, 64, 12, 0},
+    {kCtlText, kLblRangeStep, kLanguageText, 8, 46, 64, 8, 0}, {kCtlEntryField, kCtlTStep, "", 76, 44, 64, 12, 0},
 };
 
 const VantrelControlTemplate kParameterRangePage[] = {

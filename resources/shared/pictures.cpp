@@ -1,9 +1,10 @@
 // The logo of the About dialog and the program icon, the same in every
 // language; no pointers (the program's own pointer is in artwork/). The PNG
 // files beside this file are made by resources/artwork/draw_library_pictures.cpp.
+#include "ids/pictures.h"
+
 #include <iterator>
 
-#include "ids/pictures.h"
 #include "resources/resource_parts.h"
 
 extern const unsigned char vantrel_library_logo_700[];

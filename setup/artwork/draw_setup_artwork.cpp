@@ -64,7 +64,8 @@ QImage DrawLogo() {
   for (int i = 0; i <= 86; ++i) {
     const double t = i / 8.0;
     const double y = 36 - 14 * std::exp(-t / 8.0) * std::sin(t);
-    if (i == 0) wave.moveTo(10 + i, y); else wave.lineTo(10 + i, y);
+    if (i == 0) wave.moveTo(10 + i, y);
+    else wave.lineTo(10 + i, y);
   }
   p.setPen(QPen(kGreen, 2));
   p.drawPath(wave);

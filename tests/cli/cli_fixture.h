@@ -2,11 +2,11 @@
 // into lines; shared by the tests of the reports, the JSON output and the
 // option parsing.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/robustness/cli_run.h"
 #include "tests/support/temp_folder.h"

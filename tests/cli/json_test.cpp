@@ -84,9 +84,11 @@ TEST_F(JsonOutput, ErrorsListEveryFailedSample) {
   EXPECT_EQ(document["errors"][0]["code"], 120);
 
   // A family names the member's t, a parameter curve the term that failed.
-  const auto [family, familyText] = Both(*this, {"errors", "--values", "10", "--family", "1/(x-t)", "--t", "0", "1", "1"});
+  const auto [family, familyText] =
+      Both(*this, {"errors", "--values", "10", "--family", "1/(x-t)", "--t", "0", "1", "1"});
   for (const Json& e : family["errors"]) EXPECT_EQ(e["x"], e["t"]);
-  const auto [param, paramText] = Both(*this, {"errors", "--values", "10", "--param-t", "0", "4", "--param", "t", "1/(t-2)"});
+  const auto [param, paramText] =
+      Both(*this, {"errors", "--values", "10", "--param-t", "0", "4", "--param", "t", "1/(t-2)"});
   ASSERT_EQ(param["errors"].size(), 1u);
   EXPECT_EQ(param["errors"][0]["function"], "y");
   EXPECT_EQ(param["errors"][0]["t"], 2.0);
@@ -105,7 +107,8 @@ TEST_F(JsonOutput, AnalyzeHoldsTheReport) {
       const Json& points = document[part.key];
       const std::vector<std::string> lines = Section(text, std::to_string(points.size()) + " " + part.title);
       ASSERT_EQ(lines.size(), points.size()) << part.key;
-      for (std::size_t j = 0; j < points.size(); ++j) EXPECT_EQ(lines[j].substr(0, Point(j, points[j]).size()), Point(j, points[j]));
+      for (std::size_t j = 0; j < points.size(); ++j)
+        EXPECT_EQ(lines[j].substr(0, Point(j, points[j]).size()), Point(j, points[j]));
     }
     for (std::size_t j = 0; j < document["turning_points"].size(); ++j) {
       const std::string kind = document["turning_points"][j]["kind"];
@@ -154,7 +157,8 @@ TEST_F(JsonOutput, IntersectAndTableHoldTheirRows) {
   }
   EXPECT_EQ(failed, 20u);
   ASSERT_EQ(table["failures"].size(), 20u);
-  EXPECT_EQ(table["failures"][0], J("{\"row\": 0, \"column\": \"f(x)\", \"code\": 120,                                                   \"message\": \"Error 120 (pos. 6): Negative truncate\"}"));
+  EXPECT_EQ(table["failures"][0], J("{\"row\": 0, \"column\": \"f(x)\", \"code\": 120,                                 "
+                                    "                  \"message\": \"Error 120 (pos. 6): Negative truncate\"}"));
 }
 
 TEST_F(JsonOutput, TheCurveHeadNamesEveryKindWithItsTermsAndRange) {
@@ -170,7 +174,8 @@ TEST_F(JsonOutput, TheCurveHeadNamesEveryKindWithItsTermsAndRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.curve[0]);
-    std::vector<std::string> args{"errors", "--json", "--t", "-3", "3", "1.5", "--param-t", "0", "2", "--phi", "-1", "1"};
+    std::vector<std::string> args{"errors",    "--json", "--t", "-3",    "3",  "1.5",
+                                  "--param-t", "0",      "2",   "--phi", "-1", "1"};
     args.insert(args.end(), c.curve.begin(), c.curve.end());
     const CliResult r = Run(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -178,7 +183,8 @@ TEST_F(JsonOutput, TheCurveHeadNamesEveryKindWithItsTermsAndRange) {
     const Json head = Json::parse(c.head);
     EXPECT_EQ(document["command"], "errors");
     for (const auto& [key, value] : head.items()) EXPECT_EQ(document[key], value) << key;
-    for (const char* range : {"t_range", "phi_range"}) EXPECT_EQ(document.contains(range), head.contains(range)) << range;
+    for (const char* range : {"t_range", "phi_range"})
+      EXPECT_EQ(document.contains(range), head.contains(range)) << range;
   }
 }
 

@@ -8,8 +8,9 @@ namespace {
 
 using Options = CliTest;
 
-const char* const kSubcommands[] = {"analyze", "eval",     "term",  "derive", "errors", "export", "integral", "intersect",
-                                    "roots",   "turning",  "saddle", "settings", "table", "plot",   "print"};
+const char* const kSubcommands[] = {"analyze", "eval",     "term",      "derive", "errors",
+                                    "export",  "integral", "intersect", "roots",  "turning",
+                                    "saddle",  "settings", "table",     "plot",   "print"};
 
 TEST_F(Options, HelpHasOneLayout) {
   for (const char* name : kSubcommands) {
@@ -22,11 +23,13 @@ TEST_F(Options, HelpHasOneLayout) {
   }
   const CliResult all = Run({"--help"});
   EXPECT_EQ(all.exitCode, 0);
-  for (const char* name : kSubcommands) EXPECT_NE(all.out.find(std::string("\n  ") + name + " "), std::string::npos) << name;
+  for (const char* name : kSubcommands)
+    EXPECT_NE(all.out.find(std::string("\n  ") + name + " "), std::string::npos) << name;
 }
 
 TEST_F(Options, VersionIsTheProgramsOwn) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"roots", "--version"}, {"table", "--version"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {"roots", "--version"}, {"table", "--version"}}) {
     const CliResult r = Run(args);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "Vantrel v2.1 Beta 3\n");
@@ -47,7 +50,8 @@ TEST_F(Options, UsageErrorsExitWithTwo) {
       {{"table", "--function", "x", "--polar", "1"}, "only one CURVE is allowed"},
       {{"table", "--step", "0.5", "--values", "30", "--function", "x"}, "--values"},
       {{"table", "--step", "0", "--function", "x"}, "--step takes a number greater than zero"},
-      {{"table", "--step", "2", "--function", "x"}, "--step 2 gives 7 values; the number of values must be from 10 to 100000"},
+      {{"table", "--step", "2", "--function", "x"},
+       "--step 2 gives 7 values; the number of values must be from 10 to 100000"},
       {{"table", "--function"}, "--function"},
       {{"roots", "x", "--x", "1"}, "--x needs 2 values"},
       {{"roots", "--x", "a", "1", "x"}, "--x: 'a' is not a finite number"},
@@ -91,7 +95,8 @@ TEST_F(Options, ValueFormsThatWorkedBefore) {
   }
   const CliResult minus = Run({"roots", "--x", "0", "10", "-x+5"});
   EXPECT_EQ(minus.exitCode, 0) << minus.err;
-  EXPECT_EQ(minus.out.rfind("1 roots\nP_1(      5.0000000|", 0) == 0 || minus.out.rfind("1 roots\nP_1(      4.9999999|", 0) == 0,
+  EXPECT_EQ(minus.out.rfind("1 roots\nP_1(      5.0000000|", 0) == 0 ||
+                minus.out.rfind("1 roots\nP_1(      4.9999999|", 0) == 0,
             true)
       << minus.out;
   EXPECT_EQ(minus.out, Run({"roots", "--x", "0", "10", "--", "-x+5"}).out);

@@ -38,10 +38,12 @@ TEST_F(Reports, AnalyzeHoldsWhatEachSearchFindsAlone) {
       const char* command;
       const char* title;
       const std::vector<double>& expected;
-    } parts[] = {{"roots", "roots", c.roots}, {"turning", "turning points", c.turning}, {"saddle", "saddle points", c.saddle}};
+    } parts[] = {
+        {"roots", "roots", c.roots}, {"turning", "turning points", c.turning}, {"saddle", "saddle points", c.saddle}};
     for (const auto& part : parts) {
       SCOPED_TRACE(part.command);
-      const std::vector<std::string> lines = Section(report.out, std::to_string(part.expected.size()) + " " + part.title);
+      const std::vector<std::string> lines =
+          Section(report.out, std::to_string(part.expected.size()) + " " + part.title);
       ASSERT_EQ(lines.size(), part.expected.size()) << report.out;
       // The same lines as the search alone prints (after its title).
       std::vector<std::string> alone = Lines(Run({part.command, c.term}).out);
@@ -69,8 +71,9 @@ TEST_F(Reports, FailedSamplesAreGroupedIntoIntervals) {
   // sqrt fails left of 0; 300 values from -6 to 6: the first valid sample
   // is the 151st, 6 / 299 right of 0.
   const CliResult sqrtReport = Run({"analyze", "sqrt(x)"});
-  EXPECT_NE(sqrtReport.out.find("\n150 failed samples\nx in [-6.000000, 0.020067): Error 120 (pos. 6): Negative truncate\n"),
-            std::string::npos)
+  EXPECT_NE(
+      sqrtReport.out.find("\n150 failed samples\nx in [-6.000000, 0.020067): Error 120 (pos. 6): Negative truncate\n"),
+      std::string::npos)
       << sqrtReport.out;
 
   // Failures at both ends, and one reaching the last sample: a closed interval.
@@ -106,9 +109,10 @@ TEST_F(Reports, AnalyzeInGerman) {
 
   const CliResult r = Run({"analyze", "--lang", "de", "--values", "13", "sqrt(1-x*x)"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (const char* text : {"x-Bereich von -6.000000 bis 6.000000, 13 Werte\n", "\n2 Nullstellen\n", "\n1 Extrempunkte\n",
-                           " Maximum\n", "\n0 Wendepunkte\n", "Integral von x = -6.000000 bis x = 6.000000: ",
-                           "\n10 Auswertungsfehler\n", "Fehler 120 (Zeichen 6): Negative Wurzel\n"})
+  for (const char* text :
+       {"x-Bereich von -6.000000 bis 6.000000, 13 Werte\n", "\n2 Nullstellen\n", "\n1 Extrempunkte\n", " Maximum\n",
+        "\n0 Wendepunkte\n", "Integral von x = -6.000000 bis x = 6.000000: ", "\n10 Auswertungsfehler\n",
+        "Fehler 120 (Zeichen 6): Negative Wurzel\n"})
     EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
 }
 

@@ -1,7 +1,7 @@
 // Bounded text: cut at 255 bytes, never inside a UTF-8 character.
-#include <gtest/gtest.h>
-
 #include "common/bounded_text.h"
+
+#include <gtest/gtest.h>
 
 namespace vantrel {
 namespace {

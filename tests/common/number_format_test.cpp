@@ -1,11 +1,11 @@
 // Number text: fixed point rounded half away from zero on the exact binary
 // value, the number text of terms, "%.17g", and locale-free reading.
+#include "common/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "common/number_format.h"
 
 namespace vantrel {
 namespace {
@@ -24,20 +24,20 @@ TEST(FormatFixed, Table) {
       {2.5, 0, 0, "3"},
       {-2.5, 0, 0, "-3"},
       {0.5, 0, 0, "1"},
-      {0.125, 2, 0, "0.13"},      // an exact tie goes away from zero
+      {0.125, 2, 0, "0.13"},  // an exact tie goes away from zero
       {-0.125, 2, 0, "-0.13"},
-      {2.675, 2, 0, "2.67"},      // really 2.67499999999999982...
-      {1.005, 2, 0, "1.00"},      // really 1.00499999999999989...
+      {2.675, 2, 0, "2.67"},  // really 2.67499999999999982...
+      {1.005, 2, 0, "1.00"},  // really 1.00499999999999989...
       {9.995, 2, 0, "9.99"},
-      {0.45, 1, 0, "0.5"},        // really 0.450000000000000011...
+      {0.45, 1, 0, "0.5"},  // really 0.450000000000000011...
       {-0.005, 2, 0, "-0.01"},
       {0.0005, 3, 0, "0.001"},
-      {9.9999, 3, 0, "10.000"},   // the carry adds a digit
+      {9.9999, 3, 0, "10.000"},  // the carry adds a digit
       {0.1, 20, 0, "0.10000000000000000555"},
       {1e20, 2, 0, "100000000000000000000.00"},
       {5e-324, 2, 0, "0.00"},
       {0.0, 3, 0, "0.000"},
-      {2.5, -1, 0, "3"},          // negative decimals count as none
+      {2.5, -1, 0, "3"},  // negative decimals count as none
       {1.5, 2, 8, "    1.50"},
       {-1.5, 1, 6, "  -1.5"},
       {12345.678, 1, 3, "12345.7"},  // never cut to the width
@@ -100,12 +100,10 @@ TEST(ParseDouble, Table) {
     double value;
   };
   const Row rows[] = {
-      {"1.5", true, 1.5},      {" 2 ", true, 2},        {"\t-2e3\t", true, -2000},
-      {"+3", true, 3},         {".5", true, 0.5},       {"5.", true, 5},
-      {"1e-320", true, 1e-320}, {"inf", true, kInf},    {"-inf", true, -kInf},
-      {"", false, 0},          {"   ", false, 0},       {"1,5", false, 0},
-      {"1.5x", false, 0},      {"x", false, 0},         {"1 2", false, 0},
-      {"--1", false, 0},
+      {"1.5", true, 1.5},    {" 2 ", true, 2}, {"\t-2e3\t", true, -2000}, {"+3", true, 3},
+      {".5", true, 0.5},     {"5.", true, 5},  {"1e-320", true, 1e-320},  {"inf", true, kInf},
+      {"-inf", true, -kInf}, {"", false, 0},   {"   ", false, 0},         {"1,5", false, 0},
+      {"1.5x", false, 0},    {"x", false, 0},  {"1 2", false, 0},         {"--1", false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string("\"") + r.text + "\"");

@@ -111,12 +111,12 @@ TEST_F(BlockSampling, FunctionCurvesWithTheirDerivativesAreSampledAsOneByOne) {
   const Case cases[] = {
       {"sin(x)*exp(-x/5)", -6, 6, 1000, 7},
       {"x^3-2*x", -6, 6, 257, 7},
-      {"sqrt(1-x*x)", -6, 6, 1001, 7},      // most samples fail, in every position of a block
-      {"1/(x-1)", -5, 3, 9, 3},             // x = 1 is a sample
+      {"sqrt(1-x*x)", -6, 6, 1001, 7},  // most samples fail, in every position of a block
+      {"1/(x-1)", -5, 3, 9, 3},         // x = 1 is a sample
       {"sin(x)+cos(x)+tan(x)+arctan(x)", -6, 6, 777, 5},
       {"ln(x)*x^(1/3)+arcsin(x/3)", -6, 6, 300, 2},
       {"abs(x)+int(x)*frac(x)", -6, 6, 300, 0},
-      {"sqr(x)", 1, 1, 1, 7},               // one sample
+      {"sqr(x)", 1, 1, 1, 7},  // one sample
       {"x", -1, 1, 2, 1},
   };
   for (const Case& c : cases) {
@@ -138,7 +138,7 @@ TEST_F(BlockSampling, FamiliesAreSampledAsOneByOneOnOneThreadAndOnMany) {
       {"sin(x)+t", -10, 10, 0.1, 500},
       {"sqrt(t-x)/(x-t)", -3, 3, 0.5, 301},  // failures move with t
       {"x^t", -2, 2, 0.25, 100},
-      {"x*t", 1, 0, 1, 10},                  // one member
+      {"x*t", 1, 0, 1, 10},  // one member
   };
   for (const Case& c : cases) {
     settings.RANGES.FAMILY = {c.tMin, c.tMax, c.tStep};
@@ -147,8 +147,8 @@ TEST_F(BlockSampling, FamiliesAreSampledAsOneByOneOnOneThreadAndOnMany) {
     const Snapshot oneByOne = Sampled(TSamplingMode::PerSample, make);
     for (std::size_t threads : {1, 2, 5}) {
       SetSamplingThreads(threads);
-      ExpectSame(Sampled(TSamplingMode::Blocks, make), oneByOne, std::string(c.term) + " on " +
-                                                                     std::to_string(threads) + " threads");
+      ExpectSame(Sampled(TSamplingMode::Blocks, make), oneByOne,
+                 std::string(c.term) + " on " + std::to_string(threads) + " threads");
     }
   }
 }
@@ -158,12 +158,13 @@ TEST_F(BlockSampling, ParameterAndPolarCurvesAreSampledAsOneByOne) {
   settings.RANGES.PARAM = {-3, 3};
   settings.RANGES.POLAR = {-1, 7};
   const char* const pairs[][2] = {{"sin(t)", "cos(t)"},
-                                  {"sqrt(t-1)", "t*10"},        // x fails: y kept
-                                  {"t", "1/(t-2)+ln(t)"},       // y fails
+                                  {"sqrt(t-1)", "t*10"},   // x fails: y kept
+                                  {"t", "1/(t-2)+ln(t)"},  // y fails
                                   {"sqrt(t)*ln(t)", "sqrt(t)*ln(t)+1"}};
   for (const auto& pair : pairs)
-    Compare(std::string(pair[0]) + ", " + pair[1],
-            [&] { return CreateCurve(kKindParameter, {pair[0], pair[1]}, settings); });
+    Compare(std::string(pair[0]) + ", " + pair[1], [&] {
+      return CreateCurve(kKindParameter, {pair[0], pair[1]}, settings);
+    });
   for (const char* term : {"1", "1/(phi-2)", "sqrt(phi)*sin(3*phi)", "ln(phi-6)"})
     Compare(term, [&] { return CreateCurve(kKindPolar, {term}, settings); });
 }

@@ -1,4 +1,6 @@
 // The command states a curve sets, and the services it hands to its view.
+#include "ids/commands.h"
+
 #include <map>
 
 #include "curve_fixture.h"
@@ -7,7 +9,6 @@
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"
 #include "curves/polar_curve.h"
-#include "ids/commands.h"
 
 namespace vantrel::curves::testing {
 namespace {
@@ -29,9 +30,9 @@ class Commands : public CurveTest {
 
 TEST_F(Commands, OnlyTheFunctionCurveOffersTheAnalyses) {
   settings::GApplication = &application;
-  const std::map<std::uint16_t, bool> function{{ids::kCmdExport, true},        {ids::kCmdErrors, true},
-                                               {ids::kCmdRoots, true},         {ids::kCmdTurningPoints, true},
-                                               {ids::kCmdSaddlePoints, true},  {ids::kCmdIntegral, true}};
+  const std::map<std::uint16_t, bool> function{{ids::kCmdExport, true},       {ids::kCmdErrors, true},
+                                               {ids::kCmdRoots, true},        {ids::kCmdTurningPoints, true},
+                                               {ids::kCmdSaddlePoints, true}, {ids::kCmdIntegral, true}};
   const std::map<std::uint16_t, bool> other{{ids::kCmdExport, true},        {ids::kCmdErrors, true},
                                             {ids::kCmdRoots, false},        {ids::kCmdTurningPoints, false},
                                             {ids::kCmdSaddlePoints, false}, {ids::kCmdIntegral, false}};

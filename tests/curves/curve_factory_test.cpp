@@ -1,11 +1,12 @@
 // Curves by kind: each kind number makes its own class from its terms, the
 // entered terms are read from the kind's own lists, and a wrong kind or term
 // count is refused before anything is parsed.
+#include "curves/curve_factory.h"
+
 #include <stdexcept>
 
 #include "curve_fixture.h"
 #include "curves/curve_errors.h"
-#include "curves/curve_factory.h"
 #include "curves/family_curve.h"
 #include "curves/func_curve.h"
 #include "curves/param_curve.h"

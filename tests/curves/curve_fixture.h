@@ -2,11 +2,11 @@
 // with the English library loaded, message boxes and dialogs answered by
 // script, and a check that no test leaves a parser function behind.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "curves/curve_owner.h"
 #include "platform/dialog.h"

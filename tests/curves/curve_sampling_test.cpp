@@ -107,8 +107,8 @@ TEST_F(Sampling, FamilyMembersAreNumberedAndCycleThroughTenColours) {
   const Case cases[] = {
       {-1, 1, 0.5, {-1, -0.5, 0, 0.5, 1}, {1, 2, 3, 4, 5}},
       {0, 11, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}},
-      {2, 1, 0.5, {2}, {1}},   // minimum above maximum: one member
-      {0, 1, 0.0, {0}, {1}},   // a step that never moves t: one member, no endless loop
+      {2, 1, 0.5, {2}, {1}},  // minimum above maximum: one member
+      {0, 1, 0.0, {0}, {1}},  // a step that never moves t: one member, no endless loop
       {0, 1, -1.0, {0}, {1}},
   };
   for (const Case& c : cases) {

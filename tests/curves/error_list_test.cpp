@@ -59,8 +59,8 @@ TEST_F(ErrorList, NoFailureShowsOnlyTheHeaders) {
 
 TEST_F(ErrorList, FamilyShowsEveryMemberWithItsT) {
   settings.RANGES.XY = {0, -1, 2, 1};
-  settings.OPTIONS.VALUES = 3;        // x = 0, 1, 2
-  settings.RANGES.FAMILY = {0, 2, 1};  // t = 0, 1, 2
+  settings.OPTIONS.VALUES = 3;                         // x = 0, 1, 2
+  settings.RANGES.FAMILY = {0, 2, 1};                  // t = 0, 1, 2
   TFAMILYCURVE curve("1/(x-t*t)", nullptr, settings);  // fails at x = 0 for t = 0, x = 1 for t = 1
   curve.SHOWERRORS();
   const std::vector<std::string> lines = ListLines(Dialogs()[0]);
@@ -82,8 +82,9 @@ TEST_F(ErrorList, ParameterCurveNamesTheFailingCoordinate) {
   EXPECT_EQ(FieldText(shown, ids::kCtlTerm), "1/(t-3)");
   EXPECT_EQ(FieldText(shown, ids::kCtlTermY), "1/(t-1)");
   EXPECT_EQ(shown.title, "2 errors");
-  EXPECT_EQ(ListLines(shown), (std::vector<std::string>{"No. 1: y(t = 1.000000)", "  Error 107 (pos. 4): Division by zero",
-                                                         "No. 2: x(t = 3.000000)", "  Error 107 (pos. 4): Division by zero"}));
+  EXPECT_EQ(ListLines(shown),
+            (std::vector<std::string>{"No. 1: y(t = 1.000000)", "  Error 107 (pos. 4): Division by zero",
+                                      "No. 2: x(t = 3.000000)", "  Error 107 (pos. 4): Division by zero"}));
 }
 
 TEST_F(ErrorList, PolarCurveListsPhi) {
@@ -93,8 +94,9 @@ TEST_F(ErrorList, PolarCurveListsPhi) {
   curve.SHOWERRORS();
   const auto& shown = Dialogs()[0];
   EXPECT_EQ(shown.dialogId, ids::kDlgErrors);
-  EXPECT_EQ(ListLines(shown), (std::vector<std::string>{"No. 1: f(phi = 0.000000)", "  Error 120 (pos. 6): Negative truncate",
-                                                         "No. 2: f(phi = 0.500000)", "  Error 120 (pos. 6): Negative truncate"}));
+  EXPECT_EQ(ListLines(shown),
+            (std::vector<std::string>{"No. 1: f(phi = 0.000000)", "  Error 120 (pos. 6): Negative truncate",
+                                      "No. 2: f(phi = 0.500000)", "  Error 120 (pos. 6): Negative truncate"}));
 }
 
 TEST_F(ErrorList, FailuresAreExplainedAtTheValueThatFailed) {

@@ -1,16 +1,15 @@
 // The export block of each kind: header keys, comments, columns, data lines,
 // CR LF line ends and the separator rules.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <regex>
 #include <sstream>
-
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include "common/number_format.h"
 #include "curve_fixture.h"
@@ -86,10 +85,18 @@ TEST_F(Export, SineWithTheDefaultSettings) {
   EXPECT_EQ(lines[2].rfind("DATE: ", 0), 0u);
   EXPECT_EQ(lines[3].rfind("TIME: ", 0), 0u);
   const std::vector<std::string> rest(lines.begin() + 4, lines.begin() + 17);
-  const std::vector<std::string> expected{"TYPE: 2DCURVE",       "// f: x |---> f(x)",  "// f(x) = sin(x)",
-                                          "TERM: sin(x)",        "XRANGE: -6.00000;6.00000", "YRANGE: -4.50000;4.50000",
-                                          "VALUECOUNT: 300",     "SEPARATOR: ;",        "--",
-                                          "// x;f(x)",           "-6.00000;0.27942",    "-5.95987;0.31772",
+  const std::vector<std::string> expected{"TYPE: 2DCURVE",
+                                          "// f: x |---> f(x)",
+                                          "// f(x) = sin(x)",
+                                          "TERM: sin(x)",
+                                          "XRANGE: -6.00000;6.00000",
+                                          "YRANGE: -4.50000;4.50000",
+                                          "VALUECOUNT: 300",
+                                          "SEPARATOR: ;",
+                                          "--",
+                                          "// x;f(x)",
+                                          "-6.00000;0.27942",
+                                          "-5.95987;0.31772",
                                           "-5.91973;0.35550"};
   EXPECT_EQ(rest, expected);
   EXPECT_EQ(lines.back(), "6.00000;-0.27942");
@@ -238,10 +245,19 @@ TEST_F(Export, ParameterTColumnStopsOneStepShortOfTwoPi) {
   ASSERT_TRUE(Write(curve));
   const std::vector<std::string> lines = Lines();
   const std::vector<std::string> head(lines.begin() + 5, lines.begin() + 18);
-  const std::vector<std::string> expected{
-      "// x: t |---> x(t)", "// x(t) = sin(t)", "// y: t |---> y(t)", "// y(t) = cos(t)",
-      "TERMX: sin(t)",      "TERMY: cos(t)",    "XRANGE: -6.00000;6.00000", "YRANGE: -4.50000;4.50000",
-      "PARAMTRANGE: 0.00000;6.28319", "VALUECOUNT: 300", "SEPARATOR: ;", "--", "// t;x(t);y(t)"};
+  const std::vector<std::string> expected{"// x: t |---> x(t)",
+                                          "// x(t) = sin(t)",
+                                          "// y: t |---> y(t)",
+                                          "// y(t) = cos(t)",
+                                          "TERMX: sin(t)",
+                                          "TERMY: cos(t)",
+                                          "XRANGE: -6.00000;6.00000",
+                                          "YRANGE: -4.50000;4.50000",
+                                          "PARAMTRANGE: 0.00000;6.28319",
+                                          "VALUECOUNT: 300",
+                                          "SEPARATOR: ;",
+                                          "--",
+                                          "// t;x(t);y(t)"};
   EXPECT_EQ(head, expected);
   EXPECT_EQ(lines[18], "0.00000;0.00000;1.00000");
   EXPECT_EQ(lines[19].substr(0, 8), "0.02094;");

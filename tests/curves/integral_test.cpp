@@ -1,11 +1,12 @@
 // The integral: trapezoidal rule over the valid samples, shown with the
 // settings' bounds.
+#include "curves/integral.h"
+
 #include <cmath>
 
 #include "common/number_format.h"
 #include "curve_fixture.h"
 #include "curves/func_curve.h"
-#include "curves/integral.h"
 #include "ids/controls.h"
 #include "ids/dialogs.h"
 
@@ -47,11 +48,11 @@ TEST(TrapezoidRule, SkipsFailedSamplesAndWeightsTheValidEnds) {
   const Case cases[] = {
       {{2, 4, 6}, {0, 0, 0}, 0.5 * (1 + 4 + 3)},
       {{9, 2, 4, 6, 9}, {120, 0, 0, 0, 120}, 0.5 * (1 + 4 + 3)},  // failed ends
-      {{2, 9, 6}, {0, 107, 0}, 0.5 * (1 + 3)},                      // a failed middle sample drops out
-      {{1, 1, 1}, {112, 112, 112}, 0.0},                            // every sample failed
-      {{1, 5, 1}, {112, 0, 112}, 0.0},                              // only one valid sample
-      {{3, 5}, {112, 0}, 0.0},                                      // the first valid sample is the last
-      {{3}, {0}, std::nullopt},                                     // fewer than 2 samples
+      {{2, 9, 6}, {0, 107, 0}, 0.5 * (1 + 3)},                    // a failed middle sample drops out
+      {{1, 1, 1}, {112, 112, 112}, 0.0},                          // every sample failed
+      {{1, 5, 1}, {112, 0, 112}, 0.0},                            // only one valid sample
+      {{3, 5}, {112, 0}, 0.0},                                    // the first valid sample is the last
+      {{3}, {0}, std::nullopt},                                   // fewer than 2 samples
   };
   for (const Case& c : cases) {
     auto list = Samples(c.y, c.rc);

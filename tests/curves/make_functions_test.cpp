@@ -143,8 +143,8 @@ TEST_F(MakeFunctions, FamilyThatWouldTakeAllMemoryIsRefusedBeforeSampling) {
     settings::TFAMILYRANGE family;
   };
   const Case cases[] = {
-      {100000, {0, 1e6, 1}},    // a million members of 0.9 MB each
-      {10, {0, 1, 1e-9}},       // a billion small members: their records count too
+      {100000, {0, 1e6, 1}},         // a million members of 0.9 MB each
+      {10, {0, 1, 1e-9}},            // a billion small members: their records count too
       {10, {-1e308, 1e308, 1e300}},  // a width beyond the doubles
   };
   for (const Case& c : cases) {

@@ -25,7 +25,7 @@ TEST_F(PointSearch, FindsTheExpectedPoints) {
   const double pi = std::numbers::pi;
   const Search cases[] = {
       {"sin(x)", &TFUNCCURVE::SHOWROOTS, {-pi, 0, pi}},
-      {"sqr(x)", &TFUNCCURVE::SHOWROOTS, {0}},  // touches the axis only
+      {"sqr(x)", &TFUNCCURVE::SHOWROOTS, {0}},           // touches the axis only
       {"tan(x)", &TFUNCCURVE::SHOWROOTS, {-pi, 0, pi}},  // the poles are rejected
       {"1/(x-1)", &TFUNCCURVE::SHOWROOTS, {}},
       {"x*x-2", &TFUNCCURVE::SHOWROOTS, {-std::sqrt(2.0), std::sqrt(2.0)}},
@@ -102,7 +102,7 @@ TEST_F(PointSearch, NoRootWhereTheFunctionDoesNotExist) {
     std::vector<double> expected;
   };
   const Case cases[] = {
-      {"sqrt(x)*(x-1)", -1, 2, 13, {0, 1}},  // samples -0.25 (failed), then exactly 0
+      {"sqrt(x)*(x-1)", -1, 2, 13, {0, 1}},       // samples -0.25 (failed), then exactly 0
       {"x/sqrt(x*x-0.0001)", -0.5, 0.5, 10, {}},  // -1 to 1 across a gap around 0
   };
   for (const Case& c : cases) {
@@ -132,7 +132,8 @@ TEST_F(PointSearch, WithoutDerivativeTouchingZerosAreLostWithAMessage) {
   curve.SHOWROOTS();
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].box.title, "Parsing error: Error on deriving");
-  EXPECT_EQ(Boxes()[0].box.text.rfind("Error on deriving '(abs(x))' (Error 123 (pos. 5)", 0), 0u) << Boxes()[0].box.text;
+  EXPECT_EQ(Boxes()[0].box.text.rfind("Error on deriving '(abs(x))' (Error 123 (pos. 5)", 0), 0u)
+      << Boxes()[0].box.text;
   EXPECT_NE(Boxes()[0].box.text.find("Zeros which just touch the x-axis will not be found!"), std::string::npos);
   EXPECT_EQ(Boxes()[0].box.style, 0x40u);
   ASSERT_EQ(Dialogs().size(), 1u);

@@ -1,12 +1,13 @@
 // Value lists: cursor and position bounds, and the allocation failure of each
 // of the three arrays.
-#include <cstring>
+#include "curves/value_list.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "curves/curve_errors.h"
 #include "curves/point_list.h"
-#include "curves/value_list.h"
 
 namespace vantrel::curves {
 namespace {

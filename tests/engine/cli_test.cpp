@@ -1,10 +1,9 @@
 // vantrel-cli eval, term and derive end to end: the built binary is run with
 // its arguments; stdout, stderr and the exit code are checked.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>

@@ -138,13 +138,10 @@ TEST(CrossCheck, PrintedTextEvaluatesLikeTheStoredFunction) {
       continue;
     }
     ASSERT_NE(h, 0u);
-    if (CompareWithPrintedText(p, h, term, points) == Compared::Yes)
-      ++compared;
-    else
-      ++skipped;
+    if (CompareWithPrintedText(p, h, term, points) == Compared::Yes) ++compared;
+    else ++skipped;
     const THandle d = p.DERIVATEFUNCTION(h, "x");
-    if (d != 0 && CompareWithPrintedText(p, d, "derivative of " + term, points) == Compared::Yes)
-      ++derivativesCompared;
+    if (d != 0 && CompareWithPrintedText(p, d, "derivative of " + term, points) == Compared::Yes) ++derivativesCompared;
     ExpectUseCountMatches(p, term);
   }
   // The check must not be vacuous.

@@ -121,24 +121,29 @@ TEST_F(Derivative, PowersWithAnExponentFreeOfX) {
   };
   const Row rows[] = {
       {"x^2", 0, {[](double x) { return 2 * x; }, [](double) { return 2.0; }, [](double) { return 0.0; }}},
-      {"x^3-2*x", 0,
+      {"x^3-2*x",
+       0,
        {[](double x) { return 3 * x * x - 2; }, [](double x) { return 6 * x; }, [](double) { return 6.0; }}},
-      {"x^4", 0,
-       {[](double x) { return 4 * x * x * x; }, [](double x) { return 12 * x * x; },
-        [](double x) { return 24 * x; }}},
+      {"x^4",
+       0,
+       {[](double x) { return 4 * x * x * x; }, [](double x) { return 12 * x * x; }, [](double x) { return 24 * x; }}},
       {"(x-1)^2", 0, {[](double x) { return 2 * (x - 1); }, [](double) { return 2.0; }, [](double) { return 0.0; }}},
-      {"sin(x)^2", 0,
+      {"sin(x)^2",
+       0,
        {[](double x) { return std::sin(2 * x); }, [](double x) { return 2 * std::cos(2 * x); },
         [](double x) { return -4 * std::sin(2 * x); }}},
       {"x^t", 3, {[](double x) { return 3 * x * x; }, [](double x) { return 6 * x; }, [](double) { return 6.0; }}},
       {"x^(2+1)", 0, {[](double x) { return 3 * x * x; }, [](double x) { return 6 * x; }, [](double) { return 6.0; }}},
-      {"x^2^3", 0,  // (x^2)^3
+      {"x^2^3",
+       0,  // (x^2)^3
        {[](double x) { return 6 * std::pow(x, 5); }, [](double x) { return 30 * std::pow(x, 4); },
         [](double x) { return 120 * std::pow(x, 3); }}},
-      {"1/x^2", 0,
+      {"1/x^2",
+       0,
        {[](double x) { return -2 / std::pow(x, 3); }, [](double x) { return 6 / std::pow(x, 4); },
         [](double x) { return -24 / std::pow(x, 5); }}},
-      {"sqrt(1-x^2)", 0,
+      {"sqrt(1-x^2)",
+       0,
        {[](double x) { return -x / std::sqrt(1 - x * x); }, [](double x) { return -1 / std::pow(1 - x * x, 1.5); },
         [](double x) { return -3 * x / std::pow(1 - x * x, 2.5); }},
        0.5},
@@ -217,13 +222,10 @@ TEST_F(Derivative, FunctionsThatCannotBeDerived) {
     const char* info;
   };
   const Row rows[] = {
-      {"abs(x)", 5, "abs()"},
-      {"int(x)", 5, "int()"},
-      {"frac(x)", 6, "frac()"},
-      {"abs(x)+int(x)", 12, "int()"},   // the later one in the order of work
-      {"abs(int(x))", 5, "abs()"},      // the bracket's own rule comes after its content
-      {"x*frac(sin(x))", 8, "frac()"},
-      {"x^abs(x)", 7, "abs()"},
+      {"abs(x)", 5, "abs()"},          {"int(x)", 5, "int()"},
+      {"frac(x)", 6, "frac()"},        {"abs(x)+int(x)", 12, "int()"},  // the later one in the order of work
+      {"abs(int(x))", 5, "abs()"},  // the bracket's own rule comes after its content
+      {"x*frac(sin(x))", 8, "frac()"}, {"x^abs(x)", 7, "abs()"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.term);

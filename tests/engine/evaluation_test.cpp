@@ -136,14 +136,10 @@ TEST_F(Evaluation, ConstantTermsFailWhenCreated) {
     const char* info;
   };
   const Row rows[] = {
-      {"1/0", kErrDivByZero, 3, ""},
-      {"ln(0)", kErrBadFunctionCall, 4, "Ln"},
-      {"sqrt(-1)", kErrNegTrunc, 6, "Sqrt"},
-      {"arcsin(2)", kErrBadFunctionCall, 8, "ArcSin"},
-      {"(-8)^(1/3)", kErrNegTrunc, 7, "^"},
-      {"0^(-1)", kErrDivByZero, 1, ""},  // the product repositions at its factor
-      {"x+1/(2-2)", kErrDivByZero, 5, ""},
-      {"(-2)^2147483648", kErrOutOfRange, 1, ""},
+      {"1/0", kErrDivByZero, 3, ""},         {"ln(0)", kErrBadFunctionCall, 4, "Ln"},
+      {"sqrt(-1)", kErrNegTrunc, 6, "Sqrt"}, {"arcsin(2)", kErrBadFunctionCall, 8, "ArcSin"},
+      {"(-8)^(1/3)", kErrNegTrunc, 7, "^"},  {"0^(-1)", kErrDivByZero, 1, ""},  // the product repositions at its factor
+      {"x+1/(2-2)", kErrDivByZero, 5, ""},   {"(-2)^2147483648", kErrOutOfRange, 1, ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.term);

@@ -104,8 +104,11 @@ TEST(PowerProof, EdgesKeepTheRulesResults) {
   struct Case {
     double base, exponent;
   };
-  const Case cases[] = {{2, 3}, {-2, 3}, {-2, -1}, {10, 8}, {0.5, -8}, {1e300, 2}, {1e-300, 2}, {1e-200, -2},
-                        {2.2250738585072014e-308, 1}, {1e308, 1}, {1e308, -1}, {-1.5, 7}, {3, -8}, {1, 8}};
+  const Case cases[] = {{2, 3},      {-2, 3},      {-2, -1},
+                        {10, 8},     {0.5, -8},    {1e300, 2},
+                        {1e-300, 2}, {1e-200, -2}, {2.2250738585072014e-308, 1},
+                        {1e308, 1},  {1e308, -1},  {-1.5, 7},
+                        {3, -8},     {1, 8}};
   for (const Case& c : cases) {
     TPARSER parser;
     EXPECT_EQ(CalcPower(parser, c.base, c.exponent), PowerByLogarithm(c.base, c.exponent))

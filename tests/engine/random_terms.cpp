@@ -3,8 +3,8 @@
 namespace vantrel::engine::enginetest {
 namespace {
 
-const char* const kFunctions[] = {"sin", "cos", "tan", "arcsin", "arccos", "arctan", "abs",
-                                  "sqr", "sqrt", "ln", "exp", "int", "frac"};
+const char* const kFunctions[] = {"sin", "cos",  "tan", "arcsin", "arccos", "arctan", "abs",
+                                  "sqr", "sqrt", "ln",  "exp",    "int",    "frac"};
 const char* const kNumbers[] = {"0", "1", "2", "3", "0.5", "1.5", "2.25", "10", ".5", "4", "7", "0.1", "1e1", "3."};
 const char* const kTameNumbers[] = {"0.5", "1", "1.5", "2", "3", ".5", "0.25"};
 

@@ -58,8 +58,8 @@ TEST(TermTree, CanPrerenderTable) {
     bool constant;
   };
   const Row rows[] = {
-      {"2^3+sin(1)", true}, {"2*x", false}, {"5", true}, {"sin(x)", false},
-      {"(1+(2*(3^x)))", false}, {"ln(2)/3-arctan(4)", true}, {"t", false},
+      {"2^3+sin(1)", true},        {"2*x", false}, {"5", true}, {"sin(x)", false}, {"(1+(2*(3^x)))", false},
+      {"ln(2)/3-arctan(4)", true}, {"t", false},
   };
   for (const Row& r : rows) {
     TPARSER p;

@@ -26,8 +26,8 @@ using tapecheck::TermGenerator;
 // x values that reach every guard: poles, domain edges, zeros of both signs,
 // huge and tiny values.
 double RandomX(std::mt19937& rng) {
-  static const double special[] = {-0.0, 0.0, 1.0, -1.0, 2.0, 1.0000001, -1.0000001, 1.5707963267948966,
-                                   1e300, -1e300, 1e-310, 0.5, -2.5, 3.0, 1e10};
+  static const double special[] = {-0.0,  0.0,    1.0,    -1.0, 2.0,  1.0000001, -1.0000001, 1.5707963267948966,
+                                   1e300, -1e300, 1e-310, 0.5,  -2.5, 3.0,       1e10};
   if (rng() % 3 == 0) return special[rng() % std::size(special)];
   return std::uniform_real_distribution<double>(-4.0, 4.0)(rng);
 }

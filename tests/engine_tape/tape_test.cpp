@@ -41,7 +41,8 @@ TEST(FunctionTape, AgreesWithTheTreeOnGeneratedTerms) {
       const Result tree = ByTree(p, h);
       const Result tape = tapecheck::ByProgram(p, h);
       failures += tree.code != 0;
-      ASSERT_TRUE(SameBits(tree.value, tape.value)) << term << " at x=" << x << ": " << tree.value << " vs " << tape.value;
+      ASSERT_TRUE(SameBits(tree.value, tape.value))
+          << term << " at x=" << x << ": " << tree.value << " vs " << tape.value;
       ASSERT_EQ(tree.code, tape.code) << term << " at x=" << x;
       ASSERT_EQ(tree.position, tape.position) << term << " at x=" << x;
       ASSERT_EQ(tree.info, tape.info) << term << " at x=" << x;
@@ -124,7 +125,6 @@ TEST(FunctionTape, NegativeZeroSurvivesExactlyAsInTheTree) {
   }
 }
 
-
 // The zero a sum adds matters only for -0; it is added once after the last
 // summand and left out where the step before or the function after cannot
 // tell -0 from +0. Every function and sum shape meets -0 here.
@@ -135,13 +135,11 @@ TEST(FunctionTape, SumsAndFunctionsOfNegativeZeroKeepTheTreesBits) {
   // zero unless the last step cannot give -0; on its way, 1/v and powers fail
   // alike for both zeros.
   const char* const terms[] = {
-      "(0*x)*(x*x)",      "0*x*sin(x)",          "sin(x)*(0*x)",       "(0*x)*exp(x)",        "exp(x)*0*x",
-      "-(0*x)",           "-(0*x)*cos(x)",       "(0*x)-(0*x)",        "(0*x)+(0*x)",         "0*x+0-0*x",
-      "-0*x-0*x",         "0*x-0",               "sin(0*x)",           "cos(0*x)",            "tan(0*x)",
-      "arcsin(0*x)",      "arccos(0*x)",         "arctan(0*x)",        "abs(0*x)",            "sqr(0*x)",
-      "sqrt(0*x)",        "ln(0*x)",             "exp(0*x)",           "int(0*x)",            "frac(0*x)",
-      "sin(x)*0",         "exp(x)*0",            "cos(x)*0+0*x",       "frac(x)*0",           "x-x",
-      "1/sin(0*x)",       "1/(0*x+0*x)",         "(0*x)^3",            "(0*x)^(-1)",          "x*x*(x*x)",
+      "(0*x)*(x*x)", "0*x*sin(x)",  "sin(x)*(0*x)", "(0*x)*exp(x)", "exp(x)*0*x", "-(0*x)",     "-(0*x)*cos(x)",
+      "(0*x)-(0*x)", "(0*x)+(0*x)", "0*x+0-0*x",    "-0*x-0*x",     "0*x-0",      "sin(0*x)",   "cos(0*x)",
+      "tan(0*x)",    "arcsin(0*x)", "arccos(0*x)",  "arctan(0*x)",  "abs(0*x)",   "sqr(0*x)",   "sqrt(0*x)",
+      "ln(0*x)",     "exp(0*x)",    "int(0*x)",     "frac(0*x)",    "sin(x)*0",   "exp(x)*0",   "cos(x)*0+0*x",
+      "frac(x)*0",   "x-x",         "1/sin(0*x)",   "1/(0*x+0*x)",  "(0*x)^3",    "(0*x)^(-1)", "x*x*(x*x)",
   };
   for (const char* term : terms) {
     THandle h = 0;
@@ -150,7 +148,8 @@ TEST(FunctionTape, SumsAndFunctionsOfNegativeZeroKeepTheTreesBits) {
       p.SETVAR("x", x);
       const Result tree = ByTree(p, h);
       const Result tape = tapecheck::ByProgram(p, h);
-      EXPECT_TRUE(SameBits(tree.value, tape.value)) << term << " at x=" << x << ": " << tree.value << " vs " << tape.value;
+      EXPECT_TRUE(SameBits(tree.value, tape.value))
+          << term << " at x=" << x << ": " << tree.value << " vs " << tape.value;
       EXPECT_EQ(tree.code, tape.code) << term << " at x=" << x;
       EXPECT_EQ(tree.position, tape.position) << term << " at x=" << x;
       EXPECT_EQ(tree.info, tape.info) << term << " at x=" << x;

@@ -32,8 +32,8 @@ class TermGenerator {
     return s;
   }
   std::string Operand(int depth) {
-    static const char* const functions[] = {"", "sin", "cos", "tan", "arcsin", "arccos", "arctan",
-                                            "abs", "sqr", "sqrt", "ln", "exp", "int", "frac"};
+    static const char* const functions[] = {"",    "sin", "cos",  "tan", "arcsin", "arccos", "arctan",
+                                            "abs", "sqr", "sqrt", "ln",  "exp",    "int",    "frac"};
     static const char* const numbers[] = {"0", "1", "2", "0.5", "3", "1e3", ".25", "10"};
     switch (depth > 0 ? Pick(6) : Pick(3)) {
       case 0: return numbers[Pick(8)];

@@ -94,8 +94,10 @@ inline std::string BlockMismatch(TPARSER& p, const std::vector<THandle>& handles
       if (tree.code != 0) tree.value = 0;
       const std::string at = "function " + std::to_string(k) + " sample " + std::to_string(i) + " of " +
                              std::to_string(n) + " (x=" + std::to_string(xs[i]) + ")";
-      if (!SameBits(tree.value, ys[k][i])) return at + ": value " + std::to_string(tree.value) + " vs " + std::to_string(ys[k][i]);
-      if (tree.code != codes[k][i]) return at + ": code " + std::to_string(tree.code) + " vs " + std::to_string(codes[k][i]);
+      if (!SameBits(tree.value, ys[k][i]))
+        return at + ": value " + std::to_string(tree.value) + " vs " + std::to_string(ys[k][i]);
+      if (tree.code != codes[k][i])
+        return at + ": code " + std::to_string(tree.code) + " vs " + std::to_string(codes[k][i]);
       if ((tree.code != 0) != (failure[i] != nullptr)) return at + ": failure listed wrongly";
       if (failure[i] && (failure[i]->outcome.code != tree.code || failure[i]->outcome.position != tree.position ||
                          failure[i]->outcome.info != tree.info))
@@ -115,7 +117,8 @@ inline std::string BlockMismatch(TPARSER& p, const std::vector<THandle>& handles
     const std::uint8_t code = p.LASTERROR;
     const std::int16_t position = p.LASTERRORPOS;
     const std::string info(p.LASTERRORINFO.view());
-    if (!SameBits(p.VARFROMNAME("x")->VALUE, xs[n - 1]) || !SameBits(p.VARFROMNAME("t")->VALUE, t)) return "conclusion: variables not as the last sample left them";
+    if (!SameBits(p.VARFROMNAME("x")->VALUE, xs[n - 1]) || !SameBits(p.VARFROMNAME("t")->VALUE, t))
+      return "conclusion: variables not as the last sample left them";
     if (code != last.code || position != last.position || info != last.info)
       return "conclusion: error state " + std::to_string(code) + " vs " + std::to_string(last.code);
   }

@@ -130,8 +130,8 @@ class CupsPrintTest : public PrintTest {
   QRect ExpectedPicture(const std::string& queue, std::int32_t width, std::int32_t height) {
     platform::FORMINFO form;
     EXPECT_EQ(platform::CurrentSpooler().QueryCurrentForm(queue, nullptr, form), platform::FormQuery::kFound);
-    const platform::RECTL target = view::FitToPage(width, height, form.clip.xRight - form.clip.xLeft,
-                                                   form.clip.yTop - form.clip.yBottom);
+    const platform::RECTL target =
+        view::FitToPage(width, height, form.clip.xRight - form.clip.xLeft, form.clip.yTop - form.clip.yBottom);
     const double scale = 72.0 / form.resolution;
     const double left = (form.clip.xLeft + target.xLeft) * scale;
     const double right = (form.clip.xLeft + target.xRight) * scale;
@@ -222,17 +222,19 @@ TEST_F(CupsPrintTest, JobPropertiesEditedInQtsDialogReachTheJob) {
   SetDefault("PDFFILE");
   auto graph = MakeGraph(600, 450);
   bool answered = false;
-  AnswerModalSoon([&answered](QWidget* dialog) {
-    auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
-    if (landscape == nullptr) {
-      ADD_FAILURE() << "the page set-up dialog has no landscape button";
-      static_cast<QDialog*>(dialog)->reject();
-      return;
-    }
-    landscape->click();
-    answered = landscape->isChecked();
-    static_cast<QDialog*>(dialog)->accept();
-  }, {.className = "QPageSetupDialog"});
+  AnswerModalSoon(
+      [&answered](QWidget* dialog) {
+        auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        if (landscape == nullptr) {
+          ADD_FAILURE() << "the page set-up dialog has no landscape button";
+          static_cast<QDialog*>(dialog)->reject();
+          return;
+        }
+        landscape->click();
+        answered = landscape->isChecked();
+        static_cast<QDialog*>(dialog)->accept();
+      },
+      {.className = "QPageSetupDialog"});
   dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(kPbJobProperties).Press(platform::kDidOk));
   view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
   EXPECT_TRUE(answered);
@@ -380,16 +382,18 @@ TEST_F(CupsPrintTest, QtShowsTheChoosePrinterDialogInBothLanguages) {
     QStringList items;
     int row = -1;
     QString title;
-    AnswerModalSoon([&](QWidget* dialog) {
-      title = dialog->windowTitle();
-      if (auto* list = dialog->findChild<QListWidget*>()) {
-        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-        row = list->currentRow();
-      }
-      dialog->grab().save(QString::fromStdString(::testing::TempDir()) +
-                          (german ? "vantrel-dialog230-de.png" : "vantrel-dialog230-en.png"));
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    }, {.className = "QDialog"});
+    AnswerModalSoon(
+        [&](QWidget* dialog) {
+          title = dialog->windowTitle();
+          if (auto* list = dialog->findChild<QListWidget*>()) {
+            for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+            row = list->currentRow();
+          }
+          dialog->grab().save(QString::fromStdString(::testing::TempDir()) +
+                              (german ? "vantrel-dialog230-de.png" : "vantrel-dialog230-en.png"));
+          QTest::keyClick(dialog, Qt::Key_Escape);
+        },
+        {.className = "QDialog"});
     auto graph = MakeGraph(600, 450);
     view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
     EXPECT_EQ(title, german ? QStringLiteral("Drucker auswählen") : QStringLiteral("Choose printer"));

@@ -66,22 +66,24 @@ bool CupsScheduler::Start(std::string& error) {
   for (const char* sub : {"/spool", "/spool/tmp", "/cache", "/state", "/log", "/out"}) {
     const std::string path = folder_ + sub;
     mkdir(path.c_str(), 0755);
-    if (std::string(sub) != "/state" && std::string(sub) != "/log" && chown(path.c_str(), lp->pw_uid, lp->pw_gid) != 0 &&
-        geteuid() == 0) {
+    if (std::string(sub) != "/state" && std::string(sub) != "/log" &&
+        chown(path.c_str(), lp->pw_uid, lp->pw_gid) != 0 && geteuid() == 0) {
       error = "cannot give " + path + " to the user lp";
       return false;
     }
   }
   const std::string& d = folder_;
   const bool written =
-      WriteText(d + "/cupsd.conf", "Listen " + d + "/cups.sock\nLogLevel warn\n<Location />\n Order allow,deny\n"
-                                   " Allow all\n</Location>\n<Location /admin>\n Order allow,deny\n Allow all\n"
-                                   "</Location>\n") &&
-      WriteText(d + "/cups-files.conf",
-                "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nCacheDir " + d + "/cache\nStateDir " + d +
-                    "/state\nErrorLog " + d + "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
-                    "/log/page_log\nTempDir " + d + "/spool/tmp\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                    "User lp\nGroup lp\nSystemGroup root\nFileDevice Yes\n");
+      WriteText(d + "/cupsd.conf", "Listen " + d +
+                                       "/cups.sock\nLogLevel warn\n<Location />\n Order allow,deny\n"
+                                       " Allow all\n</Location>\n<Location /admin>\n Order allow,deny\n Allow all\n"
+                                       "</Location>\n") &&
+      WriteText(d + "/cups-files.conf", "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nCacheDir " + d +
+                                            "/cache\nStateDir " + d + "/state\nErrorLog " + d +
+                                            "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
+                                            "/log/page_log\nTempDir " + d +
+                                            "/spool/tmp\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+                                            "User lp\nGroup lp\nSystemGroup root\nFileDevice Yes\n");
   if (!written) {
     error = "cannot write the scheduler's configuration in " + d;
     return false;

@@ -49,7 +49,9 @@ class PrintCommandTest : public PrintTest {
     view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
     EXPECT_TRUE(dialogs->errors().empty()) << dialogs->errors().front();
   }
-  std::vector<std::string> ListedAtStart() const { return dialogs->shown().at(0).StartControl(kLbPrinterQueues)->items; }
+  std::vector<std::string> ListedAtStart() const {
+    return dialogs->shown().at(0).StartControl(kLbPrinterQueues)->items;
+  }
   int SelectedAtStart() const { return dialogs->shown().at(0).StartControl(kLbPrinterQueues)->selection; }
 
   RecordingSpooler* spooler = nullptr;
@@ -73,7 +75,8 @@ TEST_F(PrintCommandTest, PreselectsTheDefaultQueueOrElseTheSecondEntry) {
   };
   for (const Case& c : cases) {
     NewSpooler();
-    for (std::size_t i = 0; i < c.defaults.size(); ++i) spooler->AddQueue(MakeQueue("Q" + std::to_string(i), c.defaults[i]));
+    for (std::size_t i = 0; i < c.defaults.size(); ++i)
+      spooler->AddQueue(MakeQueue("Q" + std::to_string(i), c.defaults[i]));
     Print(DialogScript(kDlgChoosePrinter).Press(platform::kDidCancel));
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(SelectedAtStart(), c.selected) << c.defaults.size() << " queues";
@@ -96,10 +99,10 @@ TEST_F(PrintCommandTest, PrintsTheViewFittedAndCentredOnThePage) {
     RECTL target;
   };
   const std::vector<Case> cases = {
-      {600, 450, {0, 750, 2400, 2550}},    // wider than the page: full width
-      {450, 450, {0, 450, 2400, 2850}},    // square
-      {240, 330, {0, 0, 2400, 3300}},      // the page's own ratio
-      {200, 600, {650, 0, 1750, 3300}},    // narrower: full height
+      {600, 450, {0, 750, 2400, 2550}},  // wider than the page: full width
+      {450, 450, {0, 450, 2400, 2850}},  // square
+      {240, 330, {0, 0, 2400, 3300}},    // the page's own ratio
+      {200, 600, {650, 0, 1750, 3300}},  // narrower: full height
   };
   for (const Case& c : cases) {
     NewSpooler();

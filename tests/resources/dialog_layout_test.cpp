@@ -17,7 +17,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-
 #include <string>
 #include <vector>
 
@@ -34,7 +33,8 @@ QString Describe(const QWidget* widget) {
   if (auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
   if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
     const QMargins m = group->contentsMargins();
-    text = group->title() + QStringLiteral(" (inside from %1,%2 to %3,%4)").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+    text = group->title() +
+           QStringLiteral(" (inside from %1,%2 to %3,%4)").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
   }
   const QRect r = widget->geometry();
   return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
-#include <tuple>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "ids/commands.h"
 #include "ids/dialogs.h"
@@ -85,13 +85,16 @@ bool SameText(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 // Controls whose text the language gives: labels and buttons.
 bool LanguageControl(const VantrelControlTemplate& control) {
   switch (control.kind) {
-    case kCtlCheckBox: case kCtlRadioButton: case kCtlPushButton: case kCtlDefaultPushButton: case kCtlHelpPushButton:
-      return true;
-    case kCtlText: case kCtlGroupBox:
+    case kCtlCheckBox:
+    case kCtlRadioButton:
+    case kCtlPushButton:
+    case kCtlDefaultPushButton:
+    case kCtlHelpPushButton: return true;
+    case kCtlText:
+    case kCtlGroupBox:
       return control.text[0] != '\0' && !SameText(control.text, "0") && !SameText(control.text, "x") &&
              !SameText(control.text, "xxx");
-    default:
-      return false;
+    default: return false;
   }
 }
 

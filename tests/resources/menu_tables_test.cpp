@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <Qt>
-
 #include <algorithm>
 #include <map>
 #include <set>
@@ -34,8 +33,8 @@ constexpr std::uint16_t kSeparator = 65535;
 
 struct Command {
   std::uint16_t id;
-  const char* mainText;  // without the key label; null: not in the main menu
-  const char* keyLabel;  // in the main menu, after a tab
+  const char* mainText;   // without the key label; null: not in the main menu
+  const char* keyLabel;   // in the main menu, after a tab
   const char* popupText;  // null: not in the pop-up menu
   std::uint16_t panel;    // 0: none
 };
@@ -88,7 +87,8 @@ const Command kCommands[] = {
 };
 
 const Command& CommandOf(std::uint16_t id) {
-  const auto* it = std::find_if(std::begin(kCommands), std::end(kCommands), [id](const Command& c) { return c.id == id; });
+  const auto* it =
+      std::find_if(std::begin(kCommands), std::end(kCommands), [id](const Command& c) { return c.id == id; });
   if (it == std::end(kCommands)) throw std::out_of_range("no command " + std::to_string(id));
   return *it;
 }
@@ -310,15 +310,15 @@ struct Key {
 };
 
 const Key kExpectedKeys[] = {
-    {kAfCtrl, Qt::Key_F1, false, 12312},  {0, Qt::Key_F2, false, 12298},        {0, Qt::Key_F3, false, 12299},
-    {kAfCtrl, Qt::Key_F2, false, 16685},  {kAfCtrl, Qt::Key_F3, false, 16686},  {kAfCtrl, Qt::Key_F4, false, 16402},
-    {0, Qt::Key_F5, false, 16786},        {0, Qt::Key_F6, false, 16788},        {0, Qt::Key_F7, false, 16787},
-    {kAfShift, Qt::Key_F5, false, 16803}, {kAfShift, Qt::Key_F6, false, 16804}, {kAfShift, Qt::Key_F7, false, 16805},
-    {kAfCtrl, Qt::Key_F5, false, 16789},  {kAfCtrl, Qt::Key_F6, false, 16790},  {kAfCtrl, Qt::Key_F7, false, 16791},
-    {kAfCtrl, Qt::Key_F8, false, 16793},  {kAfCtrl, Qt::Key_F9, false, 16792},  {kAfCtrl, Qt::Key_F10, false, 16801},
-    {kAfShift, Qt::Key_F10, false, 16798}, {0, Qt::Key_F4, false, 12310},       {kAfCtrl, Qt::Key_M, true, 16587},
-    {kAfCtrl, Qt::Key_T, true, 16586},    {kAfCtrl, Qt::Key_O, true, 16588},    {kAfCtrl, Qt::Key_S, true, 16589},
-    {kAfCtrl, Qt::Key_E, true, 16590},    {kAfCtrl, Qt::Key_D, true, 16591},    {kAfAlt, Qt::Key_I, true, 16799},
+    {kAfCtrl, Qt::Key_F1, false, 12312},   {0, Qt::Key_F2, false, 12298},        {0, Qt::Key_F3, false, 12299},
+    {kAfCtrl, Qt::Key_F2, false, 16685},   {kAfCtrl, Qt::Key_F3, false, 16686},  {kAfCtrl, Qt::Key_F4, false, 16402},
+    {0, Qt::Key_F5, false, 16786},         {0, Qt::Key_F6, false, 16788},        {0, Qt::Key_F7, false, 16787},
+    {kAfShift, Qt::Key_F5, false, 16803},  {kAfShift, Qt::Key_F6, false, 16804}, {kAfShift, Qt::Key_F7, false, 16805},
+    {kAfCtrl, Qt::Key_F5, false, 16789},   {kAfCtrl, Qt::Key_F6, false, 16790},  {kAfCtrl, Qt::Key_F7, false, 16791},
+    {kAfCtrl, Qt::Key_F8, false, 16793},   {kAfCtrl, Qt::Key_F9, false, 16792},  {kAfCtrl, Qt::Key_F10, false, 16801},
+    {kAfShift, Qt::Key_F10, false, 16798}, {0, Qt::Key_F4, false, 12310},        {kAfCtrl, Qt::Key_M, true, 16587},
+    {kAfCtrl, Qt::Key_T, true, 16586},     {kAfCtrl, Qt::Key_O, true, 16588},    {kAfCtrl, Qt::Key_S, true, 16589},
+    {kAfCtrl, Qt::Key_E, true, 16590},     {kAfCtrl, Qt::Key_D, true, 16591},    {kAfAlt, Qt::Key_I, true, 16799},
     {kAfAlt, Qt::Key_O, true, 16800},
 };
 
@@ -361,7 +361,8 @@ TEST(Accelerators, F8AndShiftF8RunNothing) {
 // A key label of the English main menu in the accelerator's terms.
 Key KeyOfLabel(std::string label) {
   Key key{0, 0, false, 0};
-  for (const auto& [prefix, bit] : {std::pair<std::string, std::uint16_t>{"Cntl+", kAfCtrl}, {"Shift+", kAfShift}, {"Alt+", kAfAlt}}) {
+  for (const auto& [prefix, bit] :
+       {std::pair<std::string, std::uint16_t>{"Cntl+", kAfCtrl}, {"Shift+", kAfShift}, {"Alt+", kAfAlt}}) {
     if (label.rfind(prefix, 0) == 0) {
       key.modifiers = bit;
       label = label.substr(prefix.size());
@@ -398,11 +399,10 @@ struct WindowHelp {
 };
 
 const WindowHelp kExpectedWindows[] = {
-    {1000, 6000, 6000}, {200, 0, 6100}, {201, 0, 6101}, {202, 0, 6102}, {228, 0, 6123}, {203, 0, 6103},
-    {209, 0, 6104},     {204, 0, 6105}, {207, 0, 6106}, {208, 0, 6108}, {205, 0, 6109}, {206, 0, 6110},
-    {212, 0, 6111},     {229, 0, 6124}, {213, 0, 6112}, {214, 0, 6113}, {224, 0, 6125}, {225, 0, 6126},
-    {226, 0, 6127},     {215, 0, 6114}, {216, 0, 6115}, {217, 0, 6116}, {227, 0, 6128}, {218, 0, 6117},
-    {219, 0, 6118},     {223, 0, 6122}, {230, 0, 6130},
+    {1000, 6000, 6000}, {200, 0, 6100}, {201, 0, 6101}, {202, 0, 6102}, {228, 0, 6123}, {203, 0, 6103}, {209, 0, 6104},
+    {204, 0, 6105},     {207, 0, 6106}, {208, 0, 6108}, {205, 0, 6109}, {206, 0, 6110}, {212, 0, 6111}, {229, 0, 6124},
+    {213, 0, 6112},     {214, 0, 6113}, {224, 0, 6125}, {225, 0, 6126}, {226, 0, 6127}, {215, 0, 6114}, {216, 0, 6115},
+    {217, 0, 6116},     {227, 0, 6128}, {218, 0, 6117}, {219, 0, 6118}, {223, 0, 6122}, {230, 0, 6130},
 };
 
 TEST(HelpTables, TheHelpTableTiesEachWindowToItsPanel) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-
 #include <set>
 #include <span>
 #include <string>
@@ -49,7 +48,8 @@ TEST(ToolbarBitmaps, EachHasBothSizesAndItsOwnPicture) {
     const QImage small = normal.convertToFormat(QImage::Format_ARGB32);
     double difference = 0;
     for (int y = 0; y < small.height(); ++y)
-      for (int x = 0; x < small.width(); ++x) difference += std::abs(qAlpha(small.pixel(x, y)) - qAlpha(shrunk.pixel(x, y)));
+      for (int x = 0; x < small.width(); ++x)
+        difference += std::abs(qAlpha(small.pixel(x, y)) - qAlpha(shrunk.pixel(x, y)));
     EXPECT_LT(difference / (small.width() * small.height()), 40.0);
     const auto bytes = artwork::ArtworkPng(id);
     EXPECT_TRUE(seen.insert(std::string(bytes.begin(), bytes.end())).second) << "same picture as another id";

@@ -50,8 +50,8 @@ void Dump(const VantrelResourceTable& table) {
     std::printf("string %u %s\n", table.strings[i].id, Quoted(table.strings[i].text).c_str());
   for (std::uint32_t i = 0; i < table.dialogCount; ++i) {
     const VantrelDialogTemplate& dialog = table.dialogs[i];
-    std::printf("dialog %u %s cx=%d cy=%d style=%u controls=%u\n", dialog.id, Quoted(dialog.title).c_str(),
-                dialog.cx, dialog.cy, dialog.style, dialog.controlCount);
+    std::printf("dialog %u %s cx=%d cy=%d style=%u controls=%u\n", dialog.id, Quoted(dialog.title).c_str(), dialog.cx,
+                dialog.cy, dialog.style, dialog.controlCount);
     for (std::uint32_t c = 0; c < dialog.controlCount; ++c) {
       const VantrelControlTemplate& control = dialog.controls[c];
       std::printf("  control kind=%u id=%u %s x=%d y=%d cx=%d cy=%d style=%u\n", control.kind, control.id,

@@ -1,4 +1,6 @@
 // Loading the language libraries and what they hold.
+#include "platform/resource_module.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/resource_module.h"
 #include "settings/resources_loading.h"
 
 namespace vantrel::platform {
@@ -33,7 +34,8 @@ class Module {
 };
 
 TEST(ResourceModule, LoadsBothLibrariesByNameAndByPath) {
-  for (const std::string& name : std::vector<std::string>{"DLLVntlE", "DLLVntlD", "DLLVntlE.so", kBinDir + "/DLLVntlD.so"}) {
+  for (const std::string& name :
+       std::vector<std::string>{"DLLVntlE", "DLLVntlD", "DLLVntlE.so", kBinDir + "/DLLVntlD.so"}) {
     SCOPED_TRACE(name);
     Module module(name);
     ASSERT_EQ(module.rc(), kNoError);
@@ -116,7 +118,11 @@ std::vector<std::string> Markers(const std::string& text) {
 bool IsUtf8(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    const std::size_t length = lead < 0x80         ? 1
+                               : (lead >> 5) == 6  ? 2
+                               : (lead >> 4) == 14 ? 3
+                               : (lead >> 3) == 30 ? 4
+                                                   : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;

@@ -17,7 +17,8 @@ const std::string kBinDir = VANTREL_BIN_DIR;
 
 class FallbackTest : public ::testing::Test {
  protected:
-  FallbackTest() : script_(new platform::ScriptMessageBoxService), scope_(std::unique_ptr<platform::MessageBoxService>(script_)) {
+  FallbackTest()
+      : script_(new platform::ScriptMessageBoxService), scope_(std::unique_ptr<platform::MessageBoxService>(script_)) {
     empty_ = std::filesystem::path(::testing::TempDir()) / "vantrel-fallback-empty";
     std::filesystem::create_directories(empty_);
   }

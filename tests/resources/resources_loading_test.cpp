@@ -1,9 +1,10 @@
 // LOADRESOURCES when the libraries are found by name (beside the program).
+#include "settings/resources_loading.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/message_box_service.h"
 #include "platform/resource_module.h"
-#include "settings/resources_loading.h"
 
 namespace vantrel::settings {
 namespace {

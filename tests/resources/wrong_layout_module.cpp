@@ -2,7 +2,24 @@
 #include "platform/resource_module_table.h"
 
 extern "C" __attribute__((visibility("default"))) const VantrelResourceTable* VantrelResources() {
-  static const VantrelResourceTable table{kVantrelResourceAbi + 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
-                                          nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
+  static const VantrelResourceTable table{kVantrelResourceAbi + 1,
+                                          nullptr,
+                                          0,
+                                          nullptr,
+                                          0,
+                                          nullptr,
+                                          0,
+                                          nullptr,
+                                          0,
+                                          nullptr,
+                                          0,
+                                          nullptr,
+                                          0,
+                                          nullptr,
+                                          0,
+                                          nullptr,
+                                          0,
+                                          nullptr,
+                                          0};
   return &table;
 }

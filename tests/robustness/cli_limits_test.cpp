@@ -83,8 +83,8 @@ TEST_F(CliLimits, RangesWhoseWidthIsNotFiniteAreRefused) {
 
 TEST_F(CliLimits, OutputThatCannotBeWrittenFails) {
   const std::vector<std::vector<std::string>> cases = {
-      {"export", "--function", "sin(x)"}, {"eval", "sin(x)"}, {"roots", "sin(x)"},
-      {"settings"},                       {"term", "x"},      {"errors", "--function", "ln(x)"},
+      {"export", "--function", "sin(x)"}, {"eval", "sin(x)"}, {"roots", "sin(x)"}, {"settings"}, {"term", "x"},
+      {"errors", "--function", "ln(x)"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);
@@ -125,7 +125,8 @@ TEST_F(CliLimits, WritingThroughASymbolicLinkReplacesItsTarget) {
 
   const fs::path dataLink = folder / "data.dat";
   fs::create_symlink(folder / "real" / "out.dat", dataLink);
-  ASSERT_EQ(RunWithin({"export", "--function", "x", "--values", "10", "-o", dataLink.string()}, Folder(), 30).exitCode, 0);
+  ASSERT_EQ(RunWithin({"export", "--function", "x", "--values", "10", "-o", dataLink.string()}, Folder(), 30).exitCode,
+            0);
   EXPECT_TRUE(fs::is_symlink(dataLink));
   EXPECT_EQ(ReadWhole((folder / "real" / "out.dat").string()).rfind("--\r\n", 0), 0u);
 
@@ -142,8 +143,9 @@ TEST_F(CliLimits, DrawingFarFromTheOrigin) {
   const std::vector<std::vector<std::string>> cases = {
       {"plot", "--function", "x", "--x", "1e15", "1.0000000001e15", "--y", "-1", "1", "-o", "a.svg"},
       {"plot", "--function", "x", "--y", "1e15", "1.0000000001e15", "--x", "-1", "1", "-o", "b.svg"},
-      {"plot", "--function", "x", "--center", "1e15", "0", "--zoom", "in", "--zoom", "in", "--zoom", "in",
-       "--zoom", "in", "--zoom", "in", "--zoom", "in", "--zoom", "in", "--zoom", "in", "--zoom", "in", "-o", "c.svg"},
+      {"plot",   "--function", "x",      "--center", "1e15",   "0",      "--zoom", "in",     "--zoom",
+       "in",     "--zoom",     "in",     "--zoom",   "in",     "--zoom", "in",     "--zoom", "in",
+       "--zoom", "in",         "--zoom", "in",       "--zoom", "in",     "-o",     "c.svg"},
   };
   for (const auto& args : cases) {
     std::vector<std::string> withPath = args;

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
-#include <cerrno>
-
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -52,7 +51,8 @@ void KillAtRandomMoments(const std::string& file, const std::vector<std::vector<
   Clock::duration longest{};
   for (const auto& args : writers) longest = std::max(longest, RunTime(args));
   std::mt19937 rng(20240611);
-  std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count());
+  std::uniform_int_distribution<long long> delay(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count());
   const fs::path folder = fs::path(file).parent_path();
   int killedMidway = 0;
   for (int i = 0; i < kKills; ++i) {
@@ -94,8 +94,8 @@ TEST(KillWhileWriting, SettingsWriteLeavesTheWholeOldOrTheWholeNewKeyFile) {
 bool IsWholeExport(const std::string& c, std::size_t values, const std::string& lastLine) {
   std::size_t lines = 0;
   for (char ch : c) lines += ch == '\n';
-  return c.rfind("--\r\nCREATOR: ", 0) == 0 && lines == 14 + values &&
-         c.size() > lastLine.size() && c.compare(c.size() - lastLine.size(), lastLine.size(), lastLine) == 0;
+  return c.rfind("--\r\nCREATOR: ", 0) == 0 && lines == 14 + values && c.size() > lastLine.size() &&
+         c.compare(c.size() - lastLine.size(), lastLine.size(), lastLine) == 0;
 }
 
 TEST(KillWhileWriting, ExportLeavesTheWholeOldOrAWholeNewFile) {

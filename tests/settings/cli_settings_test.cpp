@@ -59,19 +59,19 @@ TEST(CliSettings, ListsEveryFieldOfTheDefaults) {
   EXPECT_EQ(run.err, "");
   // 11 ranges, 11 options, 14 colours, 50 terms, 4 window flags, 3 of the application
   EXPECT_EQ(Lines(run.out).size(), 93u);
-  for (const char* line : {"ranges.xmin = -6", "ranges.ymax = 4.5", "ranges.param.tmax = 6.2831853071795862",
-                           "options.values = 300", "options.scale.quantityx = 12", "options.grid.linetype = 7",
-                           "colors.background = -1", "colors.curve2 = -2", "colors.curve10 = 4",
-                           "terms.family.1 = sqr(x)+t", "terms.polar.1 = phi", "terms.polar.10 = ",
-                           "windows.toolbar = 1", "appinfo.exportseparator = ;"})
+  for (const char* line :
+       {"ranges.xmin = -6", "ranges.ymax = 4.5", "ranges.param.tmax = 6.2831853071795862", "options.values = 300",
+        "options.scale.quantityx = 12", "options.grid.linetype = 7", "colors.background = -1", "colors.curve2 = -2",
+        "colors.curve10 = 4", "terms.family.1 = sqr(x)+t", "terms.polar.1 = phi",
+        "terms.polar.10 = ", "windows.toolbar = 1", "appinfo.exportseparator = ;"})
     EXPECT_TRUE(HasLine(run.out, line)) << line;
 }
 
 TEST(CliSettings, OverridesAreApplied) {
   TempFolder folder;
   const CliRun run = Cli(folder,
-                      "settings --x -10 1e1 --y -1 2.5 --t 0 5 0.25 --param-t -1 1 --phi 1 2 --values 10 "
-                      "--derivatives 7 --separator tab --lang de");
+                         "settings --x -10 1e1 --y -1 2.5 --t 0 5 0.25 --param-t -1 1 --phi 1 2 --values 10 "
+                         "--derivatives 7 --separator tab --lang de");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const char* line : {"ranges.xmin = -10", "ranges.xmax = 10", "ranges.ymax = 2.5", "ranges.family.tstep = 0.25",
                            "ranges.param.tmin = -1", "ranges.polar.phimin = 1", "options.values = 10",
@@ -81,11 +81,10 @@ TEST(CliSettings, OverridesAreApplied) {
 
 TEST(CliSettings, BadOptionsAreUsageErrors) {
   TempFolder folder;
-  const char* cases[] = {
-      "--x 1",        "--x 2 1",         "--x a 1",       "--y 0 inf",       "--t 0 1 0",
-      "--t 0 1",      "--param-t 1 1",   "--phi 2 nan",   "--values 9",      "--values 100001",
-      "--values 1.5", "--derivatives 8", "--derivatives -1", "--separator ab", "--separator ''",
-      "--lang fr",    "--settings",      "--write",       "--unknown",       "extra"};
+  const char* cases[] = {"--x 1",        "--x 2 1",         "--x a 1",          "--y 0 inf",      "--t 0 1 0",
+                         "--t 0 1",      "--param-t 1 1",   "--phi 2 nan",      "--values 9",     "--values 100001",
+                         "--values 1.5", "--derivatives 8", "--derivatives -1", "--separator ab", "--separator ''",
+                         "--lang fr",    "--settings",      "--write",          "--unknown",      "extra"};
   for (const char* args : cases) {
     const CliRun run = Cli(folder, std::string("settings ") + args);
     EXPECT_EQ(run.exitCode, 2) << args;

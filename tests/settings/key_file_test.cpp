@@ -1,5 +1,7 @@
 // Start-up and exit: the user profile's entries, the key file's path, loading
 // and saving the settings with the program's messages 2, 3 and 4.
+#include "settings/key_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -9,7 +11,6 @@
 
 #include "platform/message_box_service.h"
 #include "platform/profile.h"
-#include "settings/key_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::settings {
@@ -48,16 +49,18 @@ TEST_F(KeyFile, UserProfileEntries) {
   } cases[] = {
       {"nothing stored", "", ".", 2, 0, -1},
       {"German with a logo time",
-       "[Vantrel]\nWorkingPath=/opt/Vantrel\nLanguage=1\n[PM_ControlPanel]\nLogoDisplayTime=3000\n",
-       "/opt/Vantrel", 1, 64, 3000},
+       "[Vantrel]\nWorkingPath=/opt/Vantrel\nLanguage=1\n[PM_ControlPanel]\nLogoDisplayTime=3000\n", "/opt/Vantrel", 1,
+       64, 3000},
       {"language 7 stays 7 with offset 0", "[Vantrel]\nLanguage=7\n", ".", 7, 0, -1},
       {"no logo", "[PM_ControlPanel]\nLogoDisplayTime=0\n", ".", 2, 0, 0},
       {"logo time out of range", "[PM_ControlPanel]\nLogoDisplayTime=70000\n", ".", 2, 0, -1},
       {"language not a number", "[Vantrel]\nLanguage=de\n", ".", 2, 0, -1},
       // As editors write them: not damage.
       {"CRLF line ends", "[Vantrel]\r\nWorkingPath=/opt/Vantrel\r\nLanguage=1\r\n", "/opt/Vantrel", 1, 64, -1},
-      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[Vantrel]\nWorkingPath=/opt/Vantrel\nLanguage=1\n", "/opt/Vantrel", 1, 64, -1},
-      {"typed non-ASCII path", "[Vantrel]\nWorkingPath=/home/j\xC3\xBCrgen\nLanguage=1\n", "/home/j\xC3\xBCrgen", 1, 64, -1},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[Vantrel]\nWorkingPath=/opt/Vantrel\nLanguage=1\n", "/opt/Vantrel", 1, 64,
+       -1},
+      {"typed non-ASCII path", "[Vantrel]\nWorkingPath=/home/j\xC3\xBCrgen\nLanguage=1\n", "/home/j\xC3\xBCrgen", 1, 64,
+       -1},
       {"blanks around =, trailing blank", "[Vantrel]\nWorkingPath = /w\nLanguage = 1 \n", "/w", 1, 64, -1},
   };
   for (const auto& c : cases) {
@@ -109,8 +112,7 @@ TEST_F(KeyFile, DamagedUserProfileEndsStartUpWithAMessage) {
   EXPECT_FALSE(ReadUserProfile(info));
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].box.title, "Error");
-  EXPECT_EQ(Shown()[0].box.text,
-            folder_.File("OS2.INI") + ": Could not open user profile OS2.INI. Program terminated");
+  EXPECT_EQ(Shown()[0].box.text, folder_.File("OS2.INI") + ": Could not open user profile OS2.INI. Program terminated");
   EXPECT_EQ(Shown()[0].box.style, 0x0070u);
   EXPECT_EQ(ReadFile(folder_.File("OS2.INI.damaged")), "[Vantrel]\nWorkingPath=/x\ngarbage\n");
 }
@@ -129,8 +131,7 @@ TEST_F(KeyFile, FirstStartCreatesTheFileShowsMessage3OnceAndExitSaves) {
   EXPECT_TRUE(fs::exists(info.KEYFILEPATH));
   EXPECT_EQ(settings, TSETTINGS{});
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].box.text,
-            info.KEYFILEPATH + ": Could not read profile data. Created default settings.");
+  EXPECT_EQ(Shown()[0].box.text, info.KEYFILEPATH + ": Could not read profile data. Created default settings.");
   EXPECT_EQ(Shown()[0].box.style, 0x0070u);
   EXPECT_FALSE(fs::exists(info.KEYFILEPATH + ".damaged"));  // nothing was there to keep
 
@@ -200,8 +201,7 @@ TEST_F(KeyFile, UnopenableKeyFileAtExitShowsMessage2) {
   info.KEYFILEPATH = folder_.File("no/folder/Vantrel.INI");
   EXPECT_FALSE(SaveSettings(TSETTINGS{}, info));
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].box.text,
-            info.KEYFILEPATH + ": Could not open user profile OS2.INI. Program terminated");
+  EXPECT_EQ(Shown()[0].box.text, info.KEYFILEPATH + ": Could not open user profile OS2.INI. Program terminated");
 }
 
 // The file opens but the records cannot all be written: the file-size limit

@@ -1,5 +1,7 @@
 // Profiles on disk: creation, values, atomic replacement, damaged and
 // unwritable files, the user profile's path.
+#include "platform/profile.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/profile.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::platform {
@@ -55,7 +56,9 @@ TEST(Profile, ValuesSurviveReopening) {
   EXPECT_NE(ReadFile(path).find("Raw=\\x01\\x00A\n"), std::string::npos) << ReadFile(path);
   auto p = Profile::Open(path, ProfileOpenMode::ReadOnly);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->QueryData("App", "Raw"), std::string("\x01\x00" "A", 3));
+  EXPECT_EQ(p->QueryData("App", "Raw"), std::string("\x01\x00"
+                                                    "A",
+                                                    3));
   EXPECT_EQ(p->QueryString("App", "Str", "d"), "Grüße");
   EXPECT_EQ(p->QueryString("App", "str", "d"), "d");  // names are case-sensitive
   EXPECT_EQ(p->QueryString("Other", "Empty", "d"), "");
@@ -68,10 +71,17 @@ TEST(Profile, IntegersAndBuffers) {
   TempFolder folder;
   auto p = Profile::Open(folder.File("k.ini"));
   ASSERT_TRUE(p);
-  const std::pair<const char*, long> ints[] = {
-      {"12", 12}, {"+7", 7}, {"-1", -1}, {"", 99}, {"abc", 99}, {"1x", 99}, {"1 x", 99},
-      {" 1", 1}, {"\t2 ", 2}, {" ", 99},  // blanks around the number, as "Language = 2" leaves them
-      {"99999999999999999999999", 99}};
+  const std::pair<const char*, long> ints[] = {{"12", 12},
+                                               {"+7", 7},
+                                               {"-1", -1},
+                                               {"", 99},
+                                               {"abc", 99},
+                                               {"1x", 99},
+                                               {"1 x", 99},
+                                               {" 1", 1},
+                                               {"\t2 ", 2},
+                                               {" ", 99},  // blanks around the number, as "Language = 2" leaves them
+                                               {"99999999999999999999999", 99}};
   for (const auto& [text, expected] : ints) {
     ASSERT_TRUE(p->WriteString("A", "I", text));
     EXPECT_EQ(p->QueryInt("A", "I", 99), expected) << "'" << text << "'";
@@ -101,7 +111,8 @@ TEST(Profile, BlanksAfterTheEqualSignBelongToTheLayoutButNotToData) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->QueryString("A", "Path", ""), "/home/j\xC3\xBCrgen");
   EXPECT_EQ(p->QueryInt("A", "Number", 0), 2);
-  EXPECT_EQ(p->QueryData("A", "Record"), std::string(" \x01" "A"));
+  EXPECT_EQ(p->QueryData("A", "Record"), std::string(" \x01"
+                                                     "A"));
 }
 
 TEST(Profile, DeleteKeysAndApplications) {
@@ -282,7 +293,8 @@ TEST(Profile, UserProfilePath) {
   EXPECT_EQ(UserProfilePath(), "/home/someone/.config/vantrel/OS2.INI");
 
   if (oldXdg) ::setenv("XDG_CONFIG_HOME", oldXdg->c_str(), 1);
-  if (oldHome) ::setenv("HOME", oldHome->c_str(), 1); else ::unsetenv("HOME");
+  if (oldHome) ::setenv("HOME", oldHome->c_str(), 1);
+  else ::unsetenv("HOME");
 }
 
 }  // namespace

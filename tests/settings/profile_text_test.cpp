@@ -1,10 +1,10 @@
 // The profile text format: escapes, lines, damaged files.
+#include "platform/profile_text.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-
-#include "platform/profile_text.h"
 
 namespace vantrel::platform {
 namespace {
@@ -36,7 +36,10 @@ TEST(ProfileText, Escapes) {
   struct Case {
     std::string raw, name, value;
   } cases[] = {
-      {std::string("\x01\x00" "A", 3), "\\x01\\x00A", "\\x01\\x00A"},
+      {std::string("\x01\x00"
+                   "A",
+                   3),
+       "\\x01\\x00A", "\\x01\\x00A"},
       {"a\\b", "a\\\\b", "a\\\\b"},
       {"[x]=y", "\\x5Bx\\x5D\\x3Dy", "[x]=y"},
       {"tab\there", "tab\\x09here", "tab\\x09here"},
@@ -93,7 +96,10 @@ TEST(ProfileText, DamagedLines) {
       {"blank key", "[A]\n  \t=V\n", 2},
       {"text behind the application", "[A] x\n", 1},
       {"binary in a comment", std::string("[A]\n# \x01\x02\0\n", 9), 2},
-      {"garbage", "\x7F" "ELF\x02\x01\x01\n", 1},
+      {"garbage",
+       "\x7F"
+       "ELF\x02\x01\x01\n",
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,8 +128,8 @@ TEST(ProfileText, ReadsFilesAsEditorsWriteThem) {
       {"blanks around =", "[Vantrel]\nWorkingPath = /home/u\n  Language\t=\t1\n", " /home/u", "1"},
       {"blanks around the application", "  [Vantrel]  \r\nWorkingPath=/w\nLanguage=1\n", "/w", "1"},
       {"blanks at the end of a value are kept", "[Vantrel]\nWorkingPath=/w \nLanguage=1\n", "/w ", "1"},
-      {"comments", "; written by hand\n# another\n[Vantrel]\n  ; WorkingPath=/old\nWorkingPath=/w\nLanguage=1\n",
-       "/w", "1"},
+      {"comments", "; written by hand\n# another\n[Vantrel]\n  ; WorkingPath=/old\nWorkingPath=/w\nLanguage=1\n", "/w",
+       "1"},
       {"= inside a value", "[Vantrel]\nWorkingPath=/a=b\nLanguage=1\n", "/a=b", "1"},
   };
   for (const auto& c : cases) {
@@ -141,9 +147,13 @@ TEST(ProfileText, ReadsFilesAsEditorsWriteThem) {
     EXPECT_EQ(values["Language"], c.language);
   }
   // Raw UTF-8 in names too.
-  const auto names = ParseProfileText("[Gr\xC3\xBC\xC3\x9F" "e]\n\xC3\x84nderung=\xE2\x82\xAC\n");
+  const auto names = ParseProfileText(
+      "[Gr\xC3\xBC\xC3\x9F"
+      "e]\n\xC3\x84nderung=\xE2\x82\xAC\n");
   ASSERT_TRUE(names);
-  EXPECT_EQ((*names)[0].name, "Gr\xC3\xBC\xC3\x9F" "e");
+  EXPECT_EQ((*names)[0].name,
+            "Gr\xC3\xBC\xC3\x9F"
+            "e");
   EXPECT_EQ((*names)[0].entries[0].key, "\xC3\x84nderung");
   EXPECT_EQ((*names)[0].entries[0].value, "\xE2\x82\xAC");
 }
@@ -156,7 +166,10 @@ TEST(ProfileText, WritesWhatTheReaderWouldTrimEscaped) {
     std::string key, value, line;
   } cases[] = {
       {"k", " v", "k= v"},
-      {"k", std::string(" \x01" "A"), "k= \\x01A"},
+      {"k",
+       std::string(" \x01"
+                   "A"),
+       "k= \\x01A"},
       {"k", "v  ", "k=v  "},
       {" k", "v", "\\x20k=v"},
       {"k ", "v", "k\\x20=v"},

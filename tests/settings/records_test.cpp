@@ -47,16 +47,44 @@ std::int32_t I32At(const Bytes& b, std::size_t at) {
 TEST(RecordLayout, DefaultsAsStored) {
   // IEEE doubles little-endian: -6.0 = c018..., 2pi = 401921fb54442d18.
   const std::string ranges =
-      "00000000000018c0" "00000000000012c0" "0000000000001840" "0000000000001240"
-      "000000000000f0bf" "000000000000f03f" "000000000000e03f"
-      "0000000000000000" "182d4454fb211940" "0000000000000000" "182d4454fb211940";
+      "00000000000018c0"
+      "00000000000012c0"
+      "0000000000001840"
+      "0000000000001240"
+      "000000000000f0bf"
+      "000000000000f03f"
+      "000000000000e03f"
+      "0000000000000000"
+      "182d4454fb211940"
+      "0000000000000000"
+      "182d4454fb211940";
   const std::string options =
-      "2c010000" "01" "03" "000000000000f03f" "000000000000f03f" "0000000000002840"
-      "0000000000002240" "01" "02" "00" "07000000";
+      "2c010000"
+      "01"
+      "03"
+      "000000000000f03f"
+      "000000000000f03f"
+      "0000000000002840"
+      "0000000000002240"
+      "01"
+      "02"
+      "00"
+      "07000000";
   const std::string colors =
-      "01000000" "02000000" "06000000" "ffffffff"
-      "04000000" "feffffff" "03000000" "0e000000" "08000000"
-      "04000000" "04000000" "04000000" "04000000" "04000000";
+      "01000000"
+      "02000000"
+      "06000000"
+      "ffffffff"
+      "04000000"
+      "feffffff"
+      "03000000"
+      "0e000000"
+      "08000000"
+      "04000000"
+      "04000000"
+      "04000000"
+      "04000000"
+      "04000000";
   const std::string windows = "01010101";
 
   const TSETTINGS s;
@@ -86,9 +114,9 @@ TEST(RecordLayout, RangesFieldOffsets) {
   r.PARAM = {-9.5, 10.25};
   r.POLAR = {-11.0, 12.5};
   const Bytes b = r.TOBYTES();
-  const std::pair<std::size_t, double> expected[] = {
-      {4, -1.25}, {12, -2.5}, {20, 3.75}, {28, 5.125}, {36, -7.0}, {44, 8.0},
-      {52, 0.0625}, {60, -9.5}, {68, 10.25}, {76, -11.0}, {84, 12.5}};
+  const std::pair<std::size_t, double> expected[] = {{4, -1.25},  {12, -2.5},  {20, 3.75},   {28, 5.125},
+                                                     {36, -7.0},  {44, 8.0},   {52, 0.0625}, {60, -9.5},
+                                                     {68, 10.25}, {76, -11.0}, {84, 12.5}};
   for (const auto& [offset, value] : expected) EXPECT_EQ(F64At(b, offset), value) << "offset " << offset;
 }
 
@@ -142,9 +170,8 @@ TEST(RecordLayout, TermSlots) {
   struct Slot {
     std::size_t offset;
     std::string text;
-  } slots[] = {{4, "sin(x)"},      {2564, "sqr(x)+t"}, {5124, "sin(t)"},
-               {7684, "cos(t)"},   {10244, "phi"},     {5124 + 4 * 256, "t*t"},
-               {4 + 256, ""},      {10244 + 9 * 256, std::string(254, 'a')}};
+  } slots[] = {{4, "sin(x)"},  {2564, "sqr(x)+t"},      {5124, "sin(t)"}, {7684, "cos(t)"},
+               {10244, "phi"}, {5124 + 4 * 256, "t*t"}, {4 + 256, ""},    {10244 + 9 * 256, std::string(254, 'a')}};
   for (const auto& s : slots) {
     SCOPED_TRACE(s.offset);
     EXPECT_EQ(b[s.offset], s.text.size());
@@ -260,9 +287,18 @@ TEST_F(RecordLoading, UnusableValuesFailTheRecord) {
       {"x min not below x max", [](TSETTINGS& s) { s.RANGES.XY.XMin = s.RANGES.XY.XMax; }},
       {"y range NaN", [](TSETTINGS& s) { s.RANGES.XY.YMax = std::nan(""); }},
       {"infinite phi", [](TSETTINGS& s) { s.RANGES.POLAR.PHIMAX = INFINITY; }},
-      {"x width not finite", [](TSETTINGS& s) { s.RANGES.XY = {-1e308, -1.0, 1e308, 1.0}; }},
-      {"parameter t width not finite", [](TSETTINGS& s) { s.RANGES.PARAM = {-1e308, 1e308}; }},
-      {"family t width not finite", [](TSETTINGS& s) { s.RANGES.FAMILY = {1e308, -1e308, 1.0}; }},
+      {"x width not finite",
+       [](TSETTINGS& s) {
+         s.RANGES.XY = {-1e308, -1.0, 1e308, 1.0};
+       }},
+      {"parameter t width not finite",
+       [](TSETTINGS& s) {
+         s.RANGES.PARAM = {-1e308, 1e308};
+       }},
+      {"family t width not finite",
+       [](TSETTINGS& s) {
+         s.RANGES.FAMILY = {1e308, -1e308, 1.0};
+       }},
       {"family step 0", [](TSETTINGS& s) { s.RANGES.FAMILY.TSTEP = 0.0; }},
       {"0 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 0; }},
       {"1000001 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 1000001; }},
@@ -292,14 +328,23 @@ TEST_F(RecordLoading, ValuesWithAMeaningAreKept) {
       {"line type without a table entry", [](TSETTINGS& s) { s.OPTIONS.GRID.LINETYPE = 99; }},
       {"colour 7", [](TSETTINGS& s) { s.COLORS.AXIS = 7; }},
       {"curve colour 16", [](TSETTINGS& s) { s.COLORS.CURVES[4] = 16; }},
-      {"family t minimum above its maximum", [](TSETTINGS& s) { s.RANGES.FAMILY = {1.0, -1.0, 0.5}; }},
-      {"reversed parameter range", [](TSETTINGS& s) { s.RANGES.PARAM = {1.0, 0.0}; }},
+      {"family t minimum above its maximum",
+       [](TSETTINGS& s) {
+         s.RANGES.FAMILY = {1.0, -1.0, 0.5};
+       }},
+      {"reversed parameter range",
+       [](TSETTINGS& s) {
+         s.RANGES.PARAM = {1.0, 0.0};
+       }},
       {"1 value", [](TSETTINGS& s) { s.OPTIONS.VALUES = 1; }},
       {"9 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 9; }},
       {"1000000 values", [](TSETTINGS& s) { s.OPTIONS.VALUES = 1000000; }},
       {"quantity 2", [](TSETTINGS& s) { s.OPTIONS.SCALE.QUANTITYY = 2.0; }},
       {"negative step width", [](TSETTINGS& s) { s.OPTIONS.SCALE.STEPX = -1.0; }},
-      {"widest finite x range", [](TSETTINGS& s) { s.RANGES.XY = {-8e307, -1.0, 8e307, 1.0}; }},
+      {"widest finite x range",
+       [](TSETTINGS& s) {
+         s.RANGES.XY = {-8e307, -1.0, 8e307, 1.0};
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -18,12 +18,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using vantrel::testing::ReadFile;
-using vantrel::testing::SetupEnvironment;
-using vantrel::testing::WriteFile;
 using vantrel::testing::InstallInto;
 using vantrel::testing::Press;
+using vantrel::testing::ReadFile;
+using vantrel::testing::SetupEnvironment;
 using vantrel::testing::UninstallIn;
+using vantrel::testing::WriteFile;
 
 struct Output {
   int status = -1;
@@ -48,8 +48,8 @@ std::string Quoted(const fs::path& path) {
   return out + "'";
 }
 
-const char* const kFiles[] = {"vantrel",      "DLLVntlE.so",  "DLLVntlD.so", "HLPVntlE.HLP", "HLPVntlD.HLP",
-                              "FILE_ID.DIZ",  "INSTALLE.TXT", "INSTALLD.TXT", "README.TXT",  "LIESMICH.TXT"};
+const char* const kFiles[] = {"vantrel",     "DLLVntlE.so",  "DLLVntlD.so",  "HLPVntlE.HLP", "HLPVntlD.HLP",
+                              "FILE_ID.DIZ", "INSTALLE.TXT", "INSTALLD.TXT", "README.TXT",   "LIESMICH.TXT"};
 
 class SetupCli : public ::testing::Test {
  protected:
@@ -198,9 +198,9 @@ TEST_F(SetupCli, ExitCodesTellScriptFaultsAndWrongUse) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(Errors().find("vantrel-setup: script: dialog 302: no answer; took Cancel"), std::string::npos) << Errors();
 
-  EXPECT_EQ(RunCommand(Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(env_.Root() / "none.txt") + " 2>&1")
-                .status,
-            2);
+  EXPECT_EQ(
+      RunCommand(Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(env_.Root() / "none.txt") + " 2>&1").status,
+      2);
   EXPECT_EQ(RunCommand(Quoted(dist_ / "vantrel-setup") + " --bogus 2>&1").status, 2);
   const Output help = RunCommand(Quoted(dist_ / "vantrel-setup") + " --help");
   EXPECT_EQ(help.status, 0);

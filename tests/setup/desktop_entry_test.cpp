@@ -56,8 +56,8 @@ TEST(DesktopEntryText, TextsThatAreNotUtf8CannotBeWritten) {
 }
 
 TEST(SetupString, ValuesWithSemicolonsSurviveTheRoundTrip) {
-  const std::string setup = "EXENAME=" + SetupStringValue("/a;b^c/vantrel") + ";OBJECTID=<VANTREL>;STARTUPDIR=" +
-                            SetupStringValue("/a;b^c");
+  const std::string setup =
+      "EXENAME=" + SetupStringValue("/a;b^c/vantrel") + ";OBJECTID=<VANTREL>;STARTUPDIR=" + SetupStringValue("/a;b^c");
   const auto keys = ParseSetupString(setup);
   EXPECT_EQ(keys.at("EXENAME"), "/a;b^c/vantrel");
   EXPECT_EQ(keys.at("OBJECTID"), "<VANTREL>");

@@ -34,10 +34,8 @@ TEST(InstalledFiles, ServeThePlottersStartUp) {
   fs::create_directories(dist);
   for (std::string_view name : kInstallFiles) {
     const fs::path built = fs::path(VANTREL_DIST_DIR) / name;
-    if (fs::exists(built))
-      fs::copy_file(built, dist / name);
-    else
-      WriteFile(dist / name, "placeholder\n");
+    if (fs::exists(built)) fs::copy_file(built, dist / name);
+    else WriteFile(dist / name, "placeholder\n");
   }
   ASSERT_TRUE(fs::exists(fs::path(VANTREL_DIST_DIR) / "DLLVntlD.so"));
   WriteFile(dist / kSetupProgramFile, "setup\n");
@@ -47,8 +45,7 @@ TEST(InstalledFiles, ServeThePlottersStartUp) {
   {
     const auto id = [](std::uint32_t number) { return std::to_string(number); };
     ScriptAnswers answers(
-        {id(kBtnGerman), id(kBtnInstall), id(kFieldDirectory) + "=" + target.string(), id(kDidOk), "1"}, shown,
-        faults);
+        {id(kBtnGerman), id(kBtnInstall), id(kFieldDirectory) + "=" + target.string(), id(kDidOk), "1"}, shown, faults);
     answers.SetWorkDialog(IsProgressDialog);
     platform::ScopedDialogService dialogs(answers.MakeDialogService());
     platform::ScopedMessageBoxService boxes(answers.MakeMessageBoxService());

@@ -26,10 +26,8 @@ class SetupEnvironment {
   ~SetupEnvironment() {
     std::filesystem::current_path(previousFolder_);
     for (const auto& [name, value] : saved_) {
-      if (value)
-        ::setenv(name.c_str(), value->c_str(), 1);
-      else
-        ::unsetenv(name.c_str());
+      if (value) ::setenv(name.c_str(), value->c_str(), 1);
+      else ::unsetenv(name.c_str());
     }
   }
   SetupEnvironment(const SetupEnvironment&) = delete;

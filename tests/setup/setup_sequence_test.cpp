@@ -29,14 +29,14 @@ namespace vantrel::setup {
 namespace {
 
 namespace fs = std::filesystem;
-using vantrel::testing::ReadFile;
-using vantrel::testing::SetupEnvironment;
-using vantrel::testing::WriteFile;
 using vantrel::testing::DialogNames;
 using vantrel::testing::Fill;
 using vantrel::testing::InstallInto;
 using vantrel::testing::Press;
+using vantrel::testing::ReadFile;
+using vantrel::testing::SetupEnvironment;
 using vantrel::testing::UninstallIn;
+using vantrel::testing::WriteFile;
 
 struct RunResult {
   std::vector<std::string> shown;  // one line per dialog or message box
@@ -65,10 +65,8 @@ class ProgressByTest : public platform::DialogService {
   ProgressByTest(std::unique_ptr<platform::DialogService> script, ProgressRunner progress)
       : script_(std::move(script)), progress_(std::move(progress)) {}
   void Run(platform::HWND owner, platform::Dialog& dialog) override {
-    if (IsProgressDialog(dialog.id()))
-      progress_(dialog, *script_);
-    else
-      script_->Run(owner, dialog);
+    if (IsProgressDialog(dialog.id())) progress_(dialog, *script_);
+    else script_->Run(owner, dialog);
   }
 
  private:
@@ -192,8 +190,7 @@ std::vector<std::string> Expected(std::initializer_list<std::string_view> names)
 
 TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
   const fs::path target = env_.Root() / "Vantrel";
-  const RunResult install =
-      Run(InstallInto(target.string()) + "1\n");
+  const RunResult install = Run(InstallInto(target.string()) + "1\n");
   EXPECT_EQ(install.faults, "");
   EXPECT_EQ(install.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice, kDlgDirectory, kDlgInstallProgress}));
 
@@ -246,7 +243,8 @@ TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
   EXPECT_EQ(uninstall.Messages(),
             (std::vector<std::string>{
                 "Vantrel deinstallation request\tDo you really want to delete the existing version of Vantrel in "
-                "directory " + target.string() + "? This will undo the changes in your OS2.INI.",
+                "directory " +
+                    target.string() + "? This will undo the changes in your OS2.INI.",
                 "Deinstallation error\tCould not delete this file: Vantrel.INI",
                 "Vantrel v2.1 Beta 3 deinstallation\tDeinstallation complete. You may delete vantrel-setup now."}));
   EXPECT_EQ(FolderNames(target), Expected({"vantrel-setup"}));
@@ -269,7 +267,7 @@ TEST_F(Setup, GermanShowsTheGermanDialogsAndMessages) {
   const RunResult install = Run(InstallInto(target.string(), setup::kBtnGerman) + "1\n");
   EXPECT_EQ(install.faults, "");
   EXPECT_EQ(install.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice + kGermanOffset, kDlgDirectory + kGermanOffset,
-                                                 kDlgInstallProgress + kGermanOffset}));
+                                              kDlgInstallProgress + kGermanOffset}));
   ASSERT_FALSE(install.steps.empty());
   EXPECT_EQ(install.steps.front().text, "Kopiere vantrel");
   EXPECT_EQ(install.steps.back().text, "Ändere Benutzerprofil OS2.INI...");
@@ -279,12 +277,13 @@ TEST_F(Setup, GermanShowsTheGermanDialogsAndMessages) {
   EXPECT_EQ(ProfileEntry("Language"), "1");
 
   const RunResult uninstall = Run(UninstallIn(setup::kBtnGerman) + "6\n1\n1\n");
-  EXPECT_EQ(uninstall.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice + kGermanOffset,
-                                                   kDlgUninstallProgress + kGermanOffset}));
+  EXPECT_EQ(uninstall.DialogIds(),
+            DialogNames({kDlgLanguage, kDlgChoice + kGermanOffset, kDlgUninstallProgress + kGermanOffset}));
   EXPECT_EQ(uninstall.Messages(),
             (std::vector<std::string>{
                 "Vantrel Deinstallation Bestätigung\tWollen Sie wirklich die existierende Version von Vantrel im "
-                "Verzeichnis " + target.string() + " löschen? Dies wird die Änderungen in OS2.INI zurücksetzen.",
+                "Verzeichnis " +
+                    target.string() + " löschen? Dies wird die Änderungen in OS2.INI zurücksetzen.",
                 "Fehler beim Deinstallieren\tDiese Datei konnte nicht gelöscht werden: Vantrel.INI",
                 "Vantrel v2.1 Deinstallation\tDeinstallation beendet. Sie können nun vantrel-setup löschen."}));
 }
@@ -331,8 +330,8 @@ TEST_F(Setup, InstallWithoutTheProgramEndsAsIncomplete) {
   struct Case {
     std::string_view missing;
     bool complete;
-  } cases[] = {{"vantrel", false},     {"DLLVntlE.so", false},  {"DLLVntlD.so", false},
-               {"README.TXT", true},   {"HLPVntlD.HLP", true},  {"vantrel-setup", true}};
+  } cases[] = {{"vantrel", false},   {"DLLVntlE.so", false}, {"DLLVntlD.so", false},
+               {"README.TXT", true}, {"HLPVntlD.HLP", true}, {"vantrel-setup", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missing);
     const fs::path target = env_.Root() / ("target-" + std::string(c.missing));
@@ -349,9 +348,10 @@ TEST_F(Setup, InstallWithoutTheProgramEndsAsIncomplete) {
       EXPECT_EQ(ProfileEntry("WorkingPath"), target.string());
       EXPECT_TRUE(fs::exists(env_.DesktopEntry()));
     } else {
-      EXPECT_EQ(messages[1], "Installation error\tThe installation is incomplete: Vantrel could not be copied into "
-                             "the folder below, so no desktop entry and no entries in OS2.INI were made. " +
-                                 target.string());
+      EXPECT_EQ(messages[1],
+                "Installation error\tThe installation is incomplete: Vantrel could not be copied into "
+                "the folder below, so no desktop entry and no entries in OS2.INI were made. " +
+                    target.string());
       EXPECT_FALSE(ProfileHasVantrel());
       EXPECT_FALSE(fs::exists(env_.DesktopEntry()));
       // Every step was still tried.
@@ -371,7 +371,8 @@ TEST_F(Setup, IncompleteInstallSpeaksGerman) {
   EXPECT_EQ(install.Messages()[1],
             "Fehler beim Installieren\tDie Installation ist unvollständig: Vantrel konnte nicht in das folgende "
             "Verzeichnis kopiert werden, daher wurden kein Objekt auf der Arbeitsoberfläche und keine Einträge in "
-            "OS2.INI angelegt. " + target.string());
+            "OS2.INI angelegt. " +
+                target.string());
 }
 
 // A program that stays behind keeps its desktop entry and its profile
@@ -387,11 +388,13 @@ TEST_F(Setup, UninstallThatCannotDeleteTheProgramEndsAsIncomplete) {
   EXPECT_EQ(uninstall.Messages(),
             (std::vector<std::string>{
                 "Vantrel deinstallation request\tDo you really want to delete the existing version of Vantrel in "
-                "directory " + target.string() + "? This will undo the changes in your OS2.INI.",
+                "directory " +
+                    target.string() + "? This will undo the changes in your OS2.INI.",
                 "Deinstallation error\tCould not delete this file: DLLVntlD.so",
                 "Deinstallation error\tCould not delete this file: Vantrel.INI",
                 "Deinstallation error\tThe deinstallation is incomplete: Vantrel could not be deleted from the folder "
-                "below, so the desktop entry and the entries in OS2.INI were kept. " + target.string()}));
+                "below, so the desktop entry and the entries in OS2.INI were kept. " +
+                    target.string()}));
   EXPECT_EQ(uninstall.steps.size(), 11u);  // no desktop or profile step
   EXPECT_TRUE(fs::exists(env_.DesktopEntry()));
   EXPECT_EQ(ProfileEntry("WorkingPath"), target.string());
@@ -422,8 +425,7 @@ TEST_F(Setup, MissingParentGivesTheErrorAndTheDialogAgainWithTheProposal) {
   EXPECT_EQ(install.DialogIds(),
             DialogNames({kDlgLanguage, kDlgChoice, kDlgDirectory, kDlgDirectory, kDlgInstallProgress}));
   ASSERT_EQ(install.Messages().size(), 2u);
-  EXPECT_EQ(install.Messages()[0],
-            "Invalid directory\tDirectory does not exist and could also not be created.");
+  EXPECT_EQ(install.Messages()[0], "Invalid directory\tDirectory does not exist and could also not be created.");
   EXPECT_FALSE(fs::exists(target.parent_path()));
   EXPECT_EQ(ProfileEntry("WorkingPath"), (env_.Home() / "Vantrel").string());
   EXPECT_TRUE(fs::exists(env_.Home() / "Vantrel" / "vantrel"));
@@ -445,8 +447,10 @@ TEST_F(Setup, NoToTheOverwriteQuestionChangesNothing) {
   EXPECT_EQ(second.faults, "");
   EXPECT_EQ(second.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice}));
   ASSERT_EQ(second.Messages().size(), 1u);
-  EXPECT_EQ(second.Messages()[0], "Vantrel v2.1 Beta 3 installation\tThere is already an existing version of "
-                                  "Vantrel: " + target.string() + ", v2.1b2. Shall it be overwritten?");
+  EXPECT_EQ(second.Messages()[0],
+            "Vantrel v2.1 Beta 3 installation\tThere is already an existing version of "
+            "Vantrel: " +
+                target.string() + ", v2.1b2. Shall it be overwritten?");
   EXPECT_EQ(ReadFile(env_.UserProfile()), profileBefore);
 }
 
@@ -470,8 +474,7 @@ TEST_F(Setup, NoToTheUninstallQuestionIsAUserBreak) {
   const RunResult uninstall = Run(UninstallIn() + "7\n1\n");
   EXPECT_EQ(uninstall.faults, "");
   ASSERT_EQ(uninstall.Messages().size(), 2u);
-  EXPECT_EQ(uninstall.Messages()[1],
-            "Vantrel v2.1 Beta 3 deinstallation\tUser break. Deinstallation terminated.");
+  EXPECT_EQ(uninstall.Messages()[1], "Vantrel v2.1 Beta 3 deinstallation\tUser break. Deinstallation terminated.");
   EXPECT_TRUE(fs::exists(target / "vantrel"));
   EXPECT_TRUE(ProfileHasVantrel());
 }
@@ -482,15 +485,14 @@ TEST_F(Setup, StopDuringCopyingKeepsFinishedFilesAndLeavesNoHalfFile) {
   SlowSource source(dist_ / "DLLVntlE.so");
   ASSERT_TRUE(source.made());
   const fs::path target = env_.Root() / "Vantrel";
-  const RunResult install =
-      Run(InstallInto(target.string()) + "1\n", [&source](platform::Dialog& dialog, auto&) {
-        while (!dialog.dismissed()) {
-          platform::DispatchPostedMessages();
-          if (source.opened()) dialog.UserPress(kDidCancel);
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        source.Release();
-      });
+  const RunResult install = Run(InstallInto(target.string()) + "1\n", [&source](platform::Dialog& dialog, auto&) {
+    while (!dialog.dismissed()) {
+      platform::DispatchPostedMessages();
+      if (source.opened()) dialog.UserPress(kDidCancel);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    source.Release();
+  });
   EXPECT_EQ(install.faults, "");
   EXPECT_EQ(install.Messages(),
             (std::vector<std::string>{"Vantrel v2.1 Beta 3 installation\tUser break. Installation terminated."}));
@@ -520,10 +522,9 @@ TEST_F(Setup, ScriptedStopEndsTheInstall) {
 
 TEST_F(Setup, WorkerThatCannotStartEndsWithTheInstallationError) {
   const fs::path target = env_.Root() / "Vantrel";
-  const RunResult install =
-      Run(InstallInto(target.string()) + "1\n", {}, [](std::function<void()>) -> std::thread {
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
-      });
+  const RunResult install = Run(InstallInto(target.string()) + "1\n", {}, [](std::function<void()>) -> std::thread {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
+  });
   EXPECT_EQ(install.faults, "");
   ASSERT_EQ(install.Messages().size(), 1u);
   EXPECT_EQ(install.Messages()[0].rfind("Installation error\tno thread", 0), 0u) << install.Messages()[0];
@@ -537,13 +538,13 @@ TEST_F(Setup, UnreadableUserProfileEndsSetupWithItsMessage) {
   const RunResult run = Run(Press(kBtnGerman) + "1\n");
   EXPECT_EQ(run.faults, "");
   EXPECT_EQ(run.DialogIds(), DialogNames({kDlgLanguage}));
-  EXPECT_EQ(run.Messages(), (std::vector<std::string>{
-                                "Fehler\tBenutzerschlüsseldatei OS2.INI konnte nicht geöffnet werden."}));
+  EXPECT_EQ(run.Messages(),
+            (std::vector<std::string>{"Fehler\tBenutzerschlüsseldatei OS2.INI konnte nicht geöffnet werden."}));
 }
 
 TEST_F(Setup, ScriptFaultsAreReportedNotWaitedFor) {
-  const RunResult run = Run(Press(kBtnEnglish) + "nonsense\n" + Press(kBtnInstall) +
-                            Fill(kFieldDirectory, (env_.Root() / "x").string()));
+  const RunResult run =
+      Run(Press(kBtnEnglish) + "nonsense\n" + Press(kBtnInstall) + Fill(kFieldDirectory, (env_.Root() / "x").string()));
   // The directory dialog lacks its button, the next boxes their answers.
   EXPECT_NE(run.faults.find("line 2: neither ID=TEXT nor a number; skipped"), std::string::npos) << run.faults;
   EXPECT_NE(run.faults.find("dialog 303: no answer; took Cancel"), std::string::npos) << run.faults;

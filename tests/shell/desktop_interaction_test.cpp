@@ -19,18 +19,17 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
-
 #include <cmath>
 #include <functional>
 #include <map>
 
+#include "ids/dialogs.h"
 #include "main_window_fixture.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
 #include "shell/tool_tips.h"
 #include "tests/support/modal_answer.h"
 #include "view/graph_view.h"
-#include "ids/dialogs.h"
 
 namespace vantrel::shell {
 namespace {
@@ -105,10 +104,12 @@ class DesktopTest : public MainWindowTest {
 TEST_F(DesktopTest, ReturnOnTheUntouchedTermPlotsItAtOnce) {
   TMAINWINDOW& main = StartWithGraph("x^2");
   FieldText shown;
-  AnswerModalSoon([&](QWidget&) {
-    shown = FocusedText();
-    QTest::keyClick(Focused(), Qt::Key_Return);
-  }, kDialogWithKeys);
+  AnswerModalSoon(
+      [&](QWidget&) {
+        shown = FocusedText();
+        QTest::keyClick(Focused(), Qt::Key_Return);
+      },
+      kDialogWithKeys);
   Key(testing::kKeyF5);
   EXPECT_EQ(shown.text, "x^2");
   EXPECT_EQ(shown.selected, "x^2") << "the term is shown selected";
@@ -124,14 +125,16 @@ TEST_F(DesktopTest, WhatIsTypedIsWhatIsPlottedWhateverTheHistoryHolds) {
   qtDialogs_ = std::make_unique<platform::ScopedDialogService>(platform::MakeQtDialogService());
   for (const char* typed : {"x", "X", "x^"}) {
     SCOPED_TRACE(typed);
-    AnswerModalSoon([&](QWidget& dialog) {
-      QTest::keyClicks(Focused(), typed);
-      auto* combo = dialog.findChild<QComboBox*>();
-      ASSERT_NE(combo, nullptr);
-      EXPECT_EQ(combo->lineEdit()->text(), typed) << "nothing completed inline";
-      QTest::keyClick(Focused(), Qt::Key_Return);
-      EXPECT_EQ(combo->count(), 10) << "Return adds nothing to the drop-down list";
-    }, kDialogWithKeys);
+    AnswerModalSoon(
+        [&](QWidget& dialog) {
+          QTest::keyClicks(Focused(), typed);
+          auto* combo = dialog.findChild<QComboBox*>();
+          ASSERT_NE(combo, nullptr);
+          EXPECT_EQ(combo->lineEdit()->text(), typed) << "nothing completed inline";
+          QTest::keyClick(Focused(), Qt::Key_Return);
+          EXPECT_EQ(combo->count(), 10) << "Return adds nothing to the drop-down list";
+        },
+        kDialogWithKeys);
     Key(testing::kKeyF5);
     EXPECT_EQ(FunctionTerm(), typed);
   }
@@ -143,14 +146,16 @@ TEST_F(DesktopTest, F1InADialogShowsWhatItsHelpButtonShows) {
   TMAINWINDOW& main = StartWithGraph("sin(x)");
   ASSERT_NE(main.Help(), nullptr) << "the help file was not found beside the program";
   std::vector<std::uint16_t> byKey, byButton;
-  AnswerModalSoon([&](QWidget& dialog) {
-    QTest::keyClick(Focused(), Qt::Key_F1);
-    byKey = help_->PanelsShown();
-    help_->Clear();
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-      if (button->text() == "~Help" || button->text() == "&Help") button->click();
-    byButton = help_->PanelsShown();
-  }, kDialogWithKeys);
+  AnswerModalSoon(
+      [&](QWidget& dialog) {
+        QTest::keyClick(Focused(), Qt::Key_F1);
+        byKey = help_->PanelsShown();
+        help_->Clear();
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+          if (button->text() == "~Help" || button->text() == "&Help") button->click();
+        byButton = help_->PanelsShown();
+      },
+      kDialogWithKeys);
   Key(testing::kKeyF5);
   ASSERT_EQ(byKey.size(), 1u);
   EXPECT_EQ(byKey, byButton);
@@ -161,14 +166,16 @@ TEST_F(DesktopTest, F1InANotebookShowsThePanelOfThePageOnTop) {
   TMAINWINDOW& main = StartWithGraph("sin(x)");
   ASSERT_NE(main.Help(), nullptr);
   std::vector<std::uint16_t> panels;
-  AnswerModalSoon([&](QWidget& dialog) {
-    auto* tabs = dialog.findChild<QTabWidget*>();
-    ASSERT_NE(tabs, nullptr);
-    QTest::keyClick(Focused(), Qt::Key_F1);
-    tabs->setCurrentIndex(1);  // "Function family"
-    QTest::keyClick(Focused(), Qt::Key_F1);
-    panels = help_->PanelsShown();
-  }, kDialogWithKeys);
+  AnswerModalSoon(
+      [&](QWidget& dialog) {
+        auto* tabs = dialog.findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        QTest::keyClick(Focused(), Qt::Key_F1);
+        tabs->setCurrentIndex(1);  // "Function family"
+        QTest::keyClick(Focused(), Qt::Key_F1);
+        panels = help_->PanelsShown();
+      },
+      kDialogWithKeys);
   Key(kKeyCtrlF2Key, testing::kCtrl);
   ASSERT_EQ(panels.size(), 2u);
   EXPECT_EQ(panels[0], main.Help()->ExtendedPanelOf(kPageXYRange).value_or(0));
@@ -322,8 +329,8 @@ TEST_F(DesktopTest, TheWheelOverTheLogoDoesNothing) {
   TMAINWINDOW& main = Start();
   const settings::VIEWRANGE before = app_->Settings().RANGES.XY;
   QWidget* view = ViewWidget();
-  QWheelEvent event(QPointF(30, 30), QPointF(view->mapToGlobal(QPoint(30, 30))), QPoint(), QPoint(0, 120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent event(QPointF(30, 30), QPointF(view->mapToGlobal(QPoint(30, 30))), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(view, &event);
   Process();
   EXPECT_FALSE(main.View()->ISGRAPH());
@@ -335,13 +342,15 @@ TEST_F(DesktopTest, TheWheelOverTheLogoDoesNothing) {
 TEST_F(DesktopTest, CtrlF2ThenTypingGoesIntoMinXAndTabSelectsTheNextField) {
   StartWithGraph("sin(x)");
   FieldText first, second;
-  AnswerModalSoon([&](QWidget&) {
-    first = FocusedText();
-    QTest::keyClicks(Focused(), "-2");
-    QTest::keyClick(Focused(), Qt::Key_Tab);
-    second = FocusedText();
-    QTest::keyClick(Focused(), Qt::Key_Return);
-  }, kDialogWithKeys);
+  AnswerModalSoon(
+      [&](QWidget&) {
+        first = FocusedText();
+        QTest::keyClicks(Focused(), "-2");
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        second = FocusedText();
+        QTest::keyClick(Focused(), Qt::Key_Return);
+      },
+      kDialogWithKeys);
   Key(kKeyCtrlF2Key, testing::kCtrl);
   EXPECT_EQ(first.text, "-6.000");
   EXPECT_EQ(first.selected, "-6.000");
@@ -363,17 +372,20 @@ TEST_F(DesktopTest, EveryDialogAndNotebookOpensWithItsFirstFieldFocused) {
     SCOPED_TRACE(c.what);
     bool takesInput = false;
     QString kind;
-    AnswerModalSoon([&](QWidget& dialog) {
-      QWidget* focus = Focused();
-      ASSERT_NE(focus, nullptr);
-      EXPECT_TRUE(dialog.isAncestorOf(focus));
-      kind = focus->metaObject()->className();
-      takesInput = qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) ||
-                   qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QAbstractButton*>(focus) ||
-                   qobject_cast<QAbstractItemView*>(focus) || (focus->parentWidget() && qobject_cast<QComboBox*>(focus->parentWidget()));
-      EXPECT_EQ(qobject_cast<QPushButton*>(focus), nullptr) << "not a push button";
-      EXPECT_EQ(qobject_cast<QTabBar*>(focus), nullptr) << "not the tabs";
-    }, kDialogWithKeys);
+    AnswerModalSoon(
+        [&](QWidget& dialog) {
+          QWidget* focus = Focused();
+          ASSERT_NE(focus, nullptr);
+          EXPECT_TRUE(dialog.isAncestorOf(focus));
+          kind = focus->metaObject()->className();
+          takesInput = qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) ||
+                       qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QAbstractButton*>(focus) ||
+                       qobject_cast<QAbstractItemView*>(focus) ||
+                       (focus->parentWidget() && qobject_cast<QComboBox*>(focus->parentWidget()));
+          EXPECT_EQ(qobject_cast<QPushButton*>(focus), nullptr) << "not a push button";
+          EXPECT_EQ(qobject_cast<QTabBar*>(focus), nullptr) << "not the tabs";
+        },
+        kDialogWithKeys);
     Key(c.key, c.modifiers);
     EXPECT_TRUE(takesInput) << kind.toStdString();
   }
@@ -402,8 +414,7 @@ TEST_F(DesktopTest, StatusFieldsKeepTheirTextInsideThemAtAHugeRange) {
   // The gaps between the fields stay in the bar's colour over their height.
   const QRgb bar = normal.pixel(317, main.StatusBarHeight() / 2);
   for (int x : {161, 162, 163, 316, 317, 318, 771, 772, 773})
-    for (int y = 4; y < main.StatusBarHeight() - 4; ++y)
-      ASSERT_EQ(huge.pixel(x, y), bar) << "x " << x << " y " << y;
+    for (int y = 4; y < main.StatusBarHeight() - 4; ++y) ASSERT_EQ(huge.pixel(x, y), bar) << "x " << x << " y " << y;
   // Back at a usual range the bar is as it was, without traces.
   settings.RANGES.XY = usual;
   Graph()->RESCALE();

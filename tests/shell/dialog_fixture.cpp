@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "ids/messages.h"
 #include "platform/resource_module.h"
 #include "settings/style_table.h"
-#include "ids/messages.h"
 
 namespace vantrel::shell::testing {
 
@@ -13,8 +13,12 @@ void FakeView::WindowProc(platform::WINMSG& message) {
   auto* range = reinterpret_cast<settings::VIEWRANGE*>(message.mp2);
   switch (message.Command()) {
     case ids::kCmdQueryGraph: message.result = queryAnswer; break;
-    case ids::kCmdRatioRange: if (range != nullptr) *range = ratio; break;
-    case ids::kCmdMinMaxRange: if (range != nullptr) *range = minmax; break;
+    case ids::kCmdRatioRange:
+      if (range != nullptr) *range = ratio;
+      break;
+    case ids::kCmdMinMaxRange:
+      if (range != nullptr) *range = minmax;
+      break;
     default: message.handled = false; break;
   }
 }
@@ -38,7 +42,8 @@ platform::HMODULE TestLibrary(Language language) {
 void DialogTest::SetUp() {
   appInfo.LIBRARYHANDLE = TestLibrary(Language::kEnglish);
   ASSERT_NE(appInfo.LIBRARYHANDLE, 0u) << "the English library must load";
-  settings::FillStyleNames([this](std::uint16_t id) { return platform::LoadResourceString(appInfo.LIBRARYHANDLE, id); });
+  settings::FillStyleNames(
+      [this](std::uint16_t id) { return platform::LoadResourceString(appInfo.LIBRARYHANDLE, id); });
   view = std::make_unique<FakeView>();
   client = std::make_unique<RecordingWindow>();
   frame = std::make_unique<RecordingWindow>();

@@ -3,12 +3,12 @@
 // answered by script, a view window that answers the range commands and a
 // client window that records the commands it receives.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"

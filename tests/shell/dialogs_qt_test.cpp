@@ -2,6 +2,8 @@
 // and in both languages every text fitting the control that shows it. With
 // VANTREL_DIALOG_SHOTS naming a folder, each dialog and page is also saved
 // there as a PNG to be looked at.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -12,9 +14,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "dialog_fixture.h"
@@ -22,8 +21,8 @@
 #include "settings/style_table.h"
 #include "shell/dialog_context.h"
 #include "shell/dialog_ids.h"
-#include "shell/range_pages.h"
 #include "shell/function_dialogs.h"
+#include "shell/range_pages.h"
 #include "shell/settings_notebook.h"
 #include "tests/support/modal_answer.h"
 
@@ -48,16 +47,18 @@ class QtDialogTest : public DialogTest {
 TEST_F(QtDialogTest, NotebookShowsItsPagesAsTabs) {
   std::vector<QString> tabs;
   int turnedTo = -1;
-  vantrel::testing::AnswerModalSoon([&](QWidget& dialog) {
-    EXPECT_EQ(dialog.windowTitle(), "Options");
-    auto* notebook = dialog.findChild<QTabWidget*>();
-    ASSERT_NE(notebook, nullptr);
-    for (int i = 0; i < notebook->count(); ++i) tabs.push_back(notebook->tabText(i));
-    // Turning a tab reaches the notebook's procedure: the page's widgets show.
-    notebook->setCurrentIndex(3);
-    turnedTo = notebook->currentIndex();
-    EXPECT_NE(notebook->currentWidget()->findChild<QAbstractSpinBox*>(), nullptr) << "the Quantity page";
-  }, {.closeAfter = true});
+  vantrel::testing::AnswerModalSoon(
+      [&](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Options");
+        auto* notebook = dialog.findChild<QTabWidget*>();
+        ASSERT_NE(notebook, nullptr);
+        for (int i = 0; i < notebook->count(); ++i) tabs.push_back(notebook->tabText(i));
+        // Turning a tab reaches the notebook's procedure: the page's widgets show.
+        notebook->setCurrentIndex(3);
+        turnedTo = notebook->currentIndex();
+        EXPECT_NE(notebook->currentWidget()->findChild<QAbstractSpinBox*>(), nullptr) << "the Quantity page";
+      },
+      {.closeAfter = true});
   RunSettingsNotebook(kCmdOptions);
   EXPECT_EQ(tabs, (std::vector<QString>{"Scale", "Grid", "Scale text", "Quantity"}));
   EXPECT_EQ(turnedTo, 3);
@@ -124,22 +125,24 @@ TEST_F(QtDialogTest, TextsFitTheirControlsInBothLanguages) {
         [this](std::uint16_t id) { return platform::LoadResourceString(appInfo.LIBRARYHANDLE, id); });
     const std::string tag = language == Language::kGerman ? "de-" : "en-";
     for (const Opener& opener : openers) {
-      vantrel::testing::AnswerModalSoon([&](QWidget& dialog) {
-        Shoot(dialog, tag + opener.name);
-        auto* notebook = dialog.findChild<QTabWidget*>();
-        if (notebook == nullptr) {
-          auto more = CutTexts(dialog, tag + opener.name);
-          faults.insert(faults.end(), more.begin(), more.end());
-          return;
-        }
-        for (int i = 0; i < notebook->count(); ++i) {
-          notebook->setCurrentIndex(i);
-          const std::string where = tag + opener.name + "-" + std::to_string(i);
-          Shoot(dialog, where);
-          auto more = CutTexts(*notebook->widget(i), where);
-          faults.insert(faults.end(), more.begin(), more.end());
-        }
-      }, {.closeAfter = true});
+      vantrel::testing::AnswerModalSoon(
+          [&](QWidget& dialog) {
+            Shoot(dialog, tag + opener.name);
+            auto* notebook = dialog.findChild<QTabWidget*>();
+            if (notebook == nullptr) {
+              auto more = CutTexts(dialog, tag + opener.name);
+              faults.insert(faults.end(), more.begin(), more.end());
+              return;
+            }
+            for (int i = 0; i < notebook->count(); ++i) {
+              notebook->setCurrentIndex(i);
+              const std::string where = tag + opener.name + "-" + std::to_string(i);
+              Shoot(dialog, where);
+              auto more = CutTexts(*notebook->widget(i), where);
+              faults.insert(faults.end(), more.begin(), more.end());
+            }
+          },
+          {.closeAfter = true});
       opener.open();
     }
   }

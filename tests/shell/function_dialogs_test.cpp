@@ -1,10 +1,11 @@
 // The term dialogs, the derivations dialog and the range dialogs, answered
 // by script.
+#include "shell/function_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
 #include "shell/dialog_ids.h"
-#include "shell/function_dialogs.h"
 
 namespace vantrel::shell::testing {
 namespace {
@@ -45,8 +46,8 @@ TEST_F(FunctionDialogTest, OkAddsTheTermToItsHistory) {
   };
   const Case cases[] = {
       {kDlgFunction, TERMLIST::FUNCTION, "x^2", "x^2", "sin(x)"},
-      {kDlgFunction, TERMLIST::FUNCTION, "", "sin(x)", ""},        // an empty entry adds nothing
-      {kDlgFunction, TERMLIST::FUNCTION, nullptr, "sin(x)", ""},   // equal to entry 1: nothing moves
+      {kDlgFunction, TERMLIST::FUNCTION, "", "sin(x)", ""},       // an empty entry adds nothing
+      {kDlgFunction, TERMLIST::FUNCTION, nullptr, "sin(x)", ""},  // equal to entry 1: nothing moves
       {kDlgFamily, TERMLIST::FAMILY, "x*t", "x*t", "sqr(x)+t"},
       {kDlgPolar, TERMLIST::POLAR, "2*phi", "2*phi", "phi"},
   };
@@ -154,30 +155,70 @@ TEST_P(RangeDialogTest, ChecksItsFieldsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RangeDialogTest,
     ::testing::Values(
-        RangeCase{"XMinEqualsXMax", kDlgFunction, kCtlXYRangeButton, kDlgXYRange, {{kCtlXMin, "2"}, {kCtlXMax, "2"}},
+        RangeCase{"XMinEqualsXMax",
+                  kDlgFunction,
+                  kCtlXYRangeButton,
+                  kDlgXYRange,
+                  {{kCtlXMin, "2"}, {kCtlXMax, "2"}},
                   "Value of 'Min x' must be smaller than value of 'Max x' !"},
-        RangeCase{"YReversed", kDlgFunction, kCtlXYRangeButton, kDlgXYRange, {{kCtlYMin, "5"}, {kCtlYMax, "-5"}},
+        RangeCase{"YReversed",
+                  kDlgFunction,
+                  kCtlXYRangeButton,
+                  kDlgXYRange,
+                  {{kCtlYMin, "5"}, {kCtlYMax, "-5"}},
                   "Value of 'Min y' must be smaller than value of 'Max y' !"},
-        RangeCase{"FormatBeforeOrder", kDlgFunction, kCtlXYRangeButton, kDlgXYRange,
-                  {{kCtlXMin, "9"}, {kCtlYMax, "x"}}, "Illegal numeric format in entry field 'Max y'."},
-        RangeCase{"FirstBadFieldNamed", kDlgPolar, kCtlXYRangeButton, kDlgXYRange,
-                  {{kCtlXMax, "1,5"}, {kCtlYMin, ""}}, "Illegal numeric format in entry field 'Max x'."},
-        RangeCase{"XYValid", kDlgFamily, kCtlXYRangeButton, kDlgXYRange,
-                  {{kCtlXMin, "-1e2"}, {kCtlXMax, " .5"}}, nullptr},
-        RangeCase{"LettersInMaxT", kDlgFamily, kCtlTRangeButton, kDlgFamilyRange, {{kCtlTMax, "abc"}},
+        RangeCase{"FormatBeforeOrder",
+                  kDlgFunction,
+                  kCtlXYRangeButton,
+                  kDlgXYRange,
+                  {{kCtlXMin, "9"}, {kCtlYMax, "x"}},
+                  "Illegal numeric format in entry field 'Max y'."},
+        RangeCase{"FirstBadFieldNamed",
+                  kDlgPolar,
+                  kCtlXYRangeButton,
+                  kDlgXYRange,
+                  {{kCtlXMax, "1,5"}, {kCtlYMin, ""}},
+                  "Illegal numeric format in entry field 'Max x'."},
+        RangeCase{
+            "XYValid", kDlgFamily, kCtlXYRangeButton, kDlgXYRange, {{kCtlXMin, "-1e2"}, {kCtlXMax, " .5"}}, nullptr},
+        RangeCase{"LettersInMaxT",
+                  kDlgFamily,
+                  kCtlTRangeButton,
+                  kDlgFamilyRange,
+                  {{kCtlTMax, "abc"}},
                   "Illegal numeric format in entry field 'Max t'."},
-        RangeCase{"StepZero", kDlgFamily, kCtlTRangeButton, kDlgFamilyRange, {{kCtlTStep, "0"}},
+        RangeCase{"StepZero",
+                  kDlgFamily,
+                  kCtlTRangeButton,
+                  kDlgFamilyRange,
+                  {{kCtlTStep, "0"}},
                   "Value of 'Step width' must be greater than zero."},
-        RangeCase{"OrderBeforeStep", kDlgFamily, kCtlTRangeButton, kDlgFamilyRange,
-                  {{kCtlTMin, "3"}, {kCtlTStep, "-1"}}, "Value of 'Min t' must be smaller than value of 'Max t' !"},
+        RangeCase{"OrderBeforeStep",
+                  kDlgFamily,
+                  kCtlTRangeButton,
+                  kDlgFamilyRange,
+                  {{kCtlTMin, "3"}, {kCtlTStep, "-1"}},
+                  "Value of 'Min t' must be smaller than value of 'Max t' !"},
         RangeCase{"FamilyValid", kDlgFamily, kCtlTRangeButton, kDlgFamilyRange, {{kCtlTStep, "0.1"}}, nullptr},
-        RangeCase{"ParameterReversed", kDlgParameter, kCtlParameterRangeButton, kDlgParameterRange,
-                  {{kCtlTMin, "7"}}, "Value of 'Min t' must be smaller than value of 'Max t' !"},
-        RangeCase{"ParameterValid", kDlgParameter, kCtlParameterRangeButton, kDlgParameterRange,
-                  {{kCtlTMax, "3"}}, nullptr},
-        RangeCase{"PhiMinIsTheSecondField", kDlgPolar, kCtlTRangeButton, kDlgPhiRange,
-                  {{kCtlPhiMin, "y"}, {kCtlPhiMax, "z"}}, "Illegal numeric format in entry field 'Min phi'."},
-        RangeCase{"PhiReversed", kDlgPolar, kCtlTRangeButton, kDlgPhiRange, {{kCtlPhiMin, "7"}},
+        RangeCase{"ParameterReversed",
+                  kDlgParameter,
+                  kCtlParameterRangeButton,
+                  kDlgParameterRange,
+                  {{kCtlTMin, "7"}},
+                  "Value of 'Min t' must be smaller than value of 'Max t' !"},
+        RangeCase{
+            "ParameterValid", kDlgParameter, kCtlParameterRangeButton, kDlgParameterRange, {{kCtlTMax, "3"}}, nullptr},
+        RangeCase{"PhiMinIsTheSecondField",
+                  kDlgPolar,
+                  kCtlTRangeButton,
+                  kDlgPhiRange,
+                  {{kCtlPhiMin, "y"}, {kCtlPhiMax, "z"}},
+                  "Illegal numeric format in entry field 'Min phi'."},
+        RangeCase{"PhiReversed",
+                  kDlgPolar,
+                  kCtlTRangeButton,
+                  kDlgPhiRange,
+                  {{kCtlPhiMin, "7"}},
                   "Value of 'Min phi' must be smaller than value of 'Max phi' !"}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 

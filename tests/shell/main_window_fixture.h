@@ -2,25 +2,24 @@
 // folder and user profile of its own and scripted dialogs, message boxes,
 // file dialog and help viewer; keys go through the accelerator table.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "ids/controls.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/help.h"
 #include "platform/message_box_service.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
-#include "ids/controls.h"
 #include "shell/graph_app.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,13 +1,12 @@
 // The plotter's main window driven as a user would: keys through the
 // accelerator table, menus, dialogs and message boxes answered by script,
 // the window grabbed to check its pixels.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +14,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "main_window_fixture.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/help.h"
@@ -26,14 +28,10 @@
 #include "shell/commands.h"
 #include "shell/graph_app.h"
 #include "view/graph_view.h"
-#include "main_window_fixture.h"
-#include "ids/controls.h"
-#include "ids/dialogs.h"
 
 namespace vantrel::shell {
 namespace {
 
-using testing::MainWindowTest;
 using platform::DialogScript;
 using platform::kDidCancel;
 using platform::kDidOk;
@@ -42,6 +40,7 @@ using testing::kKeyF5;
 using testing::kKeyF6;
 using testing::kKeyF8;
 using testing::kShift;
+using testing::MainWindowTest;
 
 TEST_F(MainWindowTest, StartsWithLogoViewChecksAndDisabledAnalysis) {
   TMAINWINDOW& main = Start();
@@ -119,8 +118,7 @@ TEST_F(MainWindowTest, F5DrawsOneGreenCurveAndF5AgainReplacesIt) {
   ASSERT_TRUE(main.View()->ISGRAPH());
   EXPECT_EQ(main.View()->CurveCount(), 1u);
   const QImage shot = GrabView();
-  EXPECT_GT(CountColor(shot, qRgb(0, 255, 0)) + CountColor(shot, qRgb(0, 0xC0, 0)) +
-                CountColor(shot, qRgb(0, 0x80, 0)),
+  EXPECT_GT(CountColor(shot, qRgb(0, 255, 0)) + CountColor(shot, qRgb(0, 0xC0, 0)) + CountColor(shot, qRgb(0, 0x80, 0)),
             50);
   for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport,
                            kCmdPrint, kCmdZoomIn, kCmdZoomOut})
@@ -329,8 +327,9 @@ TEST_F(MainWindowTest, ExportAsksForTheFileThenWritesTheCurve) {
   Enter(kKeyF5, 0, "sin(x)");
   const std::filesystem::path file = folder_ / "sine.DAT";
   files_->QueueSave(file.string(), "Plain Text (ASCII)");
-  dialogs_->Queue(DialogScript(ids::kDlgExportOptions).Click(ids::kCtlSepCharacter).Press(kDidOk));  // "Character:" with ";"
-  EXPECT_TRUE(Key(0x01000039, kCtrl));  // Ctrl+F10
+  dialogs_->Queue(
+      DialogScript(ids::kDlgExportOptions).Click(ids::kCtlSepCharacter).Press(kDidOk));  // "Character:" with ";"
+  EXPECT_TRUE(Key(0x01000039, kCtrl));                                                   // Ctrl+F10
   ASSERT_EQ(files_->shown().size(), 1u);
   EXPECT_EQ(files_->shown()[0].title, "Data output");
   EXPECT_EQ(files_->shown()[0].initialName, "*.DAT");
@@ -397,7 +396,8 @@ TEST_F(MainWindowTest, ExportFailuresAreReportedAndLeaveTheOldFile) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"OS2.INI", "Vantrel.INI", "a folder.DAT", "keep.DAT"})) << "no temporary file is left";
+  EXPECT_EQ(names, (std::vector<std::string>{"OS2.INI", "Vantrel.INI", "a folder.DAT", "keep.DAT"}))
+      << "no temporary file is left";
 }
 
 TEST_F(MainWindowTest, HelpKeysAndMenuItemHelpReachTheHelpManager) {

@@ -1,10 +1,11 @@
 // The entry-field grammar and how numbers are shown in fields.
+#include "shell/number_fields.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "common/number_format.h"
-#include "shell/number_fields.h"
 
 namespace vantrel::shell {
 namespace {
@@ -16,13 +17,11 @@ TEST(RealField, Grammar) {
     double value;
   };
   const Case cases[] = {
-      {"1", true, 1},         {"-6.000", true, -6},   {"+2.5", true, 2.5},   {"  3", true, 3},
-      {".5", true, 0.5},      {"5.", true, 5},        {"1e3", true, 1000},   {"1E-2", true, 0.01},
-      {"-1.5e+2", true, -150}, {"", false, 0},        {"   ", false, 0},     {"abc", false, 0},
-      {"1,5", false, 0},      {"3 ", false, 0},       {"1e", false, 0},      {"e5", false, 0},
-      {".", false, 0},        {"-", false, 0},        {"+-1", false, 0},     {"0x10", false, 0},
-      {"inf", false, 0},      {"nan", false, 0},      {"1e999", false, 0},   {"1.2.3", false, 0},
-      {"\t1", false, 0},
+      {"1", true, 1},    {"-6.000", true, -6}, {"+2.5", true, 2.5},  {"  3", true, 3},        {".5", true, 0.5},
+      {"5.", true, 5},   {"1e3", true, 1000},  {"1E-2", true, 0.01}, {"-1.5e+2", true, -150}, {"", false, 0},
+      {"   ", false, 0}, {"abc", false, 0},    {"1,5", false, 0},    {"3 ", false, 0},        {"1e", false, 0},
+      {"e5", false, 0},  {".", false, 0},      {"-", false, 0},      {"+-1", false, 0},       {"0x10", false, 0},
+      {"inf", false, 0}, {"nan", false, 0},    {"1e999", false, 0},  {"1.2.3", false, 0},     {"\t1", false, 0},
   };
   for (const Case& c : cases) {
     const auto value = ParseRealField(c.text);
@@ -40,10 +39,10 @@ TEST(WholeField, DecimalAndHexadecimal) {
     std::int64_t value;
   };
   const Case cases[] = {
-      {"12", true, 12},   {"-5", true, -5},      {"$A", true, 10},    {"$ff", true, 255},  {" 3", true, 3},
-      {"0", true, 0},     {"", false, 0},        {"$", false, 0},     {"$G", false, 0},    {"-$A", false, 0},
-      {"+3", false, 0},   {"1.0", false, 0},     {"3 ", false, 0},    {"a", false, 0},     {"-", false, 0},
-      {"99999999999", false, 0},
+      {"12", true, 12}, {"-5", true, -5},  {"$A", true, 10}, {"$ff", true, 255},
+      {" 3", true, 3},  {"0", true, 0},    {"", false, 0},   {"$", false, 0},
+      {"$G", false, 0}, {"-$A", false, 0}, {"+3", false, 0}, {"1.0", false, 0},
+      {"3 ", false, 0}, {"a", false, 0},   {"-", false, 0},  {"99999999999", false, 0},
   };
   for (const Case& c : cases) {
     const auto value = ParseWholeField(c.text);

@@ -1,10 +1,11 @@
 // The settings notebooks answered by script: all-or-nothing OK, the page
 // turned to the first fault, the pages' own rules.
+#include "shell/settings_notebook.h"
+
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
 #include "shell/dialog_ids.h"
-#include "shell/settings_notebook.h"
 
 namespace vantrel::shell::testing {
 namespace {
@@ -13,7 +14,7 @@ using platform::DialogScript;
 
 using NotebookTest = DialogTest;
 
-constexpr int kRed = 3;   // positions in the colour lists: table entries 8 to 23
+constexpr int kRed = 3;  // positions in the colour lists: table entries 8 to 23
 constexpr int kCyan = 6;
 
 int TopPageAtEnd(const platform::ScriptDialogService::Shown& shown) {
@@ -28,10 +29,14 @@ TEST_F(NotebookTest, EachNotebookHasItsPagesInTabOrder) {
     std::vector<std::uint16_t> probes;  // a control only that page has
   };
   const Case cases[] = {
-      {kCmdRanges, "Ranges", {"2D-Graph", "Function family", "Parameter function", "Polar function"},
+      {kCmdRanges,
+       "Ranges",
+       {"2D-Graph", "Function family", "Parameter function", "Polar function"},
        {kCtlRatio, kCtlTStep, kCtlTMin, kCtlPhiMin}},
       {kCmdColors, "Colors", {"Function", "Graph elements"}, {kCtlCurveList, kCtlPartAxis}},
-      {kCmdOptions, "Options", {"Scale", "Grid", "Scale text", "Quantity"},
+      {kCmdOptions,
+       "Options",
+       {"Scale", "Grid", "Scale text", "Quantity"},
        {kCtlModeAuto, kCtlGridLineType, kCtlCaptionShown, kCtlValues}},
   };
   for (const Case& c : cases) {
@@ -117,18 +122,35 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsFaultTest,
     ::testing::Values(
         OptionsCase{"QuantityTwo", {{0, {kCtlQuantityX, "2"}}}, {}, "Value of 'Quantity x' must be greater than 2.", 0},
-        OptionsCase{"QuantityNegative", {{0, {kCtlQuantityX, "-5"}}}, {},
-                    "Value of 'Quantity x' must be greater than 2.", 0},
-        OptionsCase{"QuantityYHexTwo", {{0, {kCtlQuantityY, "$2"}}}, {{kCtlModeQuantity}},
-                    "Value of 'Quantity y' must be greater than 2.", 0},
-        OptionsCase{"StepZeroInAutoMode", {{0, {kCtlStepX, "0"}}}, {{kCtlModeAuto}},
-                    "Value of 'Step width x'.' must be greater than zero.", 0},
-        OptionsCase{"QuantityCheckedBeforeStep", {{0, {kCtlStepY, "-1"}}, {0, {kCtlQuantityY, "1"}}}, {},
-                    "Value of 'Quantity y' must be greater than 2.", 0},
-        OptionsCase{"FormatBeforeRange", {{0, {kCtlQuantityX, "0"}}, {0, {kCtlQuantityY, "1.5"}}}, {},
-                    "Illegal numeric format in entry field 'Quantity y'.", 0},
-        OptionsCase{"LettersInStepY", {{0, {kCtlStepY, "a"}}}, {}, "Illegal numeric format in entry field 'Step width y'.'.", 0},
-        OptionsCase{"LettersInDigits", {{2, {kCtlDigits, "a"}}}, {}, "Illegal numeric format in entry field 'Digits'.", 2},
+        OptionsCase{
+            "QuantityNegative", {{0, {kCtlQuantityX, "-5"}}}, {}, "Value of 'Quantity x' must be greater than 2.", 0},
+        OptionsCase{"QuantityYHexTwo",
+                    {{0, {kCtlQuantityY, "$2"}}},
+                    {{kCtlModeQuantity}},
+                    "Value of 'Quantity y' must be greater than 2.",
+                    0},
+        OptionsCase{"StepZeroInAutoMode",
+                    {{0, {kCtlStepX, "0"}}},
+                    {{kCtlModeAuto}},
+                    "Value of 'Step width x'.' must be greater than zero.",
+                    0},
+        OptionsCase{"QuantityCheckedBeforeStep",
+                    {{0, {kCtlStepY, "-1"}}, {0, {kCtlQuantityY, "1"}}},
+                    {},
+                    "Value of 'Quantity y' must be greater than 2.",
+                    0},
+        OptionsCase{"FormatBeforeRange",
+                    {{0, {kCtlQuantityX, "0"}}, {0, {kCtlQuantityY, "1.5"}}},
+                    {},
+                    "Illegal numeric format in entry field 'Quantity y'.",
+                    0},
+        OptionsCase{"LettersInStepY",
+                    {{0, {kCtlStepY, "a"}}},
+                    {},
+                    "Illegal numeric format in entry field 'Step width y'.'.",
+                    0},
+        OptionsCase{
+            "LettersInDigits", {{2, {kCtlDigits, "a"}}}, {}, "Illegal numeric format in entry field 'Digits'.", 2},
         OptionsCase{"EmptyDigits", {{2, {kCtlDigits, ""}}}, {}, "Illegal numeric format in entry field 'Digits'.", 2}),
     [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
 

@@ -1,12 +1,11 @@
 #include "tests/support/modal_answer.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <string>
 
 namespace vantrel::testing {
@@ -19,8 +18,7 @@ constexpr int kCloseMilliseconds = 5000;
 bool Ready(QWidget* modal, const ModalWait& wait) {
   if (modal == nullptr) return false;
   if (wait.className != nullptr && !modal->inherits(wait.className)) return false;
-  if (wait.withKeyboard &&
-      (QApplication::activeWindow() != modal || !modal->isAncestorOf(QApplication::focusWidget())))
+  if (wait.withKeyboard && (QApplication::activeWindow() != modal || !modal->isAncestorOf(QApplication::focusWidget())))
     return false;
   return true;
 }

@@ -3,7 +3,6 @@
 // answer should have closed and did not, fails the test instead of hanging it.
 #pragma once
 #include <QWidget>
-
 #include <functional>
 #include <type_traits>
 
@@ -29,8 +28,7 @@ template <typename Answer>
 void AnswerModalSoon(Answer answer, ModalWait wait = {}) {
   if constexpr (std::is_invocable_v<Answer&, QWidget&>)
     AnswerModal(std::function<void(QWidget&)>(std::move(answer)), wait);
-  else
-    AnswerModal([answer = std::move(answer)](QWidget& modal) mutable { answer(&modal); }, wait);
+  else AnswerModal([answer = std::move(answer)](QWidget& modal) mutable { answer(&modal); }, wait);
 }
 
 }  // namespace vantrel::testing

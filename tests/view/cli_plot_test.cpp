@@ -26,8 +26,8 @@ class CliPlot : public ::testing::Test {
   // Runs vantrel-cli plot with the arguments; returns the exit code.
   int Plot(const std::string& args) {
     const std::string command = std::string("QT_QPA_PLATFORM=offscreen USER_INI='") + (dir / "OS2.INI").string() +
-                                "' '" VANTREL_CLI_PATH "' plot " + args + " >'" + (dir / "out.txt").string() +
-                                "' 2>'" + (dir / "err.txt").string() + "'";
+                                "' '" VANTREL_CLI_PATH "' plot " + args + " >'" + (dir / "out.txt").string() + "' 2>'" +
+                                (dir / "err.txt").string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -77,8 +77,7 @@ TEST_F(CliPlot, SizeZoomAndCentre) {
 
   // Zoomed in twice and out once from -6..6: the line y = x still runs
   // through the corners of the square range, so through (0, 449) and (599, 0).
-  ASSERT_EQ(Plot("--function x --y -6 6 --size 400x400 --zoom in --zoom in --zoom out -o " + File("zoom.png")),
-            0)
+  ASSERT_EQ(Plot("--function x --y -6 6 --size 400x400 --zoom in --zoom in --zoom out -o " + File("zoom.png")), 0)
       << Err();
   const QImage zoom = Image("zoom.png");
   EXPECT_TRUE(ColumnHas(zoom, 200, 195, 204, 0x00FF00));

@@ -1,11 +1,11 @@
 // World and device coordinates, range validation, status texts and the range
 // tools.
+#include "view/coordinates.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "view/coordinates.h"
 
 namespace vantrel::view {
 namespace {
@@ -54,9 +54,9 @@ TEST(Coordinates, ValidRanges) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE(IsValidRange(kDefault));
-  EXPECT_FALSE(IsValidRange({1, 0, 1, 2}));   // XMin = XMax
-  EXPECT_FALSE(IsValidRange({2, 0, 1, 2}));   // reversed
-  EXPECT_FALSE(IsValidRange({0, 3, 1, 2}));   // y reversed
+  EXPECT_FALSE(IsValidRange({1, 0, 1, 2}));  // XMin = XMax
+  EXPECT_FALSE(IsValidRange({2, 0, 1, 2}));  // reversed
+  EXPECT_FALSE(IsValidRange({0, 3, 1, 2}));  // y reversed
   EXPECT_FALSE(IsValidRange({nan, 0, 1, 1}));
   EXPECT_FALSE(IsValidRange({0, 0, inf, 1}));
 }
@@ -75,11 +75,11 @@ TEST(Coordinates, FitRatio) {
     std::int32_t w, h;
     VIEWRANGE expected;
   } cases[] = {
-      {kDefault, 800, 450, {-8.0, -4.5, 8.0, 4.5}},    // too narrow: x widened
-      {kDefault, 600, 450, kDefault},                   // equal ratios: unchanged
-      {kDefault, 600, 900, {-6.0, -9.0, 6.0, 9.0}},    // too flat: y widened
-      {{1, 1, 3, 2}, 100, 100, {1, 0.5, 3, 2.5}},      // keeps the centre
-      {kDefault, 0, 450, kDefault},                     // a window without extent
+      {kDefault, 800, 450, {-8.0, -4.5, 8.0, 4.5}},  // too narrow: x widened
+      {kDefault, 600, 450, kDefault},                // equal ratios: unchanged
+      {kDefault, 600, 900, {-6.0, -9.0, 6.0, 9.0}},  // too flat: y widened
+      {{1, 1, 3, 2}, 100, 100, {1, 0.5, 3, 2.5}},    // keeps the centre
+      {kDefault, 0, 450, kDefault},                  // a window without extent
   };
   for (const auto& c : cases) {
     const VIEWRANGE fit = FitRatio(c.range, c.w, c.h);

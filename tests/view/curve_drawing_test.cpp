@@ -55,8 +55,8 @@ TEST_F(CurveDrawing, ConnectsSuccessiveSamples) {
 }
 
 TEST_F(CurveDrawing, FailedSamplesBreakTheLine) {
-  const auto lines = Draw({{X(10), Y(10), 0}, {X(20), Y(20), 0}, {X(30), 0.0, 107}, {X(40), Y(40), 0},
-                           {X(50), Y(50), 0}});
+  const auto lines =
+      Draw({{X(10), Y(10), 0}, {X(20), Y(20), 0}, {X(30), 0.0, 107}, {X(40), Y(40), 0}, {X(50), Y(50), 0}});
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], (Segment{{10, 10}, {20, 20}}));
   EXPECT_EQ(lines[1], (Segment{{40, 40}, {50, 50}}));
@@ -120,8 +120,8 @@ TEST_F(CurveDrawing, ValuesBeyond32BitsCountAsOutside) {
   const double inf = std::numeric_limits<double>::infinity();
   // Inside -> 1e300 -> -1e300 -> inside: the jump between the two far values
   // is never drawn; the two steps into the window are drawn, cut at its edge.
-  const auto lines = Draw({{X(100), Y(100), 0}, {X(110), 1e300, 0}, {X(120), -1e300, 0}, {X(130), Y(100), 0},
-                           {X(140), inf, 0}});
+  const auto lines =
+      Draw({{X(100), Y(100), 0}, {X(110), 1e300, 0}, {X(120), -1e300, 0}, {X(130), Y(100), 0}, {X(140), inf, 0}});
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].first, (POINTL{100, 100}));
   EXPECT_EQ(lines[0].second.x, 100);  // steep: x barely moves before the cut
@@ -153,8 +153,12 @@ TEST_F(CurveDrawing, NotANumberBreaksTheLine) {
 
 TEST_F(CurveDrawing, StepsOnTheSamePixelAddNothing) {
   // Four samples on pixel (10, 10), then two on (20, 20): one line.
-  const auto lines = Draw({{X(10), Y(10), 0}, {X(10.2), Y(9.8), 0}, {X(10.4), Y(10.4), 0}, {X(9.6), Y(10), 0},
-                           {X(20), Y(20), 0}, {X(20.1), Y(20), 0}});
+  const auto lines = Draw({{X(10), Y(10), 0},
+                           {X(10.2), Y(9.8), 0},
+                           {X(10.4), Y(10.4), 0},
+                           {X(9.6), Y(10), 0},
+                           {X(20), Y(20), 0},
+                           {X(20.1), Y(20), 0}});
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], (Segment{{10, 10}, {20, 20}}));
 }

@@ -70,8 +70,21 @@ std::vector<Sample> Function(double xMin, double xMax, int n, double (*f)(double
 // Offsets at and around the places where the rounding or the 32-bit rule
 // changes its way: halves, 2^30, 2^31, 4e15 and far beyond.
 std::vector<double> AwkwardOffsets() {
-  std::vector<double> v = {0.0,  -0.0, 0.5,  -0.5, 1.5,  -1.5, 2.5,  -2.5, 0.49999999999999994,
-                           -0.49999999999999994, 100.5, 449.5, 450.5, 599.5, -0.5000000000000001};
+  std::vector<double> v = {0.0,
+                           -0.0,
+                           0.5,
+                           -0.5,
+                           1.5,
+                           -1.5,
+                           2.5,
+                           -2.5,
+                           0.49999999999999994,
+                           -0.49999999999999994,
+                           100.5,
+                           449.5,
+                           450.5,
+                           599.5,
+                           -0.5000000000000001};
   for (double base : {k2p30, k2p31, 4.0e15, 4.5035996273704960e15})
     for (double d : {-1.5, -1.0, -0.5, 0.0, 0.5, 1.0, 1.5}) {
       v.push_back(base + d);
@@ -91,8 +104,8 @@ std::vector<Case> Cases() {
   const VIEWRANGE standard{-6.0, -4.5, 6.0, 4.5};
   cases.push_back({"sine, many samples per pixel", standard, kWindow,
                    Function(-6, 6, 20000, [](double x) { return std::sin(x); })});
-  cases.push_back({"tangent with its poles", standard, kWindow,
-                   Function(-6, 6, 5000, [](double x) { return std::tan(x); })});
+  cases.push_back(
+      {"tangent with its poles", standard, kWindow, Function(-6, 6, 5000, [](double x) { return std::tan(x); })});
   cases.push_back({"leaving and re-entering at top and bottom", standard, kWindow,
                    Function(-6, 6, 3000, [](double x) { return 10.0 * std::sin(3.0 * x); })});
   cases.push_back({"steep beyond 32 bits", standard, kWindow,
@@ -116,10 +129,12 @@ std::vector<Case> Cases() {
   int k = 0;
   for (double o : AwkwardOffsets()) {
     const double inside = 50.0 + (k++ % 300);
-    limitsY.samples.insert(limitsY.samples.end(), {{inside, inside, 0}, {inside + 1, o, 0}, {inside + 2, inside, 0},
-                                                   {inside + 3, o, 0}, {inside + 4, -o, 0}});
-    limitsX.samples.insert(limitsX.samples.end(), {{inside, inside, 0}, {o, inside + 1, 0}, {inside, inside + 2, 0},
-                                                   {o, o, 0}, {-o, inside, 0}});
+    limitsY.samples.insert(
+        limitsY.samples.end(),
+        {{inside, inside, 0}, {inside + 1, o, 0}, {inside + 2, inside, 0}, {inside + 3, o, 0}, {inside + 4, -o, 0}});
+    limitsX.samples.insert(
+        limitsX.samples.end(),
+        {{inside, inside, 0}, {o, inside + 1, 0}, {inside, inside + 2, 0}, {o, o, 0}, {-o, inside, 0}});
   }
   cases.push_back(limitsY);
   cases.push_back(limitsX);
@@ -132,21 +147,33 @@ std::vector<Case> Cases() {
   }
   cases.push_back(ties);
 
-  cases.push_back({"zoomed in to 1e-9", {1.0, 2.0, 1.0 + 1e-9, 2.0 + 1e-9}, kWindow,
-                   Function(1.0 - 2e-10, 1.0 + 1.2e-9, 4000, [](double x) { return 2.0 + (x - 1.0) * std::sin(x * 1e10); })});
-  cases.push_back({"zoomed out to 1e200", {-1e200, -1e200, 1e200, 1e200}, kWindow,
-                   Function(-3e200, 3e200, 2001, [](double x) { return 0.9 * x * std::cos(x * 1e-200); })});
-  cases.push_back({"target away from the origin", standard, {-300, -200, 300, 250},
-                   Function(-7, 7, 3000, [](double x) { return 5.0 * std::sin(2.0 * x); })});
-  cases.push_back({"printer-sized target", standard, {0, 0, 9000, 6500},
-                   Function(-6, 6, 8000, [](double x) { return std::tan(x); })});
+  cases.push_back(
+      {"zoomed in to 1e-9",
+       {1.0, 2.0, 1.0 + 1e-9, 2.0 + 1e-9},
+       kWindow,
+       Function(1.0 - 2e-10, 1.0 + 1.2e-9, 4000, [](double x) { return 2.0 + (x - 1.0) * std::sin(x * 1e10); })});
+  cases.push_back(
+      {"zoomed out to 1e200", {-1e200, -1e200, 1e200, 1e200}, kWindow, Function(-3e200, 3e200, 2001, [](double x) {
+         return 0.9 * x * std::cos(x * 1e-200);
+       })});
+  cases.push_back({"target away from the origin", standard, {-300, -200, 300, 250}, Function(-7, 7, 3000, [](double x) {
+                     return 5.0 * std::sin(2.0 * x);
+                   })});
+  cases.push_back({"printer-sized target", standard, {0, 0, 9000, 6500}, Function(-6, 6, 8000, [](double x) {
+                     return std::tan(x);
+                   })});
   // A minimised window: every sample lands on one pixel.
-  cases.push_back({"target without extent", standard, {0, 0, 0, 0},
-                   Function(-6, 6, 500, [](double x) { return 1.0 / x; }), 0});
+  cases.push_back(
+      {"target without extent", standard, {0, 0, 0, 0}, Function(-6, 6, 500, [](double x) { return 1.0 / x; }), 0});
   // Every row counts as outside: nothing is connected.
-  cases.push_back({"target upside down", standard, {600, 450, 0, 0},
-                   Function(-6, 6, 2000, [](double x) { return std::tan(x); }), 0});
-  cases.push_back({"target near the 32-bit edge", standard, {2147482000, -2147483000, 2147482600, -2147482550},
+  cases.push_back({"target upside down",
+                   standard,
+                   {600, 450, 0, 0},
+                   Function(-6, 6, 2000, [](double x) { return std::tan(x); }),
+                   0});
+  cases.push_back({"target near the 32-bit edge",
+                   standard,
+                   {2147482000, -2147483000, 2147482600, -2147482550},
                    Function(-6.5, 6.5, 3000, [](double x) { return 6.0 * std::sin(x); })});
 
   // Random mixtures of everything above.

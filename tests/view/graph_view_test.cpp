@@ -1,8 +1,9 @@
 // The views' curve list, command states, visible range, range commands and
 // the logo view.
+#include "view/graph_view.h"
+
 #include <gtest/gtest.h>
 
-#include "view/graph_view.h"
 #include "view/view_commands.h"
 #include "view_fixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(GraphView, RescaleUpdatesCurvesBeforeTheRange) {
   raw->calculations = 0;
   view.RESCALE();
   EXPECT_EQ(raw->calculations, 0);  // nothing changed
-  settings.RANGES.XY.YMax = 9.0;  // y alone: no resampling
+  settings.RANGES.XY.YMax = 9.0;    // y alone: no resampling
   view.RESCALE();
   EXPECT_EQ(raw->calculations, 0);
   settings.RANGES.XY.XMax = 9.0;  // the curve sees the old x range and recalculates

@@ -74,7 +74,7 @@ TEST_F(PainterSpace, ColourIndexes) {
   struct Case {
     std::int32_t index;
     QRgb rgb;
-  } cases[] = {{kColorWhite, 0xFFFFFF}, {kColorBlack, 0x000000}, {kColorGreen, 0x00FF00},
+  } cases[] = {{kColorWhite, 0xFFFFFF},     {kColorBlack, 0x000000},     {kColorGreen, 0x00FF00},
                {kColorDarkBrown, 0x808000}, {kColorLightGray, 0xCCCCCC}, {99, 0x000000}};
   for (const auto& c : cases) {
     image.fill(Qt::gray);
@@ -105,7 +105,7 @@ TEST_F(PainterSpace, XorBoxDrawnTwiceLeavesNothing) {
     ps.Move({5, 5});
     ps.Box(BoxStyle::Outline, {30, 20});
   });
-  EXPECT_EQ(At(15, 5), 0xDF4060u);  // red xor the background on the bottom edge
+  EXPECT_EQ(At(15, 5), 0xDF4060u);   // red xor the background on the bottom edge
   EXPECT_EQ(At(15, 12), 0x204060u);  // inside untouched
 }
 
@@ -113,9 +113,9 @@ TEST_F(PainterSpace, FarLinesAreCutNotLost) {
   Paint([](PresentationSpace& ps) {
     ps.SetColor(kColorGreen);
     ps.Move({20, 10});
-    ps.Line({20, 2000000000});   // straight up, far beyond the image
+    ps.Line({20, 2000000000});  // straight up, far beyond the image
     ps.Move({-2000000000, 3});
-    ps.Line({2000000000, 3});    // across, both ends far away
+    ps.Line({2000000000, 3});  // across, both ends far away
   });
   EXPECT_EQ(At(20, 10), 0x00FF00u);
   EXPECT_EQ(At(20, 29), 0x00FF00u);
@@ -191,7 +191,8 @@ TEST_F(PictureFiles, WritesEachFormat) {
     PictureFormat format;
     const char* name;
     std::string magic;
-  } cases[] = {{PictureFormat::Png, "p.png", "\x89PNG"}, {PictureFormat::Svg, "p.svg", "<?xml"},
+  } cases[] = {{PictureFormat::Png, "p.png", "\x89PNG"},
+               {PictureFormat::Svg, "p.svg", "<?xml"},
                {PictureFormat::Pdf, "p.pdf", "%PDF"}};
   for (const auto& c : cases) {
     std::string message;

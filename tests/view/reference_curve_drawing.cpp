@@ -41,8 +41,8 @@ class AxisMap {
   double min_, scale_, low_;
 };
 
-bool ClipSegment(double& outX1, double& outY1, double& outX2, double& outY2, double left, double bottom,
-                 double right, double top) {
+bool ClipSegment(double& outX1, double& outY1, double& outX2, double& outY2, double left, double bottom, double right,
+                 double top) {
   using real = long double;
   const real x1 = outX1, y1 = outY1, x2 = outX2, y2 = outY2;
   real t0 = 0.0, t1 = 1.0;
@@ -108,8 +108,8 @@ void ReferenceDrawList(const double* xs, const double* ys, const std::uint8_t* c
       } else {
         flush();
         double x1 = qx, y1 = qy, x2 = px, y2 = py;
-        if (ClipSegment(x1, y1, x2, y2, target.xLeft - kClipMargin, bottom - kClipMargin,
-                        target.xRight + kClipMargin, top + kClipMargin)) {
+        if (ClipSegment(x1, y1, x2, y2, target.xLeft - kClipMargin, bottom - kClipMargin, target.xRight + kClipMargin,
+                        top + kClipMargin)) {
           ps.Move(ToPoint(x1, y1));
           ps.Line(ToPoint(x2, y2));
         }

@@ -1,9 +1,9 @@
 // Scale steps, start offsets and mark positions.
+#include "view/scale_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "view/scale_steps.h"
 
 namespace vantrel::view {
 namespace {
@@ -18,12 +18,10 @@ TEST(ScaleSteps, StartOffsetTable) {
   struct Case {
     double min, step, firstMark;
   } cases[] = {
-      {-3.0, 1.0, -3.0},  // negative: the edge itself when it is a multiple
-      {-2.5, 1.0, -2.0},
-      {0.0, 1.0, 1.0},    // zero: one step to the right, no mark at 0
-      {3.0, 1.0, 4.0},    // positive multiple: strictly above
-      {3.2, 0.5, 3.5},
-      {-6.0, 2.0, -6.0},
+      {-3.0, 1.0, -3.0},                   // negative: the edge itself when it is a multiple
+      {-2.5, 1.0, -2.0}, {0.0, 1.0, 1.0},  // zero: one step to the right, no mark at 0
+      {3.0, 1.0, 4.0},                     // positive multiple: strictly above
+      {3.2, 0.5, 3.5},   {-6.0, 2.0, -6.0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.min + StartOffset(c.min, c.step), c.firstMark) << c.min;
 }
@@ -37,8 +35,7 @@ TEST(ScaleSteps, AutomaticTable) {
       {-0.6, 0.6, 35, 0.1, 0.1},  // 500 px per unit: 1 -> 0.5 -> 0.1; -0.6 / 0.1 truncates to -5
       {-1, 1, 35, 0.5, 0.0},      // 300 px per unit, above 6L = 210: one halving
       {-3, 3, 35, 1.0, 0.0},      // 100 px per unit: no change
-      {-600, 600, 42, 100.0, 0.0},
-      {0.25, 1.45, 35, 0.1, 0.05},  // first mark strictly above the minimum
+      {-600, 600, 42, 100.0, 0.0}, {0.25, 1.45, 35, 0.1, 0.05},  // first mark strictly above the minimum
   };
   for (const auto& c : cases) {
     auto step = StepAutomatic(XAxis(c.min, c.max), c.labelSize);

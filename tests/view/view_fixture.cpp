@@ -62,8 +62,7 @@ std::vector<RecordedPrimitive> OfKind(const std::vector<RecordedPrimitive>& draw
   return result;
 }
 
-std::vector<RecordedPrimitive> OfColor(const std::vector<RecordedPrimitive>& drawing, Kind kind,
-                                       std::int32_t color) {
+std::vector<RecordedPrimitive> OfColor(const std::vector<RecordedPrimitive>& drawing, Kind kind, std::int32_t color) {
   std::vector<RecordedPrimitive> result;
   for (const auto& p : drawing)
     if (p.kind == kind && p.color == color) result.push_back(p);

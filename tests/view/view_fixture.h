@@ -78,7 +78,6 @@ class HandCurve : public curves::TCURVE {
 // The lines of a recording, as (from, to) pairs in order.
 std::vector<std::pair<platform::POINTL, platform::POINTL>> Lines(const std::vector<RecordedPrimitive>& drawing);
 std::vector<RecordedPrimitive> OfKind(const std::vector<RecordedPrimitive>& drawing, Kind kind);
-std::vector<RecordedPrimitive> OfColor(const std::vector<RecordedPrimitive>& drawing, Kind kind,
-                                       std::int32_t color);
+std::vector<RecordedPrimitive> OfColor(const std::vector<RecordedPrimitive>& drawing, Kind kind, std::int32_t color);
 
 }  // namespace vantrel::view::testing

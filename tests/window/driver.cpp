@@ -2,7 +2,6 @@
 #include "tests/window/driver.h"
 
 #include <QTimer>
-
 #include <cstdlib>
 
 namespace vantrel::window_test {
@@ -20,7 +19,9 @@ void Driver::Start() {
   ScheduleNext(0);
 }
 
-void Driver::ScheduleNext(int milliseconds) { QTimer::singleShot(milliseconds, [this] { Step(); }); }
+void Driver::ScheduleNext(int milliseconds) {
+  QTimer::singleShot(milliseconds, [this] { Step(); });
+}
 
 void Driver::Log(const std::string& line) {
   if (log_ == nullptr) return;

@@ -11,10 +11,10 @@
 namespace vantrel::window_test {
 
 // Exit codes of the driver program besides the program's own.
-inline constexpr int kDialogStuck = 3;        // a dialog or box no longer answered
-inline constexpr int kNoEnd = 4;              // the program did not end in time
-inline constexpr int kEndedEarly = 5;         // the program ended before the driver asked it to
-inline constexpr int kHelpNeverShown = 6;     // the help window did not open
+inline constexpr int kDialogStuck = 3;     // a dialog or box no longer answered
+inline constexpr int kNoEnd = 4;           // the program did not end in time
+inline constexpr int kEndedEarly = 5;      // the program ended before the driver asked it to
+inline constexpr int kHelpNeverShown = 6;  // the help window did not open
 
 class Driver {
  public:

@@ -4,7 +4,6 @@
 //   --random SEED SECONDS ACTIONS LOG
 // Exit status: the program's, else the driver's verdict (tests/window/driver.h).
 #include <QCoreApplication>
-
 #include <cstdlib>
 #include <cstring>
 #include <iostream>

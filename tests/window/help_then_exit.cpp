@@ -21,7 +21,9 @@ void HelpThenExit::Step() {
   ScheduleNext(kStepMs);
   if (++waited_ > kMaxWaits)
     Fail(kNoEnd, "stage " + std::to_string(stage_) + " did not finish; main window " +
-                     (MainFrame() == nullptr ? "missing" : MainFrame()->isVisible() ? "shown" : "hidden") +
+                     (MainFrame() == nullptr     ? "missing"
+                      : MainFrame()->isVisible() ? "shown"
+                                                 : "hidden") +
                      (QApplication::activeModalWidget() != nullptr ? ", a modal window is open" : ""));
   QWidget* frame = MainFrame();
   QWidget* modal = QApplication::activeModalWidget();

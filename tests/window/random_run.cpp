@@ -31,10 +31,36 @@ constexpr int kMaxEndSteps = 3000;
 // What a person types into fields: terms good and bad, numbers at the
 // limits, texts too long or with odd characters. No "/" and no "..": a file
 // dialog must not be led out of the working folder.
-const char* const kTexts[] = {
-    "sin(x)", "x^2-2", "sqr(x)+t", "1/x", "ln(x)", "sqrt(-1)", "((((x", "x^^2", "1e308*1e308", "", "-0", "3.5",
-    "1e-300", "-1e300", "abc", "0", "2", "12", "999999999999999999999", "%s%s", "\\n", "<b>x</b>", "ü€ß",
-    "phi*cos(phi)", "t", "  ", "1,5", "e^x", "tan(x)", "x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x"};
+const char* const kTexts[] = {"sin(x)",
+                              "x^2-2",
+                              "sqr(x)+t",
+                              "1/x",
+                              "ln(x)",
+                              "sqrt(-1)",
+                              "((((x",
+                              "x^^2",
+                              "1e308*1e308",
+                              "",
+                              "-0",
+                              "3.5",
+                              "1e-300",
+                              "-1e300",
+                              "abc",
+                              "0",
+                              "2",
+                              "12",
+                              "999999999999999999999",
+                              "%s%s",
+                              "\\n",
+                              "<b>x</b>",
+                              "ü€ß",
+                              "phi*cos(phi)",
+                              "t",
+                              "  ",
+                              "1,5",
+                              "e^x",
+                              "tan(x)",
+                              "x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x"};
 const char* const kFileNames[] = {"out.dat", "Ergebnis ü.csv", "a", "x.txt", "export"};
 
 struct NamedKey {
@@ -42,23 +68,29 @@ struct NamedKey {
   const char* name;
 };
 const NamedKey kOtherKeys[] = {
-    {Qt::Key_Escape, "Escape"},   {Qt::Key_Return, "Return"},  {Qt::Key_Tab, "Tab"},
-    {Qt::Key_Backtab, "Backtab"}, {Qt::Key_Left, "Left"},      {Qt::Key_Right, "Right"},
-    {Qt::Key_Up, "Up"},           {Qt::Key_Down, "Down"},      {Qt::Key_PageUp, "PageUp"},
-    {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Home, "Home"},    {Qt::Key_End, "End"},
-    {Qt::Key_Delete, "Delete"},   {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Space, "Space"},
-    {Qt::Key_Plus, "Plus"},       {Qt::Key_Minus, "Minus"},    {Qt::Key_F1, "F1"},
-    {Qt::Key_F9, "F9"},           {Qt::Key_F10, "F10"},        {Qt::Key_F11, "F11"},
-    {Qt::Key_F12, "F12"},         {Qt::Key_A, "A"},            {Qt::Key_F, "F"},
-    {Qt::Key_O, "O"},             {Qt::Key_X, "X"},            {Qt::Key_0, "0"},
-    {Qt::Key_Menu, "Menu"},
+    {Qt::Key_Escape, "Escape"}, {Qt::Key_Return, "Return"},
+    {Qt::Key_Tab, "Tab"},       {Qt::Key_Backtab, "Backtab"},
+    {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"},
+    {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
+    {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
+    {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"},
+    {Qt::Key_Delete, "Delete"}, {Qt::Key_Backspace, "Backspace"},
+    {Qt::Key_Space, "Space"},   {Qt::Key_Plus, "Plus"},
+    {Qt::Key_Minus, "Minus"},   {Qt::Key_F1, "F1"},
+    {Qt::Key_F9, "F9"},         {Qt::Key_F10, "F10"},
+    {Qt::Key_F11, "F11"},       {Qt::Key_F12, "F12"},
+    {Qt::Key_A, "A"},           {Qt::Key_F, "F"},
+    {Qt::Key_O, "O"},           {Qt::Key_X, "X"},
+    {Qt::Key_0, "0"},           {Qt::Key_Menu, "Menu"},
 };
 struct NamedModifiers {
   Qt::KeyboardModifiers modifiers;
   const char* name;
 };
-const NamedModifiers kModifiers[] = {{Qt::NoModifier, ""},          {Qt::NoModifier, ""},
-                                     {Qt::ShiftModifier, "Shift+"}, {Qt::ControlModifier, "Ctrl+"},
+const NamedModifiers kModifiers[] = {{Qt::NoModifier, ""},
+                                     {Qt::NoModifier, ""},
+                                     {Qt::ShiftModifier, "Shift+"},
+                                     {Qt::ControlModifier, "Ctrl+"},
                                      {Qt::AltModifier, "Alt+"}};
 
 std::string Describe(const QWidget* widget) {
@@ -67,8 +99,7 @@ std::string Describe(const QWidget* widget) {
   if (!widget->objectName().isEmpty()) text += " '" + widget->objectName().toStdString() + "'";
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
     text += " \"" + button->text().toStdString() + "\"";
-  if (widget->isWindow() && !widget->windowTitle().isEmpty())
-    text += " [" + widget->windowTitle().toStdString() + "]";
+  if (widget->isWindow() && !widget->windowTitle().isEmpty()) text += " [" + widget->windowTitle().toStdString() + "]";
   return text;
 }
 
@@ -87,10 +118,8 @@ void TypeInto(QWidget* widget, const QString& text) {
   QPointer<QWidget> guard(widget);
   for (const QChar c : text) {
     if (!guard) return;
-    if (c.unicode() < 0x80)
-      QTest::keyClick(widget, c.toLatin1());
-    else
-      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    if (c.unicode() < 0x80) QTest::keyClick(widget, c.toLatin1());
+    else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
 }
 
@@ -134,12 +163,9 @@ void RandomRun::Step() {
   if (QWidget* popup = QApplication::activePopupWidget()) {
     PopupAction(popup);
   } else if (QWidget* modal = QApplication::activeModalWidget()) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal))
-      AnswerBox(box);
-    else if (auto* files = qobject_cast<QFileDialog*>(modal))
-      FileDialogAction(files);
-    else
-      DialogAction(modal);
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) AnswerBox(box);
+    else if (auto* files = qobject_cast<QFileDialog*>(modal)) FileDialogAction(files);
+    else DialogAction(modal);
   } else if (QWidget* frame = MainFrame(); frame != nullptr && frame->isVisible()) {
     MainWindowAction(frame);
   }
@@ -254,15 +280,13 @@ void RandomRun::Resize(QWidget* frame) {
 
 void RandomRun::HelpWindowAction(QWidget* help) {
   Activate(help);
-  if (Pick(2) == 0)
-    OtherKey(KeyTarget(help));
-  else
-    Click(help, Qt::LeftButton);
+  if (Pick(2) == 0) OtherKey(KeyTarget(help));
+  else Click(help, Qt::LeftButton);
 }
 
 void RandomRun::PopupAction(QWidget* popup) {
-  static const NamedKey kMenuKeys[] = {{Qt::Key_Down, "Down"},   {Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"},
-                                       {Qt::Key_Right, "Right"}, {Qt::Key_Left, "Left"}, {Qt::Key_Return, "Return"},
+  static const NamedKey kMenuKeys[] = {{Qt::Key_Down, "Down"},     {Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"},
+                                       {Qt::Key_Right, "Right"},   {Qt::Key_Left, "Left"}, {Qt::Key_Return, "Return"},
                                        {Qt::Key_Escape, "Escape"}, {Qt::Key_F1, "F1"}};
   if (Pick(4) == 0) {
     Click(popup, Qt::LeftButton);
@@ -336,7 +360,8 @@ void RandomRun::DialogAction(QWidget* dialog) {
     // A control of the dialog: buttons, boxes, lists, tabs.
     std::vector<QWidget*> controls;
     for (QWidget* child : dialog->findChildren<QWidget*>())
-      if (child->isVisible() && child->isEnabled() && child->width() > 0 && child->height() > 0) controls.push_back(child);
+      if (child->isVisible() && child->isEnabled() && child->width() > 0 && child->height() > 0)
+        controls.push_back(child);
     if (controls.empty()) {
       Click(dialog, Qt::LeftButton);
       return;

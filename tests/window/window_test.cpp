@@ -138,8 +138,8 @@ TEST_F(WindowRun, RandomActionsEndThroughExitAndLeaveAKeyFileThatLoads) {
   const std::vector<std::string> args = {"--random", seed, std::to_string(VANTREL_RANDOM_WINDOW_SECONDS),
                                          std::to_string(VANTREL_RANDOM_WINDOW_ACTIONS)};
   const Finished finished = Run(args);
-  const std::string replay = "seed " + seed + "; replay with VANTREL_WINDOW_SEED=" + seed +
-                             " (or " + VANTREL_WINDOW_DRIVER + " --random " + seed + " ... LOG in this folder)";
+  const std::string replay = "seed " + seed + "; replay with VANTREL_WINDOW_SEED=" + seed + " (or " +
+                             VANTREL_WINDOW_DRIVER + " --random " + seed + " ... LOG in this folder)";
   EXPECT_EQ(finished.status, 0) << replay << '\n' << finished.Describe();
 
   const std::string keyFile = (folder_ / "Vantrel.INI").string();
@@ -148,7 +148,8 @@ TEST_F(WindowRun, RandomActionsEndThroughExitAndLeaveAKeyFileThatLoads) {
   settings::APPINFO info;
   EXPECT_EQ(settings::LoadKeyFile(loaded, info, keyFile, platform::ProfileOpenMode::ReadOnly),
             settings::KeyFileLoad::Loaded)
-      << replay << "\n" << ReadWhole(keyFile).substr(0, 2000);
+      << replay << "\n"
+      << ReadWhole(keyFile).substr(0, 2000);
   EXPECT_EQ(DamagedFiles(), std::vector<std::string>{}) << replay;
   if (HasFailure()) keep_ = true;
 }

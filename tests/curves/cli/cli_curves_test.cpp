@@ -1,5 +1,6 @@
 // vantrel-cli roots, turning, saddle, integral, errors and export: the output
 // of the program for the cases the design names, and the exit codes.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -129,10 +128,17 @@ TEST(CliCurves, ExportOfSineMatchesTheDesignLineByLine) {
   ASSERT_EQ(lines.size(), 314u);
   const std::vector<std::string> expected{"--", "CREATOR: Vantrel v2.1 Beta 3"};
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), expected);
-  const std::vector<std::string> tail{"TYPE: 2DCURVE",       "// f: x |---> f(x)", "// f(x) = sin(x)",
-                                      "TERM: sin(x)",        "XRANGE: -6.00000;6.00000",
-                                      "YRANGE: -4.50000;4.50000", "VALUECOUNT: 300", "SEPARATOR: ;", "--",
-                                      "// x;f(x)",           "-6.00000;0.27942"};
+  const std::vector<std::string> tail{"TYPE: 2DCURVE",
+                                      "// f: x |---> f(x)",
+                                      "// f(x) = sin(x)",
+                                      "TERM: sin(x)",
+                                      "XRANGE: -6.00000;6.00000",
+                                      "YRANGE: -4.50000;4.50000",
+                                      "VALUECOUNT: 300",
+                                      "SEPARATOR: ;",
+                                      "--",
+                                      "// x;f(x)",
+                                      "-6.00000;0.27942"};
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 15), tail);
 
   const Result tab = RunCli({"export", "--separator", "tab", "--derivatives", "1", "--function", "sin(x)"});
@@ -160,7 +166,8 @@ TEST(CliCurves, EverySubcommandOnACurveOffersTheFourKinds) {
     const Result help = RunCli({command, "--help"});
     EXPECT_EQ(help.exitCode, 0) << command;
     EXPECT_NE(help.out.find("--function TERM | --family TERM | --param XTERM YTERM | --polar TERM"), std::string::npos)
-        << command << "\n" << help.out;
+        << command << "\n"
+        << help.out;
   }
   // A parameter curve takes its two terms; the usage says what is missing.
   const Result oneTerm = RunCli({"errors", "--param", "t"});
@@ -189,9 +196,13 @@ TEST(CliCurves, ReportedErrorsAndUsage) {
   EXPECT_EQ(family.err, "Calculate function\nThere is not enough memory left to safe data.\n");
 
   for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"roots"}, {"roots", "a", "b"}, {"roots", "--bogus", "x"},
-                                             {"errors", "x"}, {"errors", "--function", "x", "--polar", "y"},
-                                             {"export", "--function", "x", "-o"}, {"integral", "--values", "5", "x"}}) {
+       std::vector<std::vector<std::string>>{{"roots"},
+                                             {"roots", "a", "b"},
+                                             {"roots", "--bogus", "x"},
+                                             {"errors", "x"},
+                                             {"errors", "--function", "x", "--polar", "y"},
+                                             {"export", "--function", "x", "-o"},
+                                             {"integral", "--values", "5", "x"}}) {
     const Result r = RunCli(args);
     EXPECT_EQ(r.exitCode, 2) << args[0] << " " << args.back();
     EXPECT_NE(r.err.find("usage: vantrel-cli " + args[0]), std::string::npos) << r.err;

@@ -1,9 +1,10 @@
 // Dialogs from templates: the control state by id, and the script and CLI
 // services that run them.
+#include "platform/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "common/number_format.h"
-#include "platform/dialog.h"
 #include "platform/message_box_service.h"
 
 namespace vantrel::platform {
@@ -118,7 +119,8 @@ TEST(Dialog, UserActionsGoThroughTheProcedure) {
   EXPECT_TRUE(d.dismissed());
   EXPECT_EQ(d.result(), kDidOk);
   EXPECT_FALSE(d.UserPress(kDidCancel)) << "a dismissed dialog takes nothing more";
-  const std::vector<std::string> expected = {"init", "control 7", "help", "command 12324", "control 1", "command 12324"};
+  const std::vector<std::string> expected = {"init",          "control 7", "help",
+                                             "command 12324", "control 1", "command 12324"};
   EXPECT_EQ(log, expected);
 }
 
@@ -288,10 +290,9 @@ TEST_F(ScriptedDialogs, UnfinishedScriptsEndWithEscapeAndFaultsAreRecorded) {
 
   // A procedure that refuses even Escape is closed with Cancel all the same.
   dialogs_->Queue(DialogScript().Escape());
-  EXPECT_EQ(RunDialog(0, library_, 207, [](Dialog&, const DialogEvent& e) {
-              return e.kind == DialogEvent::Kind::kCommand;
-            }),
-            kDidCancel);
+  EXPECT_EQ(
+      RunDialog(0, library_, 207, [](Dialog&, const DialogEvent& e) { return e.kind == DialogEvent::Kind::kCommand; }),
+      kDidCancel);
 
   // A script for another dialog is not taken.
   dialogs_->Queue(DialogScript(205).Press(kDidOk));
@@ -356,10 +357,10 @@ TEST(CliDialogs, EndWithTheDefaultButtonAndPrintNothing) {
   EXPECT_EQ(ProcessDialog(0, *dialog), kDidOk);
   EXPECT_EQ(RunDialog(0, library, 4711), kDidError) << "no such template";
   // A procedure that refuses OK leaves the dialog with Cancel.
-  EXPECT_EQ(RunDialog(0, library, 223, [](Dialog&, const DialogEvent& e) {
-              return e.kind == DialogEvent::Kind::kCommand && e.id == kDidOk;
-            }),
-            kDidCancel);
+  EXPECT_EQ(
+      RunDialog(0, library, 223,
+                [](Dialog&, const DialogEvent& e) { return e.kind == DialogEvent::Kind::kCommand && e.id == kDidOk; }),
+      kDidCancel);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   FreeResourceModule(library);

@@ -1,10 +1,11 @@
 // ShowMessageBox with the script and console backends.
+#include "platform/msgbox.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "platform/message_box_service.h"
-#include "platform/msgbox.h"
 #include "platform/own_strings.h"
 
 namespace vantrel::platform {

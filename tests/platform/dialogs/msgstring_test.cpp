@@ -47,7 +47,10 @@ struct ReplaceCase {
 
 TEST(TMsgString, ReplaceFillsLineBreaksAndPlaceholders) {
   const std::vector<ReplaceCase> cases = {
-      {"second pushed fills the first", "Value of '%s' must be smaller than value of '%s' !", {"Max x", "Min x"}, true,
+      {"second pushed fills the first",
+       "Value of '%s' must be smaller than value of '%s' !",
+       {"Max x", "Min x"},
+       true,
        "Value of 'Min x' must be smaller than value of 'Max x' !"},
       {"no list keeps the placeholder", "%s", {}, false, "%s"},
       {"empty list keeps the placeholder", "%s and %s", {}, true, "%s and %s"},

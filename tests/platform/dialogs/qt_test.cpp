@@ -15,7 +15,6 @@
 #include <QSpinBox>
 #include <QTest>
 
-
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
 #include "tests/support/modal_answer.h"
@@ -41,12 +40,9 @@ TEST(QtMessageBox, StylesGiveButtonsIconsAndResults) {
     int buttons;
   };
   const Case cases[] = {
-      {0x4014, "No", kMbidNo, QMessageBox::Question, 2},
-      {0x0014, "Yes", kMbidYes, QMessageBox::Question, 2},
-      {0x0041, "", kMbidCancel, QMessageBox::Critical, 2},
-      {0x0040, "", kMbidOk, QMessageBox::Critical, 1},
-      {0x0070, "OK", kMbidOk, QMessageBox::Critical, 1},
-      {0x0046, "Cancel", kMbidCancel, QMessageBox::Critical, 1},
+      {0x4014, "No", kMbidNo, QMessageBox::Question, 2},   {0x0014, "Yes", kMbidYes, QMessageBox::Question, 2},
+      {0x0041, "", kMbidCancel, QMessageBox::Critical, 2}, {0x0040, "", kMbidOk, QMessageBox::Critical, 1},
+      {0x0070, "OK", kMbidOk, QMessageBox::Critical, 1},   {0x0046, "Cancel", kMbidCancel, QMessageBox::Critical, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
@@ -123,11 +119,12 @@ TEST(QtMessageBox, LongPathsWrapAndTheBoxStaysOnTheScreen) {
     const char* what;
     std::string path;
   } cases[] = {
-      {"deep path", "/home/u" + [] {
-         std::string deep;
-         for (int i = 0; i < 500; ++i) deep += "/folder" + std::to_string(i);
-         return deep;
-       }()},
+      {"deep path", "/home/u" +
+                        [] {
+                          std::string deep;
+                          for (int i = 0; i < 500; ++i) deep += "/folder" + std::to_string(i);
+                          return deep;
+                        }()},
       {"one word of 5000 characters", "/" + std::string(4999, 'a')},
       {"a path of 300 characters", "/tmp/" + std::string(295, 'b')},
   };
@@ -215,8 +212,7 @@ TEST_F(QtDialogs, WidgetsWriteBackToTheDialogAndEscapeCancels) {
       d.Enable(16489, false);
     }
     // Choosing "Character:" enables its field.
-    if (e.kind == DialogEvent::Kind::kControl && e.notify == Notify::kClicked)
-      d.Enable(16489, d.Check(16487) != 0);
+    if (e.kind == DialogEvent::Kind::kControl && e.notify == Notify::kClicked) d.Enable(16489, d.Check(16487) != 0);
     return false;
   });
   ASSERT_TRUE(dialog);

@@ -1,8 +1,8 @@
 // Reading help files: panels, titles, levels, links, index terms, and what a
 // damaged file gives.
-#include <gtest/gtest.h>
-
 #include "platform/help_document.h"
+
+#include <gtest/gtest.h>
 
 namespace vantrel::platform {
 namespace {
@@ -92,8 +92,8 @@ TEST(HelpDocument, PanelOfLink) {
   EXPECT_EQ(PanelOfLink("#panel-6020"), 6020);
   EXPECT_EQ(PanelOfLink("#panel-1"), 1);
   EXPECT_EQ(PanelOfLink("#panel-65535"), 65535);
-  for (const char* bad : {"#panel-", "#panel-0", "#panel-65536", "#panel-12a", "panel-12", "#Panel-12",
-                          "#panel--1", "#panel-123456", "http://x/#panel-1"})
+  for (const char* bad : {"#panel-", "#panel-0", "#panel-65536", "#panel-12a", "panel-12", "#Panel-12", "#panel--1",
+                          "#panel-123456", "http://x/#panel-1"})
     EXPECT_FALSE(PanelOfLink(bad).has_value()) << bad;
 }
 

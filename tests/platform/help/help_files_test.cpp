@@ -32,8 +32,8 @@ std::set<std::uint16_t> PanelsTheProgramNames() {
   std::set<std::uint16_t> panels = {kKeysHelpPanel, kHelpOnHelpPanel, 6000};
   for (std::uint16_t p = 6001; p <= 6040; ++p)
     if (p != 6013) panels.insert(p);  // the command table gives no command panel 6013
-  for (std::uint16_t p : {6100, 6101, 6102, 6103, 6104, 6105, 6106, 6108, 6109, 6110, 6111, 6112, 6113, 6114,
-                          6115, 6116, 6117, 6118, 6122, 6123, 6124, 6125, 6126, 6127, 6128, 6130})
+  for (std::uint16_t p : {6100, 6101, 6102, 6103, 6104, 6105, 6106, 6108, 6109, 6110, 6111, 6112, 6113,
+                          6114, 6115, 6116, 6117, 6118, 6122, 6123, 6124, 6125, 6126, 6127, 6128, 6130})
     panels.insert(p);
   return panels;
 }

@@ -52,17 +52,17 @@ TEST_F(HelpFixture, TableRequestsFollowTheActiveWindow) {
   } cases[] = {
       {1000, Ask::kExtended, 0, HelpPage::kPanel, 6000},
       {214, Ask::kExtended, 0, HelpPage::kPanel, 6113},
-      {999, Ask::kExtended, 0, HelpPage::kContents, 0},     // no entry in the table
+      {999, Ask::kExtended, 0, HelpPage::kContents, 0},  // no entry in the table
       {1000, Ask::kMenuItem, 16786, HelpPage::kPanel, 6020},
       {1000, Ask::kMenuItem, 16803, HelpPage::kPanel, 6020},  // add shares the panel of create
       {1000, Ask::kMenuItem, 12298, HelpPage::kPanel, 6002},
-      {1000, Ask::kMenuItem, 9, HelpPage::kPanel, 6000},      // not in the subtable: extended help
-      {200, Ask::kMenuItem, 16786, HelpPage::kPanel, 6100},   // dialog 200 has no subtable
+      {1000, Ask::kMenuItem, 9, HelpPage::kPanel, 6000},     // not in the subtable: extended help
+      {200, Ask::kMenuItem, 16786, HelpPage::kPanel, 6100},  // dialog 200 has no subtable
       {1000, Ask::kDialog, 200, HelpPage::kPanel, 6100},
       {1000, Ask::kDialog, 213, HelpPage::kPanel, 6112},
-      {214, Ask::kDialog, 213, HelpPage::kPanel, 6113},       // the page on top answers
+      {214, Ask::kDialog, 213, HelpPage::kPanel, 6113},  // the page on top answers
       {215, Ask::kDialog, 213, HelpPage::kPanel, 6114},
-      {999, Ask::kDialog, 200, HelpPage::kPanel, 6100},       // an active window without entry
+      {999, Ask::kDialog, 200, HelpPage::kPanel, 6100},  // an active window without entry
       {1000, Ask::kDialog, 777, HelpPage::kContents, 0},
   };
   for (const auto& c : cases) {

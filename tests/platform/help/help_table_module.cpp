@@ -14,7 +14,8 @@ const VantrelHelpSubtable kSubtables[] = {{6000, kMenuItems, 4}, {0, nullptr, 0}
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const VantrelResourceTable* VantrelResources() {
-  static const VantrelResourceTable table{kVantrelResourceAbi, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
-                                          kTables, 1, kSubtables, 2, nullptr, 0, nullptr, 0, nullptr, 0};
+  static const VantrelResourceTable table{
+      kVantrelResourceAbi, nullptr, 0,       nullptr, 0,       nullptr, 0,       nullptr, 0, kTables, 1,
+      kSubtables,          2,       nullptr, 0,       nullptr, 0,       nullptr, 0};
   return &table;
 }

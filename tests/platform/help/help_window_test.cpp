@@ -1,18 +1,19 @@
 // The Qt help window, offscreen: the panel asked for, links, back and
 // forward, contents, index, search, a missing panel, and one window only.
+#include "platform/qt/help_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QListWidget>
-#include <QTimer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "help_fixture.h"
-#include "platform/qt/help_window.h"
 #include "tests/support/qt_application.h"
 
 namespace vantrel::platform {
