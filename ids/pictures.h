@@ -1,6 +1,7 @@
 // Ids of bitmaps, icons and pointers: those of the language libraries and
 // the program's own (resources/artwork).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "ids/commands.h"
@@ -27,5 +28,24 @@ inline constexpr std::uint16_t kPolarFunctionBitmap = 713;
 inline constexpr std::uint16_t kPrintBitmap = 714;
 inline constexpr std::uint16_t kLogoBitmap = 715;    // the start-up logo, 488 x 186
 inline constexpr std::uint16_t kGraphPointer = 901;  // the view's cross-hair, 32 x 32
+
+// The text of a control that shows a picture: "#<id>", or "#<id>\t<label>"
+// for a button with a picture and a label. Made from the id, so that the
+// number is not written again inside a text.
+template <std::size_t N>
+struct PictureText {
+  char text[N + 5]{};
+  constexpr PictureText(std::uint32_t id, const char (&label)[N]) {
+    if (id < 100 || id > 999) throw "a picture id in a control text has three digits";
+    text[0] = '#';
+    text[1] = static_cast<char>('0' + id / 100);
+    text[2] = static_cast<char>('0' + id / 10 % 10);
+    text[3] = static_cast<char>('0' + id % 10);
+    if (N > 1) {
+      text[4] = '\t';
+      for (std::size_t i = 0; i + 1 < N; ++i) text[5 + i] = label[i];
+    }
+  }
+};
 
 }  // namespace vantrel::ids

@@ -2,6 +2,7 @@
 // 1002 to 1005 German. Geometry in dialog units.
 #include <iterator>
 
+#include "ids/pictures.h"
 #include "setup/setup_ids.h"
 #include "setup/setup_tables.h"
 
@@ -9,25 +10,34 @@ namespace vantrel::setup {
 
 namespace {
 
+using ids::PictureText;
+
 constexpr const char* kSetupTitle = "Vantrel v2.1 Beta 3 Setup";
+
+constexpr PictureText kGermanButton{kBmpGerman, "Deutsch"};
+constexpr PictureText kEnglishButton{kBmpEnglish, "English"};
+constexpr PictureText kLogoPicture{kBmpLogo, ""};
 
 const VantrelControlTemplate kLanguage[] = {
     {kCtlText, kTextInfo, "Select your language. Press \"EXIT\" to abort.", 4, 6, 292, 10, kCsCenter},
     {kCtlText, kTextInfoGerman, "Wählen Sie Ihre Sprache. Drücken Sie \"EXIT\" um abzubrechen.", 4, 17, 292, 10,
      kCsCenter},
-    {kCtlPushButton, kBtnGerman, "#702\tDeutsch", 40, 32, 104, 26, kCsImage},
-    {kCtlDefaultPushButton, kBtnEnglish, "#701\tEnglish", 156, 32, 104, 26, kCsImage},
+    {kCtlPushButton, kBtnGerman, kGermanButton.text, 40, 32, 104, 26, kCsImage},
+    {kCtlDefaultPushButton, kBtnEnglish, kEnglishButton.text, 156, 32, 104, 26, kCsImage},
     {kCtlPushButton, kDidCancel, "~EXIT", 125, 66, 50, 14, 0},
 };
 
 // The choice, the directory and the two progress dialogs of one language.
 #define SETUP_LANGUAGE_CONTROLS(SUFFIX, CHOOSE, INSTALL, DEINSTALL, LEAVE, ENTER_DIR, OK, CANCEL, INSTALLING, \
                                 INSTALL_STATUS, DEINSTALLING, DEINSTALL_STATUS, STOP)                         \
+  constexpr PictureText kInstallButton##SUFFIX{kPtrInstall, INSTALL};                                         \
+  constexpr PictureText kDeinstallButton##SUFFIX{kPtrDeinstall, DEINSTALL};                                   \
+  constexpr PictureText kLeaveButton##SUFFIX{kPtrLeave, LEAVE};                                               \
   const VantrelControlTemplate kChoice##SUFFIX[] = {                                                          \
       {kCtlText, kTextInfo, CHOOSE, 8, 6, 204, 10, 0},                                                        \
-      {kCtlPushButton, kBtnInstall, "#802\t" INSTALL, 8, 20, 204, 24, kCsImage},                              \
-      {kCtlPushButton, kBtnDeinstall, "#803\t" DEINSTALL, 8, 48, 204, 24, kCsImage},                          \
-      {kCtlPushButton, kDidCancel, "#804\t" LEAVE, 8, 76, 204, 24, kCsImage},                                 \
+      {kCtlPushButton, kBtnInstall, kInstallButton##SUFFIX.text, 8, 20, 204, 24, kCsImage},                   \
+      {kCtlPushButton, kBtnDeinstall, kDeinstallButton##SUFFIX.text, 8, 48, 204, 24, kCsImage},               \
+      {kCtlPushButton, kDidCancel, kLeaveButton##SUFFIX.text, 8, 76, 204, 24, kCsImage},                      \
   };                                                                                                          \
   const VantrelControlTemplate kDirectory##SUFFIX[] = {                                                       \
       {kCtlText, kTextInfo, ENTER_DIR, 8, 6, 204, 18, kCsWordWrap},                                           \
@@ -37,14 +47,14 @@ const VantrelControlTemplate kLanguage[] = {
   };                                                                                                          \
   const VantrelControlTemplate kInstall##SUFFIX[] = {                                                         \
       {kCtlText, kTextInfo, INSTALLING, 8, 6, 204, 26, kCsWordWrap},                                          \
-      {kCtlBitmap, kBitmapLogo, "#703", 8, 34, 204, 28, 0},                                                   \
+      {kCtlBitmap, kBitmapLogo, kLogoPicture.text, 8, 34, 204, 28, 0},                                        \
       {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                                   \
       {kCtlText, kTextStatus, INSTALL_STATUS, 8, 88, 204, 10, 0},                                             \
       {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                                 \
   };                                                                                                          \
   const VantrelControlTemplate kDeinstall##SUFFIX[] = {                                                       \
       {kCtlText, kTextInfo, DEINSTALLING, 8, 6, 204, 26, kCsWordWrap},                                        \
-      {kCtlBitmap, kBitmapLogo, "#703", 8, 34, 204, 28, 0},                                                   \
+      {kCtlBitmap, kBitmapLogo, kLogoPicture.text, 8, 34, 204, 28, 0},                                        \
       {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                                   \
       {kCtlText, kTextStatus, DEINSTALL_STATUS, 8, 88, 204, 10, 0},                                           \
       {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                                 \

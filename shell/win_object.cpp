@@ -62,7 +62,7 @@ void TWINOBJECT::ADDSTATUSFIELD(std::uint16_t number, std::int32_t x, std::int32
 
 void TWINOBJECT::ADDTOOLBUTTON(std::uint16_t command, std::uint32_t bitmap, std::int32_t x, std::int32_t y,
                                std::int32_t width, std::int32_t height) {
-  TTOOLBUTTON record{nullptr, command, bitmap, x, y, width, height};
+  TTOOLBUTTON record{nullptr, command, bitmap, x, y, width, height, {}};
   if (Client())
     record.button =
         platform::CreateBitmapButton(*Client(), command, artwork::ArtworkPng(bitmap), artwork::ArtworkPng2x(bitmap));

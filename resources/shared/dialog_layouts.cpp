@@ -15,10 +15,7 @@ namespace {
 
 using namespace ids;
 
-// "#<id>": the text of a bitmap control names its bitmap.
-static_assert(kAboutLogoBitmap >= 100 && kAboutLogoBitmap <= 999);
-constexpr char kAboutLogoReference[] = {'#', '0' + kAboutLogoBitmap / 100, '0' + kAboutLogoBitmap / 10 % 10,
-                                        '0' + kAboutLogoBitmap % 10, '\0'};
+constexpr PictureText kAboutLogoReference{kAboutLogoBitmap, ""};
 
 // Term dialogs: label, term box, the buttons of the sub-dialogs, then OK,
 // Cancel and Help.
@@ -132,7 +129,7 @@ const VantrelControlTemplate kPhiRangeDialog[] = {
 // About: the dialog grows the frame around the logo when it opens.
 const VantrelControlTemplate kAboutDialog[] = {
     {kCtlGroupBox, kCtlLogoFrame, "", 6, 4, 275, 180, 0},
-    {kCtlBitmap, kCtlLogo, kAboutLogoReference, 16, 14, 255, 160, 0},
+    {kCtlBitmap, kCtlLogo, kAboutLogoReference.text, 16, 14, 255, 160, 0},
     {kCtlText, kLblVersion, kLanguageText, 8, 192, 50, 8, 0},
     {kCtlText, kCtlVersionText, "xxx", 60, 192, 120, 8, 0},
     {kCtlDefaultPushButton, kDidOk, kLanguageText, 116, 208, 56, 14, 0},

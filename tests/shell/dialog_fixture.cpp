@@ -65,8 +65,12 @@ void DialogTest::SetUp() {
 
 void DialogTest::TearDown() {
   // SetUp may have stopped before the services existed.
-  if (dialogs_ != nullptr) EXPECT_TRUE(dialogs_->errors().empty()) << dialogs_->errors().front();
-  if (boxes_ != nullptr) EXPECT_TRUE(boxes_->errors().empty());
+  if (dialogs_ != nullptr) {
+    EXPECT_TRUE(dialogs_->errors().empty()) << dialogs_->errors().front();
+  }
+  if (boxes_ != nullptr) {
+    EXPECT_TRUE(boxes_->errors().empty());
+  }
   dialogScope_.reset();
   boxScope_.reset();
   platform::ClearMessageQueue();

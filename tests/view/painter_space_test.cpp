@@ -257,7 +257,9 @@ TEST_F(PictureFiles, PngHasAPaletteUpTo256ColoursAndKeepsEveryPixel) {
     ASSERT_EQ(written.size(), expected.size());
     const int colourType = PngColourType(path);
     // Anti-aliased text may add colours; the small cases stay within 256.
-    if (c.colours <= 200 || c.colours > 256) EXPECT_EQ(colourType, c.colourType) << c.colours;
+    if (c.colours <= 200 || c.colours > 256) {
+      EXPECT_EQ(colourType, c.colourType) << c.colours;
+    }
     for (int y = 0; y < 60; ++y)
       for (int x = 0; x < 80; ++x)
         ASSERT_EQ(written.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF) << x << "," << y;

@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "common/number_format.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/messages.h"
+#include "ids/own_strings.h"
 #include "platform/message_box_service.h"
 
 namespace vantrel::platform {
 namespace {
+
+using namespace ids;
 
 // A small dialog with one control of each kind that holds state.
 DialogTemplate SmallTemplate() {
@@ -152,7 +158,7 @@ std::unique_ptr<Dialog> Page(std::vector<std::string>& log, const std::string& n
 TEST(Dialog, SentCommandsAreAnsweredAndDismissNothing) {
   std::vector<std::string> log;
   std::unique_ptr<Dialog> page = Page(log, "a");
-  EXPECT_EQ(page->SendCommand(16584, 42), 1u);
+  EXPECT_EQ(page->SendCommand(kCmdApplyPage, 42), 1u);
   page->SetText(1, "x");
   EXPECT_EQ(page->SendCommand(kDidOk), 0u);
   EXPECT_FALSE(page->dismissed()) << "a sent OK is no button press";
@@ -214,24 +220,24 @@ struct ExportChoice {
   DialogProcedure Procedure() {
     return [this](Dialog& d, const DialogEvent& e) {
       if (e.kind == DialogEvent::Kind::kInit) {
-        d.SetSpinLimits(16488, 1, 255);
-        d.SetSpinValue(16488, asciiCode);
-        d.SetCheck(16485, 1);
+        d.SetSpinLimits(kCtlSepCodeSpin, 1, 255);
+        d.SetSpinValue(kCtlSepCodeSpin, asciiCode);
+        d.SetCheck(kCtlSepAsciiCode, 1);
         return true;
       }
       if (e.kind == DialogEvent::Kind::kCommand && e.id == kDidOk) {
-        if (d.Check(16487) != 0) {
-          if (d.Text(16489).size() != 1) {
+        if (d.Check(kCtlSepCharacter) != 0) {
+          if (d.Text(kCtlSepCharField).size() != 1) {
             TSTRINGLIST args;
             args.ADDSTRING("Character:");
-            ShowMessageBox(0, kOwnResources, 0, 1, 7, nullptr, &args, 0, kMbOk | kMbIconCritical);
+            ShowMessageBox(0, kOwnResources, 0, kOwnError, kOwnErrorCode, nullptr, &args, 0, kMbOk | kMbIconCritical);
             return true;
           }
-          separator = d.Text(16489)[0];
-        } else if (d.Check(16486) != 0) {
+          separator = d.Text(kCtlSepCharField)[0];
+        } else if (d.Check(kCtlSepTab) != 0) {
           separator = '\t';
         } else {
-          separator = static_cast<char>(d.SpinValue(16488));
+          separator = static_cast<char>(d.SpinValue(kCtlSepCodeSpin));
         }
       }
       return false;
@@ -240,9 +246,14 @@ struct ExportChoice {
 };
 
 TEST_F(ScriptedDialogs, AScriptDrivesTheExportDialogThroughARefusedOk) {
-  dialogs_->Queue(DialogScript(223).Click(16487).Type(16489, "").Press(kDidOk).Type(16489, ",").Press(kDidOk));
+  dialogs_->Queue(DialogScript(kDlgExportOptions)
+                      .Click(kCtlSepCharacter)
+                      .Type(kCtlSepCharField, "")
+                      .Press(kDidOk)
+                      .Type(kCtlSepCharField, ",")
+                      .Press(kDidOk));
   ExportChoice choice;
-  EXPECT_EQ(RunDialog(0, library_, 223, choice.Procedure()), kDidOk);
+  EXPECT_EQ(RunDialog(0, library_, kDlgExportOptions, choice.Procedure()), kDidOk);
   EXPECT_EQ(choice.separator, ',');
   EXPECT_TRUE(dialogs_->errors().empty());
   ASSERT_EQ(boxes_->shown().size(), 1u) << "the refused OK showed one message";
@@ -250,37 +261,37 @@ TEST_F(ScriptedDialogs, AScriptDrivesTheExportDialogThroughARefusedOk) {
 
   ASSERT_EQ(dialogs_->shown().size(), 1u);
   const auto& shown = dialogs_->shown()[0];
-  EXPECT_EQ(shown.dialogId, 223);
+  EXPECT_EQ(shown.dialogId, kDlgExportOptions);
   EXPECT_EQ(shown.title, "Export to file (ASCII)");
-  EXPECT_EQ(shown.StartControl(16485)->check, 1) << "as init left it";
-  EXPECT_EQ(shown.StartControl(16488)->spinValue, 59);
-  EXPECT_EQ(shown.StartControl(16489)->text, ";");
-  EXPECT_EQ(shown.EndControl(16485)->check, 0) << "radio group";
-  EXPECT_EQ(shown.EndControl(16487)->check, 1);
+  EXPECT_EQ(shown.StartControl(kCtlSepAsciiCode)->check, 1) << "as init left it";
+  EXPECT_EQ(shown.StartControl(kCtlSepCodeSpin)->spinValue, 59);
+  EXPECT_EQ(shown.StartControl(kCtlSepCharField)->text, ";");
+  EXPECT_EQ(shown.EndControl(kCtlSepAsciiCode)->check, 0) << "radio group";
+  EXPECT_EQ(shown.EndControl(kCtlSepCharacter)->check, 1);
   EXPECT_EQ(shown.result, kDidOk);
 }
 
 TEST_F(ScriptedDialogs, ResultListsShowWhatTheCallerFilledIn) {
-  auto dialog = LoadDialog(library_, 204);
+  auto dialog = LoadDialog(library_, kDlgPointResult);
   ASSERT_TRUE(dialog);
   dialog->SetTitle("roots");
-  dialog->SetText(16486, "sin(x)");
-  for (const char* line : {"x = -3.1416", "x = 0.0000", "x = 3.1416"}) dialog->InsertItem(16484, line);
+  dialog->SetText(kCtlTerm, "sin(x)");
+  for (const char* line : {"x = -3.1416", "x = 0.0000", "x = 3.1416"}) dialog->InsertItem(kCtlResultList, line);
   EXPECT_EQ(ProcessDialog(0, *dialog), kDidOk) << "no script: the default button";
   ASSERT_EQ(dialogs_->shown().size(), 1u);
   const auto& shown = dialogs_->shown()[0];
   EXPECT_EQ(shown.title, "roots");
-  EXPECT_EQ(shown.StartControl(16486)->text, "sin(x)");
+  EXPECT_EQ(shown.StartControl(kCtlTerm)->text, "sin(x)");
   EXPECT_EQ(shown.StartControl(101)->text, " f(x) =");
   const std::vector<std::string> lines = {"x = -3.1416", "x = 0.0000", "x = 3.1416"};
-  EXPECT_EQ(shown.StartControl(16484)->items, lines);
+  EXPECT_EQ(shown.StartControl(kCtlResultList)->items, lines);
 }
 
 TEST_F(ScriptedDialogs, UnfinishedScriptsEndWithEscapeAndFaultsAreRecorded) {
   // The script leaves the dialog open: Escape goes to the procedure.
   bool sawCancel = false;
-  dialogs_->Queue(DialogScript(204).Select(16484, 5).Press(12325));
-  auto dialog = LoadDialog(library_, 204, [&sawCancel](Dialog&, const DialogEvent& e) {
+  dialogs_->Queue(DialogScript(kDlgPointResult).Select(kCtlResultList, 5).Press(kDidCancel));
+  auto dialog = LoadDialog(library_, kDlgPointResult, [&sawCancel](Dialog&, const DialogEvent& e) {
     if (e.kind == DialogEvent::Kind::kCommand && e.id == kDidCancel) sawCancel = true;
     return false;
   });
@@ -290,42 +301,42 @@ TEST_F(ScriptedDialogs, UnfinishedScriptsEndWithEscapeAndFaultsAreRecorded) {
 
   // A procedure that refuses even Escape is closed with Cancel all the same.
   dialogs_->Queue(DialogScript().Escape());
-  EXPECT_EQ(
-      RunDialog(0, library_, 207, [](Dialog&, const DialogEvent& e) { return e.kind == DialogEvent::Kind::kCommand; }),
-      kDidCancel);
+  EXPECT_EQ(RunDialog(0, library_, kDlgIntegral,
+                      [](Dialog&, const DialogEvent& e) { return e.kind == DialogEvent::Kind::kCommand; }),
+            kDidCancel);
 
   // A script for another dialog is not taken.
-  dialogs_->Queue(DialogScript(205).Press(kDidOk));
-  RunDialog(0, library_, 206);
+  dialogs_->Queue(DialogScript(kDlgErrors).Press(kDidOk));
+  RunDialog(0, library_, kDlgParamErrors);
   EXPECT_EQ(dialogs_->errors().size(), 3u);
-  EXPECT_EQ(RunDialog(0, library_, 205), kDidOk);
+  EXPECT_EQ(RunDialog(0, library_, kDlgErrors), kDidOk);
 }
 
 TEST_F(ScriptedDialogs, NestedDialogsTakeScriptsInTheOrderTheyOpen) {
-  dialogs_->Queue(DialogScript(223).Press(16485));  // not a push button: refused
-  dialogs_->Queue(DialogScript(223).Click(16486).Press(kDidOk));
-  dialogs_->Queue(DialogScript(207).Press(kDidOk));
+  dialogs_->Queue(DialogScript(kDlgExportOptions).Press(kCtlSepAsciiCode));  // not a push button: refused
+  dialogs_->Queue(DialogScript(kDlgExportOptions).Click(kCtlSepTab).Press(kDidOk));
+  dialogs_->Queue(DialogScript(kDlgIntegral).Press(kDidOk));
   std::uint32_t inner = 0;
   auto outer = [&](Dialog&, const DialogEvent& e) {
-    if (e.kind == DialogEvent::Kind::kInit) inner = RunDialog(0, library_, 207);
+    if (e.kind == DialogEvent::Kind::kInit) inner = RunDialog(0, library_, kDlgIntegral);
     return false;
   };
-  EXPECT_EQ(RunDialog(0, library_, 223), kDidCancel);
-  EXPECT_EQ(RunDialog(0, library_, 223, outer), kDidOk);
+  EXPECT_EQ(RunDialog(0, library_, kDlgExportOptions), kDidCancel);
+  EXPECT_EQ(RunDialog(0, library_, kDlgExportOptions, outer), kDidOk);
   EXPECT_EQ(inner, kDidOk);
   ASSERT_EQ(dialogs_->shown().size(), 3u);
-  EXPECT_EQ(dialogs_->shown()[1].dialogId, 207) << "recorded in the order of opening";
-  EXPECT_EQ(dialogs_->shown()[2].dialogId, 223);
+  EXPECT_EQ(dialogs_->shown()[1].dialogId, kDlgIntegral) << "recorded in the order of opening";
+  EXPECT_EQ(dialogs_->shown()[2].dialogId, kDlgExportOptions);
 }
 
 TEST_F(ScriptedDialogs, HelpButtonsGoToTheHelpHook) {
   std::vector<std::pair<std::uint16_t, std::uint16_t>> asked;
   SetDialogHelpHook([&asked](const Dialog& d, std::uint16_t control) { asked.emplace_back(d.id(), control); });
-  dialogs_->Queue(DialogScript(207).Press(kDidHelp).Press(kDidOk));
-  EXPECT_EQ(RunDialog(0, library_, 207), kDidOk);
+  dialogs_->Queue(DialogScript(kDlgIntegral).Press(kDidHelp).Press(kDidOk));
+  EXPECT_EQ(RunDialog(0, library_, kDlgIntegral), kDidOk);
   SetDialogHelpHook(nullptr);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], std::make_pair(std::uint16_t{207}, kDidHelp));
+  EXPECT_EQ(asked[0], std::make_pair(std::uint16_t{kDlgIntegral}, kDidHelp));
 }
 
 // F1 asks what the Help button asks; a dialog without one (About) asks for
@@ -333,16 +344,16 @@ TEST_F(ScriptedDialogs, HelpButtonsGoToTheHelpHook) {
 TEST_F(ScriptedDialogs, F1DoesWhatTheHelpButtonDoes) {
   std::vector<std::pair<std::uint16_t, std::uint16_t>> asked;
   SetDialogHelpHook([&asked](const Dialog& d, std::uint16_t control) { asked.emplace_back(d.id(), control); });
-  dialogs_->Queue(DialogScript(207).HelpKey().Press(kDidOk));
-  EXPECT_EQ(RunDialog(0, library_, 207), kDidOk);
-  dialogs_->Queue(DialogScript(211).HelpKey().Press(kDidOk));
-  EXPECT_EQ(RunDialog(0, library_, 211), kDidOk);
-  std::unique_ptr<Dialog> disabled = LoadDialog(library_, 207);
+  dialogs_->Queue(DialogScript(kDlgIntegral).HelpKey().Press(kDidOk));
+  EXPECT_EQ(RunDialog(0, library_, kDlgIntegral), kDidOk);
+  dialogs_->Queue(DialogScript(kDlgAbout).HelpKey().Press(kDidOk));
+  EXPECT_EQ(RunDialog(0, library_, kDlgAbout), kDidOk);
+  std::unique_ptr<Dialog> disabled = LoadDialog(library_, kDlgIntegral);
   ASSERT_NE(disabled, nullptr);
   disabled->Enable(kDidHelp, false);
   disabled->UserHelp();
   SetDialogHelpHook(nullptr);
-  EXPECT_EQ(asked, (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{207, kDidHelp}, {211, 0}}));
+  EXPECT_EQ(asked, (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{kDlgIntegral, kDidHelp}, {kDlgAbout, 0}}));
 }
 
 TEST(CliDialogs, EndWithTheDefaultButtonAndPrintNothing) {
@@ -351,14 +362,14 @@ TEST(CliDialogs, EndWithTheDefaultButtonAndPrintNothing) {
   ScopedDialogService scope(std::make_unique<CliDialogService>());
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  auto dialog = LoadDialog(library, 205);
+  auto dialog = LoadDialog(library, kDlgErrors);
   ASSERT_TRUE(dialog);
-  dialog->InsertItem(16484, "line");
+  dialog->InsertItem(kCtlResultList, "line");
   EXPECT_EQ(ProcessDialog(0, *dialog), kDidOk);
   EXPECT_EQ(RunDialog(0, library, 4711), kDidError) << "no such template";
   // A procedure that refuses OK leaves the dialog with Cancel.
   EXPECT_EQ(
-      RunDialog(0, library, 223,
+      RunDialog(0, library, kDlgExportOptions,
                 [](Dialog&, const DialogEvent& e) { return e.kind == DialogEvent::Kind::kCommand && e.id == kDidOk; }),
       kDidCancel);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");

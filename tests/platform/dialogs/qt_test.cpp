@@ -15,6 +15,9 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/messages.h"
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
 #include "tests/support/modal_answer.h"
@@ -22,6 +25,8 @@
 
 namespace vantrel::platform {
 namespace {
+
+using namespace ids;
 
 QAbstractButton* ButtonWithText(QWidget* parent, const QString& text) {
   for (QAbstractButton* button : parent->findChildren<QAbstractButton*>())
@@ -176,11 +181,12 @@ class QtDialogs : public ::testing::Test {
 };
 
 TEST_F(QtDialogs, AResultDialogShowsTheFilledListAndClosesWithOk) {
-  auto dialog = LoadDialog(library_, 205);
+  auto dialog = LoadDialog(library_, kDlgErrors);
   ASSERT_TRUE(dialog);
   dialog->SetTitle("turning points");
-  dialog->SetText(16486, "x^3-x");
-  for (const char* line : {"x = -0.5774   y = 0.3849", "x = 0.5774   y = -0.3849"}) dialog->InsertItem(16484, line);
+  dialog->SetText(kCtlTerm, "x^3-x");
+  for (const char* line : {"x = -0.5774   y = 0.3849", "x = 0.5774   y = -0.3849"})
+    dialog->InsertItem(kCtlResultList, line);
   QStringList lines;
   QString term, title;
   QSize size;
@@ -204,15 +210,16 @@ TEST_F(QtDialogs, AResultDialogShowsTheFilledListAndClosesWithOk) {
 }
 
 TEST_F(QtDialogs, WidgetsWriteBackToTheDialogAndEscapeCancels) {
-  auto dialog = LoadDialog(library_, 223, [](Dialog& d, const DialogEvent& e) {
+  auto dialog = LoadDialog(library_, kDlgExportOptions, [](Dialog& d, const DialogEvent& e) {
     if (e.kind == DialogEvent::Kind::kInit) {
-      d.SetSpinLimits(16488, 1, 255);
-      d.SetSpinValue(16488, 59);
-      d.SetCheck(16485, 1);
-      d.Enable(16489, false);
+      d.SetSpinLimits(kCtlSepCodeSpin, 1, 255);
+      d.SetSpinValue(kCtlSepCodeSpin, 59);
+      d.SetCheck(kCtlSepAsciiCode, 1);
+      d.Enable(kCtlSepCharField, false);
     }
     // Choosing "Character:" enables its field.
-    if (e.kind == DialogEvent::Kind::kControl && e.notify == Notify::kClicked) d.Enable(16489, d.Check(16487) != 0);
+    if (e.kind == DialogEvent::Kind::kControl && e.notify == Notify::kClicked)
+      d.Enable(kCtlSepCharField, d.Check(kCtlSepCharacter) != 0);
     return false;
   });
   ASSERT_TRUE(dialog);
@@ -234,9 +241,9 @@ TEST_F(QtDialogs, WidgetsWriteBackToTheDialogAndEscapeCancels) {
   EXPECT_EQ(ProcessDialog(0, *dialog), kDidCancel);
   EXPECT_FALSE(fieldEnabledBefore);
   EXPECT_TRUE(fieldEnabledAfter);
-  EXPECT_EQ(dialog->Check(16487), 1);
-  EXPECT_EQ(dialog->Check(16485), 0);
-  EXPECT_EQ(dialog->Text(16489), "|");
+  EXPECT_EQ(dialog->Check(kCtlSepCharacter), 1);
+  EXPECT_EQ(dialog->Check(kCtlSepAsciiCode), 0);
+  EXPECT_EQ(dialog->Text(kCtlSepCharField), "|");
 }
 
 }  // namespace
