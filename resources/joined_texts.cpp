@@ -4,6 +4,7 @@
 #include "resources/joined_texts.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -28,10 +29,10 @@ class TextTable {
     if (!texts_.emplace(Key{owner, id}, Text{text}).second) Report("twice", owner, id);
   }
 
-  // The text of (owner, id), else that of (fallback, id).
-  const char* Find(std::uint16_t owner, std::uint16_t id, std::uint16_t fallback) {
+  // The text of (owner, id), else that of (fallback, id) when there is one.
+  const char* Find(std::uint16_t owner, std::uint16_t id, std::optional<std::uint16_t> fallback = std::nullopt) {
     auto found = texts_.find({owner, id});
-    if (found == texts_.end()) found = texts_.find({fallback, id});
+    if (found == texts_.end() && fallback) found = texts_.find({*fallback, id});
     if (found == texts_.end()) {
       Report("missing", owner, id);
       return "";
@@ -61,7 +62,7 @@ void JoinDialogs(const LanguageTexts& texts, JoinedTables& joined) {
     table.Add(texts.dialogs.data[i].dialog, texts.dialogs.data[i].control, texts.dialogs.data[i].text);
   for (std::uint32_t d = 0; d < kDialogLayouts.count; ++d) {
     VantrelDialogTemplate dialog = kDialogLayouts.data[d];
-    if (dialog.title == kLanguageText) dialog.title = table.Find(dialog.id, ids::kDialogTitle, dialog.id);
+    if (dialog.title == kLanguageText) dialog.title = table.Find(dialog.id, ids::kDialogTitle);
     auto controls = std::make_unique<VantrelControlTemplate[]>(dialog.controlCount);
     for (std::uint32_t c = 0; c < dialog.controlCount; ++c) {
       controls[c] = dialog.controls[c];
@@ -83,7 +84,7 @@ void JoinMenus(const LanguageTexts& texts, JoinedTables& joined) {
     auto items = std::make_unique<VantrelMenuItem[]>(menu.itemCount);
     for (std::uint32_t i = 0; i < menu.itemCount; ++i) {
       items[i] = menu.items[i];
-      if (items[i].text == kLanguageText) items[i].text = table.Find(menu.id, items[i].id, menu.id);
+      if (items[i].text == kLanguageText) items[i].text = table.Find(menu.id, items[i].id);
     }
     menu.items = items.get();
     joined.items.push_back(std::move(items));
