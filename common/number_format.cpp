@@ -67,6 +67,86 @@ std::string FormatFixed(double value, int decimals, int width) {
   return text;
 }
 
+namespace {
+
+// The count of significant digits a fixed text shows: every digit from the
+// first that is not 0.
+int SignificantShown(const std::string& fixed) {
+  const std::size_t first = fixed.find_first_of("123456789");
+  if (first == std::string::npos) return 0;
+  int n = 0;
+  for (std::size_t i = first; i < fixed.size(); ++i) n += fixed[i] >= '0' && fixed[i] <= '9';
+  return n;
+}
+
+std::string PadLeft(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string FormatScientific(double value, int significant) {
+  if (!std::isfinite(value)) return FormatFixed(value, 0);
+  significant = std::clamp(significant, 1, 17);
+  // 25 guard digits, as in FormatFixed, make a tie a true tie.
+  char buf[128];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant + 24);
+  const std::string exact(buf, res.ptr);  // d.ddd...e[+-]xx
+  const std::size_t e = exact.find('e');
+  int exponent = std::atoi(exact.c_str() + e + 1);
+  std::string digits = exact.substr(0, 1) + exact.substr(2, e - 2);
+  const auto keep = static_cast<std::size_t>(significant);
+  const bool roundUp = digits[keep] >= '5';
+  digits.resize(keep);
+  if (roundUp && IncrementDigits(digits, keep)) {
+    digits.insert(digits.begin(), '1');
+    digits.pop_back();
+    ++exponent;
+  }
+  if (value == 0) exponent = 0;
+  std::string text = value < 0 ? "-" : "";
+  text += digits.substr(0, 1);
+  if (keep > 1) text += "." + digits.substr(1);
+  const std::string power = std::to_string(std::abs(exponent));
+  text += exponent < 0 ? "e-" : "e+";
+  text += (power.size() < 2 ? "0" : "") + power;
+  return text;
+}
+
+std::string FormatReadable(double value, int decimals, int width, int significant) {
+  const std::string fixed = FormatFixed(value, decimals);
+  if (!std::isfinite(value)) return PadLeft(fixed, width);
+  const bool fits = width <= 0 || static_cast<int>(fixed.size()) <= width;
+  if (fits && (value == 0 || SignificantShown(fixed) >= significant)) return PadLeft(fixed, width);
+  if (width <= 0) return FormatScientific(value, std::max({significant, decimals + 1, 1}));
+  for (int digits = 17; digits > 1; --digits) {
+    std::string text = FormatScientific(value, digits);
+    if (static_cast<int>(text.size()) <= width) return PadLeft(text, width);
+  }
+  return PadLeft(FormatScientific(value, 1), width);
+}
+
+int DistinctDecimals(const double* values, std::size_t count, int decimals, int most) {
+  for (int d = std::max(decimals, 0); d < most; ++d) {
+    bool distinct = true;
+    for (std::size_t i = 1; i < count && distinct; ++i)
+      distinct = values[i] == values[i - 1] || FormatFixed(values[i], d) != FormatFixed(values[i - 1], d);
+    if (distinct) return d;
+  }
+  return std::max(most, decimals);
+}
+
+int DistinctSignificant(const double* values, std::size_t count, int significant) {
+  for (int k = std::clamp(significant, 1, 17); k < 17; ++k) {
+    bool distinct = true;
+    for (std::size_t i = 1; i < count && distinct; ++i)
+      distinct = values[i] == values[i - 1] || FormatScientific(values[i], k) != FormatScientific(values[i - 1], k);
+    if (distinct) return k;
+  }
+  return 17;
+}
+
 std::string FormatTermNumber(double value, unsigned decimals) {
   std::string text;
   if (std::isnan(value)) return "NAN";

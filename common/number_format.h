@@ -1,6 +1,7 @@
 // The one place where numbers become text and text becomes numbers. All of it
 // is independent of the C locale, which Qt sets from the user's environment.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,28 @@ namespace vantrel {
 // from zero on the exact binary value; right-aligned in `width` characters when
 // the text is shorter. Infinities give "inf"/"-inf", NaN "nan".
 std::string FormatFixed(double value, int decimals, int width = 0);
+
+// Scientific notation with `significant` digits (at least 1), rounded half
+// away from zero on the exact binary value: "1.0142e+304", "-2.5e-10",
+// "0.0e+00" for zero; "inf", "-inf", "nan" as FormatFixed.
+std::string FormatScientific(double value, int significant);
+
+// A number shown in a place of `width` characters (0: no limit) that reads
+// with `decimals` decimals: FormatFixed's text whenever it fits and shows at
+// least `significant` significant digits (a value that is 0 always may),
+// otherwise scientific notation with as many digits as fit (at least
+// `significant` where there is no width, at least 1). Right-aligned in
+// `width` like FormatFixed.
+std::string FormatReadable(double value, int decimals, int width = 0, int significant = 0);
+
+// The smallest count of decimals from `decimals` up to `most` at which the
+// fixed texts of each two neighbours in `values` differ (neighbours that are
+// equal as doubles are passed over); `most` when none does.
+int DistinctDecimals(const double* values, std::size_t count, int decimals, int most);
+
+// The same for scientific notation: the smallest count of significant digits
+// from `significant` up to 17 that tells each two neighbours apart.
+int DistinctSignificant(const double* values, std::size_t count, int significant);
 
 // The number text of a term: 18 significant digits first, then cut and rounded
 // half up at `decimals`; scientific form from 1e36 on; negative values in

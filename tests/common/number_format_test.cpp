@@ -54,6 +54,95 @@ TEST(FormatFixed, Table) {
   EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
 }
 
+TEST(FormatScientific, Table) {
+  struct Row {
+    double value;
+    int significant;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1.0142320547350045e304, 5, "1.0142e+304"},
+      {-2.5e-10, 2, "-2.5e-10"},
+      {0.0, 3, "0.00e+00"},
+      {-0.0, 1, "0e+00"},
+      {9.9996, 4, "1.000e+01"},  // the carry moves the exponent
+      {1.25, 2, "1.3e+00"},      // an exact tie goes away from zero
+      {-1.25, 2, "-1.3e+00"},
+      {1e-300, 2, "1.0e-300"},
+      {-1e300, 3, "-1.00e+300"},
+      {5e-324, 5, "4.9407e-324"},  // the smallest denormal
+      {2.2250738585072014e-308, 17, "2.2250738585072014e-308"},
+      {1.7976931348623157e308, 17, "1.7976931348623157e+308"},
+      {1 - 0x1p-52, 17, "9.9999999999999978e-01"},
+      {1 - 0x1p-52, 16, "9.999999999999998e-01"},
+      {1 - 0x1p-52, 15, "1.00000000000000e+00"},
+      {123.0, 0, "1e+02"},  // fewer than one digit count as one
+      {kInf, 3, "inf"},
+      {-kInf, 3, "-inf"},
+      {kNaN, 3, "nan"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(FormatScientific(r.value, r.significant), r.text) << FormatG17(r.value);
+}
+
+TEST(FormatReadable, FixedWhileItFitsAndShowsEnoughDigits) {
+  struct Row {
+    double value;
+    int decimals;
+    int width;
+    int significant;
+    const char* text;
+  };
+  const Row rows[] = {
+      {-6.0, 3, 0, 0, "-6.000"},  // the design's formats stay where they fit
+      {3.14159, 7, 15, 0, "      3.1415900"},
+      {0.0, 7, 15, 1, "      0.0000000"},     // zero shows no digit, and needs none
+      {1e-17, 7, 15, 0, "      0.0000000"},   // absolute precision: 7 decimals are enough
+      {1e-17, 7, 15, 1, "1.000000000e-17"},   // the place needs one digit
+      {-1e-17, 7, 15, 1, "-1.00000000e-17"},  // the sign takes a place
+      {1.0142320547350045e304, 7, 11, 0, "1.0142e+304"},
+      {1.234e-7, 5, 0, 1, "1.23400e-07"},  // no width: one digit more than the decimals
+      {1e-300, 3, 8, 0, "   0.000"},
+      {1e-300, 3, 8, 1, "1.0e-300"},
+      {-1e300, 3, 8, 0, " -1e+300"},      // even one digit does not fit: the shortest text
+      {5e-324, 5, 0, 1, "4.94066e-324"},  // a denormal
+      {99999.5, 0, 5, 0, "1e+05"},        // fixed rounds to six digits
+      {1 - 0x1p-52, 3, 8, 0, "   1.000"},
+      {1 - 0x1p-52, 3, 24, 17, "  9.9999999999999978e-01"},
+      {kInf, 3, 7, 1, "    inf"},
+      {-kInf, 3, 0, 1, "-inf"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(FormatReadable(r.value, r.decimals, r.width, r.significant), r.text)
+        << FormatG17(r.value) << " d=" << r.decimals << " w=" << r.width << " s=" << r.significant;
+  }
+}
+
+TEST(FormatReadable, NeverLongerThanItsWidthWhenOneDigitFits) {
+  const double values[] = {0.0, 1e-300, -1e-300, 1e300, -1e300, 5e-324, -5e-324, 1 - 0x1p-52, 1.7976931348623157e308};
+  for (int width : {7, 8, 11, 15, 24})
+    for (int significant : {0, 1, 4})
+      for (double v : values)
+        EXPECT_LE(FormatReadable(v, 3, width, significant).size(), static_cast<std::size_t>(width))
+            << FormatG17(v) << " in " << width;
+}
+
+TEST(DistinctDecimals, TellsNeighboursApart) {
+  const double ticks[] = {0.0, 1e-10, 2e-10, 3e-10};
+  EXPECT_EQ(DistinctDecimals(ticks, 4, 2, 20), 10);
+  const double near[] = {1.0, 1.0000000005, 1.000000001};
+  EXPECT_EQ(DistinctDecimals(near, 3, 3, 20), 10);
+  const double plain[] = {-6.0, -5.0, -4.0};
+  EXPECT_EQ(DistinctDecimals(plain, 3, 2, 20), 2);  // never fewer than asked
+  const double same[] = {1.0, 1.0, 2.0};
+  EXPECT_EQ(DistinctDecimals(same, 3, 0, 20), 0);  // equal neighbours cannot differ
+  const double tight[] = {0.0, 1e-30};
+  EXPECT_EQ(DistinctDecimals(tight, 2, 0, 12), 12);  // gives up at the limit
+  const double big[] = {1e300, 1.5e300, 2e300};
+  EXPECT_EQ(DistinctSignificant(big, 3, 1), 2);
+  const double close[] = {1.0, 1.0 + 0x1p-52};
+  EXPECT_EQ(DistinctSignificant(close, 2, 2), 17);
+}
+
 TEST(FormatG17, Table) {
   struct Row {
     double value;
