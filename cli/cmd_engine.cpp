@@ -9,6 +9,7 @@
 #include "cli/json_output.h"
 #include "cli/subcommand.h"
 #include "common/number_format.h"
+#include "engine/constants.h"
 #include "engine/parser.h"
 
 namespace vantrel::cli {
@@ -85,8 +86,8 @@ int Reported(const EngineOptions& o) {
 // Creates the standard variables, applies --set, stores the term and derives
 // it `order` times; returns the handle, or 0 after printing the error.
 THandle Prepare(const EngineOptions& o) {
-  ParserCreateVar("pi", 3.141592653589793);
-  ParserCreateVar("e", 2.718281828);
+  ParserCreateVar("pi", kPi);
+  ParserCreateVar("e", kE);
   for (const char* name : {"x", "t", "phi"}) ParserCreateVar(name, 0.0);
   for (const auto& [name, value] : o.sets) {
     const std::uint8_t code =

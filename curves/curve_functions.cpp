@@ -2,12 +2,13 @@
 
 #include "curves/curve_environment.h"
 #include "curves/curve_strings.h"
+#include "engine/constants.h"
 
 namespace vantrel::curves {
 
 void CreateCurveVariables(std::initializer_list<const char*> ownVariables) {
-  engine::ParserCreateVar("pi", 3.141592653589793);
-  engine::ParserCreateVar("e", 2.718281828);
+  engine::ParserCreateVar("pi", engine::kPi);
+  engine::ParserCreateVar("e", engine::kE);
   for (const char* name : ownVariables) engine::ParserCreateVar(name, 0.0);
 }
 

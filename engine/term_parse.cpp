@@ -23,8 +23,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::int16_t Pos(int p) { return static_cast<std::int16_t>(p); }
 
-// digits [ "." digits ] [ ("e"|"E") digit digits ]; both runs before the
-// exponent may be empty.
+// digits [ "." digits ] [ ("e"|"E") [sign] digit digits ]; both runs before
+// the exponent may be empty.
 bool IsNumeral(const std::string& s) {
   if (s.empty()) return false;
   std::size_t i = 0;
@@ -35,10 +35,25 @@ bool IsNumeral(const std::string& s) {
   }
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     if (i >= s.size() || !IsDigit(s[i])) return false;
     while (i < s.size() && IsDigit(s[i])) ++i;
   }
   return i == s.size();
+}
+
+// Whether the "+" or "-" at i is the sign of an exponent (5e-10, 1E+3) rather
+// than a separator: it follows "e" or "E" after a run of digits and points
+// that starts an operand, and a digit follows it. Such a text was an error
+// before, so no term that parsed changes its meaning.
+bool IsExponentSign(const std::string& text, int i, int first) {
+  if ((At(text, i - 1) != 'e' && At(text, i - 1) != 'E') || !IsDigit(At(text, i + 1))) return false;
+  int p = i - 2;
+  while (p >= first && (IsDigit(At(text, p)) || At(text, p) == '.')) --p;
+  if (p == i - 2) return false;
+  const char before = p >= first ? At(text, p) : '\0';
+  return before == '\0' || before == '+' || before == '-' || before == '*' || before == '/' || before == '^' ||
+         before == '(';
 }
 
 double NumeralValue(const std::string& s) {
@@ -72,7 +87,8 @@ TTermPtr TBRACKET::INIT(TPARSER& parser, const std::string& text, int first, int
   bool separatorAtLast = false;
   do {
     int depth = 0;
-    while (i <= last && parser.LASTERROR == 0 && !(depth == 0 && (At(text, i) == '+' || At(text, i) == '-'))) {
+    while (i <= last && parser.LASTERROR == 0 &&
+           !(depth == 0 && (At(text, i) == '+' || At(text, i) == '-') && !IsExponentSign(text, i, first))) {
       if (At(text, i) == '(') {
         ++depth;
       } else if (At(text, i) == ')') {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/constants.h"
 #include "engine/parser_object.h"
 #include "tests/engine_tape/tree_and_program.h"
 
@@ -64,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string term(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
 
   TPARSER p;
-  p.CREATEVAR("pi", 3.141592653589793);
-  p.CREATEVAR("e", 2.718281828);
+  p.CREATEVAR("pi", vantrel::engine::kPi);
+  p.CREATEVAR("e", vantrel::engine::kE);
   p.CREATEVAR("x", 0.0);
   p.CREATEVAR("t", 0.0);
   p.CREATEVAR("phi", 0.0);

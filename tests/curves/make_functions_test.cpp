@@ -191,7 +191,7 @@ TEST_F(MakeFunctions, ConstantsAndVariablesAreThoseOfTheCurves) {
   TFUNCCURVE pi("pi+x", nullptr, settings);
   EXPECT_EQ(pi.GetListHead()->YData()[0], 3.141592653589793);
   TFUNCCURVE e("e", nullptr, settings);
-  EXPECT_EQ(e.GetListHead()->YData()[1], 2.718281828);
+  EXPECT_EQ(e.GetListHead()->YData()[1], 2.718281828459045);
 }
 
 }  // namespace

@@ -43,6 +43,18 @@ const ParseRow kRows[] = {
     {".e5", "", "B0[P0[M0[0]]]"},
     {"1.e2", "", "B0[P0[M0[100]]]"},
     {"1.5E3", "", "B0[P0[M0[1500]]]"},
+    // A signed exponent belongs to its numeral; a sign anywhere else still
+    // separates summands.
+    {"1e-5", "", "B0[P0[M0[1.0000000000000001e-05]]]"},
+    {"5e-10", "", "B0[P0[M0[5.0000000000000003e-10]]]"},
+    {"1E+3", "", "B0[P0[M0[1000]]]"},
+    {"2.5e4", "", "B0[P0[M0[25000]]]"},
+    {".5e-1", "", "B0[P0[M0[0.050000000000000003]]]"},
+    {"x-2.5E-1*x", "", "B0[P0[M0[x]],P1[M0[0.25],M0[x]]]"},
+    {"2^1e+1", "", "B0[P0[M0[2,10]]]"},
+    {"(2e-1)", "", "B0[P0[M0[B0[P0[M0[0.20000000000000001]]]]]]"},
+    {"-1e-3+x", "", "B0[P1[M0[0.001]],P0[M0[x]]]"},
+    {"t/4e+0-t", "", "B0[P0[M0[t],M1[4]],P1[M0[t]]]"},
     {"x/y/z", "", "B0[P0[M0[x],M1[y],M1[z]]]"},
     {" x - y * 2 ", "x-y*2", "B0[P0[M0[x]],P1[M0[y],M0[2]]]"},
     {"sqrt(x)(2)", "sqrt(x)*(2)", "B0[P0[M0[B9[P0[M0[x]]]],M0[B0[P0[M0[2]]]]]]"},
@@ -57,7 +69,6 @@ const ParseRow kRows[] = {
     {"--x", "", "", kErrValueExpected, 2, ""},
     {"sin(x)cos(x)", "sin(x)cos(x)", "", kErrOperatorExpected, 10, ""},
     {"foo(x)", "", "", kErrUnknownFunction, 1, "FOO"},
-    {"1e-5", "", "", kErrNumberFormat, 1, "1e"},
     {"x)", "", "", kErrOpenBracket, 2, ""},
     {"((x)", "", "", kErrCloseBracket, 5, ""},
     {"x+", "", "", kErrValueExpected, 3, ""},
@@ -107,6 +118,13 @@ const ParseRow kRows[] = {
     {"e", "", "", kErrVarNotFound, 1, "e"},
     {"e5", "", "", kErrVarNotFound, 1, "e5"},
     {"1e5x", "", "", kErrNumberFormat, 1, "1e5x"},
+    {"1e-x", "", "", kErrNumberFormat, 1, "1e"},  // no digit after the sign: a separator
+    {"1e-", "", "", kErrNumberFormat, 1, "1e"},
+    {"1e+-5", "", "", kErrNumberFormat, 1, "1e"},
+    {"1e-5e-3", "", "", kErrNumberFormat, 1, "1e-5e-3"},
+    {"1e-5.5", "", "", kErrNumberFormat, 1, "1e-5.5"},
+    {"e-5", "", "", kErrVarNotFound, 1, "e"},  // the variable e, not an exponent
+    {"x_1e-5", "", "", kErrVarNotFound, 1, "x_1e"},
     {"x*(y+(z*(t+)))", "", "", kErrValueExpected, 12, ""},
 };
 
