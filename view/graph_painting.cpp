@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "view/graph_view.h"
+#include "view/scale_labels.h"
 
 namespace vantrel::view {
 
@@ -13,12 +14,25 @@ namespace {
 // at the far end of the 32-bit range (an origin far outside the window).
 std::int32_t Shift(std::int32_t a, double d) { return RoundToInt(static_cast<double>(a) + d); }
 
-// A label that rounds to zero is written without a minus sign: the running
-// sum of the steps may land a hair below zero.
-std::string LabelText(double value, int digits) {
-  std::string text = FormatFixed(value, digits);
-  if (!text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-  return text;
+// The x step in automatic mode depends on the label width and the labels on
+// the step: start from the texts of the range's ends (as long as a label may
+// be) and widen until the labels of the chosen step fit.
+std::optional<SCALESTEP> XScaleStep(const settings::TSCALEOPTIONS& scale, const SCALEAXIS& axis, int digits,
+                                    const platform::FONTMETRICS& font, double& labelWidth) {
+  std::size_t n = std::max(FormatFixed(axis.min, digits).size(), FormatFixed(axis.max, digits).size());
+  n = std::min(n, kLongestFixedLabel);
+  std::optional<SCALESTEP> step;
+  for (int round = 0; round < 4; ++round) {
+    labelWidth = static_cast<double>(n) * (font.averageCharWidth + 1);
+    step = ChooseScaleStep(scale.MODE, axis, scale.STEPX, scale.QUANTITYX, labelWidth);
+    if (!step) return step;
+    std::size_t longest = 0;
+    for (const std::string& text : ScaleLabelTexts(ScaleMarks(axis, *step), step->step, digits))
+      longest = std::max(longest, text.size());
+    if (longest <= n) break;
+    n = longest;
+  }
+  return step;
 }
 
 }  // namespace
@@ -32,7 +46,7 @@ void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target
   m.labelHeight = RoundHalfAway(m.font.maxAscender * 1.1);
   const int digits = settings.OPTIONS.CAPTION.DIGITS;
   const std::size_t n = std::max(FormatFixed(range_.XMin, digits).size(), FormatFixed(range_.XMax, digits).size());
-  m.labelWidth = static_cast<double>(n) * (m.font.averageCharWidth + 1);
+  m.labelWidth = static_cast<double>(std::min(n, kLongestFixedLabel)) * (m.font.averageCharWidth + 1);
 
   ps.SetMix(platform::Mix::Overpaint);
   ps.SetLineType(platform::kLineDefault);
@@ -68,8 +82,7 @@ void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target
   const double h = static_cast<double>(target.yTop) - target.yBottom;
   if (w > 0) {
     const SCALEAXIS x{range_.XMin, range_.XMax, w / (range_.XMax - range_.XMin), target.xLeft, target.xRight, origin.x};
-    if (auto step = ChooseScaleStep(scale.MODE, x, scale.STEPX, scale.QUANTITYX, m.labelWidth))
-      DRAWSCALE(ps, AXIS::X, x, *step);
+    if (auto step = XScaleStep(scale, x, digits, m.font, m.labelWidth)) DRAWSCALE(ps, AXIS::X, x, *step);
   }
   if (h > 0) {
     const SCALEAXIS y{range_.YMin, range_.YMax, h / (range_.YMax - range_.YMin), target.yBottom, target.yTop, origin.y};
@@ -88,8 +101,49 @@ void TGRAPHVIEW::DRAWSCALE(platform::PresentationSpace& ps, AXIS axis, const SCA
   const settings::TSETTINGS& settings = m.settings ? *m.settings : Settings();
   const settings::TOPTIONS& options = settings.OPTIONS;
   const RECTL& t = m.target;
-  for (const SCALEMARK& mark : ScaleMarks(scaleAxis, step)) {
-    const std::int32_t q = mark.position;
+  const std::vector<SCALEMARK> marks = ScaleMarks(scaleAxis, step);
+  std::vector<std::string> texts;
+  std::vector<POINTL> starts;
+  std::vector<LABELSPAN> spans;
+  if (options.CAPTION.SHOWN) {
+    texts = ScaleLabelTexts(marks, step.step, options.CAPTION.DIGITS);
+    const double charWidth = m.font.averageCharWidth;
+    const double descent = std::max(m.font.maxDescender, 0);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      const std::int32_t q = marks[i].position;
+      const double len = static_cast<double>(texts[i].size());
+      POINTL start;
+      if (axis == AXIS::X) {
+        start.x = RoundToInt(q - RoundHalfAway(len * charWidth / 2.0));
+        start.y = RoundToInt(m.origin.y - 1.2 * m.font.maxAscender - m.markLength);
+        spans.push_back({static_cast<double>(start.x), start.x + len * charWidth});
+      } else {
+        // In reals: an origin far off the window sits at the end of the
+        // 32-bit range, where taking the mark length off would overflow.
+        start.x = RoundToInt(static_cast<double>(m.origin.x) - m.markLength - (len + 0.5) * (charWidth + 1));
+        start.y = RoundToInt(q - RoundHalfAway(m.font.xHeight / 2.0));
+        spans.push_back({start.y - descent, static_cast<double>(start.y) + m.font.maxAscender});
+      }
+      starts.push_back(start);
+    }
+    // Labels of an axis that is in the picture are whole inside it; those of
+    // an axis outside it stay with their axis, out of sight.
+    if (axis == AXIS::X && m.origin.y >= t.yBottom && m.origin.y <= t.yTop) {
+      FitLabelSpans(spans, t.xLeft, t.xRight, charWidth / 2.0);
+      for (std::size_t i = 0; i < starts.size(); ++i) {
+        starts[i].x = RoundToInt(spans[i].low);
+        starts[i].y = std::max(starts[i].y, RoundToInt(t.yBottom + descent));
+      }
+    } else if (axis == AXIS::Y && m.origin.x >= t.xLeft && m.origin.x <= t.xRight) {
+      FitLabelSpans(spans, t.yBottom, t.yTop, 0.0);
+      for (std::size_t i = 0; i < starts.size(); ++i) {
+        starts[i].y = RoundToInt(spans[i].low + descent);
+        starts[i].x = std::max(starts[i].x, t.xLeft);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const std::int32_t q = marks[i].position;
     if (options.SCALE.SHOWN) {
       if (options.GRID.SHOWN) {
         ps.SetLineType(options.GRID.LINETYPE);
@@ -109,22 +163,9 @@ void TGRAPHVIEW::DRAWSCALE(platform::PresentationSpace& ps, AXIS axis, const SCA
         ps.Line({Shift(m.origin.x, -m.markLength), q});
       }
     }
-    if (options.CAPTION.SHOWN) {
+    if (options.CAPTION.SHOWN && spans[i].shown) {
       ps.SetColor(settings.COLORS.SCALETEXT);
-      const std::string text = LabelText(mark.value, options.CAPTION.DIGITS);
-      const double len = static_cast<double>(text.size());
-      POINTL start;
-      if (axis == AXIS::X) {
-        start.x = RoundToInt(q - RoundHalfAway(len * m.font.averageCharWidth / 2.0));
-        start.y = RoundToInt(m.origin.y - 1.2 * m.font.maxAscender - m.markLength);
-      } else {
-        // In reals: an origin far off the window sits at the end of the
-        // 32-bit range, where taking the mark length off would overflow.
-        start.x =
-            RoundToInt(static_cast<double>(m.origin.x) - m.markLength - (len + 0.5) * (m.font.averageCharWidth + 1));
-        start.y = RoundToInt(q - RoundHalfAway(m.font.xHeight / 2.0));
-      }
-      ps.Text(start, text);
+      ps.Text(starts[i], texts[i]);
       ps.SetColor(settings.COLORS.SCALE);
     }
   }

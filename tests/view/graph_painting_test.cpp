@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "common/number_format.h"
 #include "view/graph_view.h"
 #include "view_fixture.h"
 
@@ -74,13 +75,15 @@ TEST_F(GraphPainting, LabelTextsAndPositions) {
   const auto texts = Texts(Paint());
   ASSERT_EQ(texts.size(), 13u + 9u);
   for (const auto& t : texts) EXPECT_EQ(t.color, platform::kColorRed);
-  // x labels: x = q - R(len x 6 / 2), y = R(225 - 1.2 x 10 - 5) = 208.
+  // x labels: x = q - R(len x 6 / 2), y = R(225 - 1.2 x 10 - 5) = 208; the
+  // labels at the edges are moved inside the picture.
   EXPECT_EQ(texts[0].text, "-6.00");
-  EXPECT_EQ(texts[0].a, (POINTL{0 - 15, 208}));
+  EXPECT_EQ(texts[0].a, (POINTL{0, 208}));
+  EXPECT_EQ(texts[1].a, (POINTL{50 - 15, 208}));
   EXPECT_EQ(texts[6].text, "0.00");
   EXPECT_EQ(texts[6].a, (POINTL{300 - 12, 208}));
   EXPECT_EQ(texts[12].text, "6.00");
-  EXPECT_EQ(texts[12].a, (POINTL{600 - 12, 208}));
+  EXPECT_EQ(texts[12].a, (POINTL{600 - 24, 208}));
   // y labels: x = R(300 - 5 - (len + 0.5) x 7), y = q - R(3.5).
   EXPECT_EQ(texts[13].text, "-4.00");
   EXPECT_EQ(texts[13].a, (POINTL{257, 21}));
@@ -93,6 +96,52 @@ TEST_F(GraphPainting, LabelsNeverShowMinusZero) {
   // Steps of 0.1 from -0.6: the running sum lands a hair off zero.
   settings.RANGES.XY = {-0.6, -0.45, 0.6, 0.45};
   for (const auto& t : Texts(Paint())) EXPECT_NE(t.text, "-0.00");
+}
+
+// At any scale the labels of an axis differ from their neighbours, lie whole
+// inside the picture and keep apart; the recording font is 6 wide, 10 high.
+TEST_F(GraphPainting, LabelsAtEveryScaleAreDistinctWholeAndApart) {
+  struct Case {
+    settings::VIEWRANGE range;
+    const char* someLabel;
+  } cases[] = {
+      {{0, -4.5, 1e-9, 4.5}, "0.0000000005"},     {{1, -4.5, 1.000000001, 4.5}, "1.0000000005"},
+      {{0, -4.5, 1e300, 4.5}, "6.0e+299"},        {{-1e300, -4.5, 1e300, 4.5}, "0.0e+00"},
+      {{-6, 0, 6, 1e-300}, "5.0e-301"},           {{-6, -1e300, 6, 1e300}, "-9.0e+299"},
+      {{-6, 1, 6, 1 + 1e-12}, "1.0000000000005"}, {{-6, -4.5, 6, 4.5}, "-6.00"},
+  };
+  for (const Case& c : cases) {
+    settings.RANGES.XY = c.range;
+    const auto texts = Texts(Paint());
+    SCOPED_TRACE(FormatG17(c.range.XMin) + " " + FormatG17(c.range.XMax) + " " + FormatG17(c.range.YMin) + " " +
+                 FormatG17(c.range.YMax));
+    ASSERT_GE(texts.size(), 4u);
+    bool found = false;
+    const RecordedPrimitive* previous = nullptr;
+    for (const auto& t : texts) {
+      // The labels of an axis outside the picture stay with it, out of sight.
+      if (t.a.x < -100000 || t.a.x > 100000 || t.a.y < -100000 || t.a.y > 100000) continue;
+      found = found || t.text == c.someLabel;
+      const std::int32_t right = t.a.x + static_cast<std::int32_t>(t.text.size()) * 6;
+      EXPECT_GE(t.a.x, 0) << t.text;
+      EXPECT_LE(right, 600) << t.text;
+      EXPECT_GE(t.a.y, 0) << t.text;
+      EXPECT_LE(t.a.y + 10, 450) << t.text;
+      EXPECT_LE(t.text.size(), 20u) << t.text;
+      if (previous != nullptr && previous->a.y == t.a.y) {  // neighbours on the x axis
+        EXPECT_NE(previous->text, t.text);
+        EXPECT_LT(previous->a.x + static_cast<std::int32_t>(previous->text.size()) * 6, t.a.x) << t.text;
+      } else if (previous != nullptr && previous->a.x + 6 * 30 > t.a.x && previous->a.y < t.a.y &&
+                 previous->a.y > t.a.y - 60) {  // neighbours on the y axis
+        EXPECT_NE(previous->text, t.text);
+        EXPECT_LE(previous->a.y + 10, t.a.y) << t.text;
+      }
+      previous = &t;
+    }
+    std::string all;
+    for (const auto& t : texts) all += " " + t.text;
+    EXPECT_TRUE(found) << "no label " << c.someLabel << " among" << all;
+  }
 }
 
 TEST_F(GraphPainting, GridReplacesMarks) {
