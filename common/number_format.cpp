@@ -147,6 +147,28 @@ int DistinctSignificant(const double* values, std::size_t count, int significant
   return 17;
 }
 
+std::vector<std::string> FormatNeighbours(const std::vector<double>& values, int decimals, std::size_t longestFixed,
+                                          int significant) {
+  std::vector<std::string> fixed;
+  fixed.reserve(values.size());
+  const int d = DistinctDecimals(values.data(), values.size(), decimals, decimals + 17);
+  std::size_t longestFixedText = 0;
+  for (double v : values) {
+    fixed.push_back(FormatFixed(v, d));
+    longestFixedText = std::max(longestFixedText, fixed.back().size());
+  }
+  if (longestFixedText <= longestFixed) return fixed;
+  const int k = DistinctSignificant(values.data(), values.size(), significant);
+  std::vector<std::string> scientific;
+  scientific.reserve(values.size());
+  std::size_t longestScientific = 0;
+  for (double v : values) {
+    scientific.push_back(FormatScientific(v, k));
+    longestScientific = std::max(longestScientific, scientific.back().size());
+  }
+  return longestScientific < longestFixedText ? scientific : fixed;
+}
+
 std::string FormatTermNumber(double value, unsigned decimals) {
   std::string text;
   if (std::isnan(value)) return "NAN";

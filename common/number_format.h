@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrel {
 
@@ -34,6 +35,14 @@ int DistinctDecimals(const double* values, std::size_t count, int decimals, int 
 // The same for scientific notation: the smallest count of significant digits
 // from `significant` up to 17 that tells each two neighbours apart.
 int DistinctSignificant(const double* values, std::size_t count, int significant);
+
+// Numbers shown side by side (scale marks, the ends of a range), each told
+// apart from its neighbours: fixed point with `decimals` decimals or as many
+// more as neighbours need to differ, as long as no text is longer than
+// `longestFixed`; otherwise scientific notation with at least `significant`
+// digits and as many more as neighbours need, unless that is longer still.
+std::vector<std::string> FormatNeighbours(const std::vector<double>& values, int decimals, std::size_t longestFixed,
+                                          int significant);
 
 // The number text of a term: 18 significant digits first, then cut and rounded
 // half up at `decimals`; scientific form from 1e36 on; negative values in

@@ -352,8 +352,8 @@ void TMAINWINDOW::ShowCoords(WINMSG& message) {
   if (!GSettings->WINDOWS.STATUSBAR || !View()) return;
   const auto* points = reinterpret_cast<const view::SHOWCOORDSDATA*>(message.mp2);
   if (!points) return;
-  SETSTATUSTEXT(2, FormatFixed(points->x1, 3, 7) + ":" + FormatFixed(points->y1, 3, 7), -1);
-  SETSTATUSTEXT(3, FormatFixed(points->x2, 3, 7) + ":" + FormatFixed(points->y2, 3, 7), -1);
+  SETSTATUSTEXT(2, view::CoordsText(points->x1, points->y1, points->xPixel, points->yPixel), -1);
+  SETSTATUSTEXT(3, view::CoordsText(points->x2, points->y2, points->xPixel, points->yPixel), -1);
 }
 
 void TMAINWINDOW::SettingsChanged(WINMSG& message) {

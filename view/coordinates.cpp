@@ -50,12 +50,44 @@ bool IsValidRange(const VIEWRANGE& r) {
          r.XMin < r.XMax && r.YMin < r.YMax;
 }
 
-std::string RangeStatusText(const VIEWRANGE& r) {
-  return "x:[" + FormatFixed(r.XMin, 3) + ";" + FormatFixed(r.XMax, 3) + "] y:[" + FormatFixed(r.YMin, 3) + ";" +
-         FormatFixed(r.YMax, 3) + "]";
+namespace {
+
+constexpr std::size_t kLongestRangeEnd = 12;
+constexpr std::size_t kLongestCoordinate = 10;
+
+std::string RangeEnds(double min, double max) {
+  const std::vector<std::string> ends = FormatNeighbours({min, max}, 3, kLongestRangeEnd, 4);
+  return "[" + ends[0] + ";" + ends[1] + "]";
 }
 
-std::string CoordsText(double x, double y) { return FormatFixed(x, 3, 7) + ":" + FormatFixed(y, 3, 7); }
+// Fixed point while it takes at most kLongestCoordinate characters, else the
+// shorter of fixed point and scientific notation with the digits down to the
+// pixel's place.
+std::string Coordinate(double value, double pixel) {
+  int decimals = 3;
+  double place = std::fabs(value) * 1e-3;  // without pixels: four digits
+  if (value != 0 && pixel > 0 && std::isfinite(pixel)) {
+    decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(pixel))), 3, 40);
+    place = pixel;
+  }
+  std::string text = FormatFixed(value, decimals);
+  if (text.size() > kLongestCoordinate && std::isfinite(value)) {
+    const double digits = std::floor(std::log10(std::fabs(value))) - std::floor(std::log10(place)) + 1;
+    std::string scientific = FormatScientific(value, static_cast<int>(std::clamp(digits, 1.0, 17.0)));
+    if (scientific.size() < text.size()) text = std::move(scientific);
+  }
+  return text.size() < 7 ? std::string(7 - text.size(), ' ') + text : text;
+}
+
+}  // namespace
+
+std::string RangeStatusText(const VIEWRANGE& r) {
+  return "x:" + RangeEnds(r.XMin, r.XMax) + " y:" + RangeEnds(r.YMin, r.YMax);
+}
+
+std::string CoordsText(double x, double y, double xPixel, double yPixel) {
+  return Coordinate(x, xPixel) + ":" + Coordinate(y, yPixel);
+}
 
 VIEWRANGE UnionExtents(const std::vector<VIEWRANGE>& extents) {
   if (extents.empty()) return {};

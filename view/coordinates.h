@@ -38,10 +38,15 @@ WORLDPOINT WindowToWorld(const VIEWRANGE& range, POINTL point, const RECTL& targ
 // A range SETRANGE accepts: finite bounds and widths, XMin < XMax and YMin < YMax.
 bool IsValidRange(const VIEWRANGE& range);
 
-// "x:[-6.000;6.000] y:[-4.500;4.500]", the text of status field 4.
+// "x:[-6.000;6.000] y:[-4.500;4.500]", the text of status field 4: three
+// decimals, or as many as the two ends of an axis need to differ, or
+// scientific notation for ends too long for that.
 std::string RangeStatusText(const VIEWRANGE& range);
-// One coordinate pair of status fields 2 and 3: "  1.250: -0.500".
-std::string CoordsText(double x, double y);
+// One coordinate pair of status fields 2 and 3: "  1.250: -0.500". Each
+// number shows three decimals, or as many as tell neighbouring pixels apart
+// when one pixel is `xPixel` by `yPixel` world units (0: unknown), padded to
+// 7 characters; one that takes more than 10 is scientific.
+std::string CoordsText(double x, double y, double xPixel = 0.0, double yPixel = 0.0);
 
 // The smallest range holding all extents; all zero for none.
 VIEWRANGE UnionExtents(const std::vector<VIEWRANGE>& extents);

@@ -105,6 +105,8 @@ bool TGRAPHVIEW::MOUSEMOVE(POINTL p) {
     const WORLDPOINT w = WINDOWTOWORLD(p, window);
     points = {w.x, w.y, 0.0, 0.0};
   }
+  points.xPixel = (range_.XMax - range_.XMin) / (static_cast<double>(window.xRight) - window.xLeft);
+  points.yPixel = (range_.YMax - range_.YMin) / (static_cast<double>(window.yTop) - window.yBottom);
   Host().ShowCoords(points);
   return true;
 }

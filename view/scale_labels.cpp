@@ -11,23 +11,7 @@ std::vector<std::string> ScaleLabelTexts(const std::vector<SCALEMARK>& marks, do
   std::vector<double> values;
   values.reserve(marks.size());
   for (const SCALEMARK& mark : marks) values.push_back(std::fabs(mark.value) < step * 1e-9 ? 0.0 : mark.value);
-  std::vector<std::string> texts;
-  texts.reserve(values.size());
-  const int decimals = DistinctDecimals(values.data(), values.size(), digits, digits + 17);
-  std::size_t longestFixed = 0;
-  for (double v : values) {
-    texts.push_back(FormatFixed(v, decimals));
-    longestFixed = std::max(longestFixed, texts.back().size());
-  }
-  if (longestFixed <= kLongestFixedLabel) return texts;
-  const int significant = DistinctSignificant(values.data(), values.size(), 2);
-  std::vector<std::string> scientific;
-  std::size_t longestScientific = 0;
-  for (double v : values) {
-    scientific.push_back(FormatScientific(v, significant));
-    longestScientific = std::max(longestScientific, scientific.back().size());
-  }
-  return longestScientific < longestFixed ? scientific : texts;
+  return FormatNeighbours(values, digits, kLongestFixedLabel, 2);
 }
 
 void FitLabelSpans(std::vector<LABELSPAN>& spans, double lowEdge, double highEdge, double gap) {

@@ -17,6 +17,10 @@ struct SHOWCOORDSDATA {
   double y1 = 0.0;
   double x2 = 0.0;
   double y2 = 0.0;
+  // World units per device pixel, so that the texts can tell neighbouring
+  // pixels apart; 0 when not known.
+  double xPixel = 0.0;
+  double yPixel = 0.0;
   friend bool operator==(const SHOWCOORDSDATA&, const SHOWCOORDSDATA&) = default;
 };
 

@@ -69,6 +69,33 @@ TEST(Coordinates, StatusTexts) {
   EXPECT_EQ(CoordsText(-12345.5, 2.0), "-12345.500:  2.000");  // wider than 7: not cut
 }
 
+TEST(Coordinates, StatusTextsAtEveryScale) {
+  struct RangeRow {
+    VIEWRANGE range;
+    const char* text;
+  } ranges[] = {
+      {{0, -4.5, 1e-9, 4.5}, "x:[0.000000000;0.000000001] y:[-4.500;4.500]"},
+      {{1, 0, 1.000000001, 1}, "x:[1.000000000;1.000000001] y:[0.000;1.000]"},
+      {{0, 0, 1e300, 1}, "x:[0.000e+00;1.000e+300] y:[0.000;1.000]"},
+      {{-1e300, 1e-300, 1e300, 2e-300}, "x:[-1.000e+300;1.000e+300] y:[1.000e-300;2.000e-300]"},
+      {{-0.508, -1, 0.772, 1}, "x:[-0.508;0.772] y:[-1.000;1.000]"},
+  };
+  for (const RangeRow& r : ranges) EXPECT_EQ(RangeStatusText(r.range), r.text);
+
+  struct CoordRow {
+    double x, y, xPixel, yPixel;
+    const char* text;
+  } coords[] = {
+      {1.25, -0.5, 0.02, 0.02, "  1.250: -0.500"},                // pixels of the default view
+      {5e-10, 0.125, 1e-12, 0.02, "5.00e-10:  0.125"},            // digits down to the pixel's place
+      {1.0000000005, 0, 1e-12, 1e-12, "1.000000000500:  0.000"},  // fixed is the shorter
+      {0.00123, 0.5, 1e-5, 1e-5, "0.00123:0.50000"},
+      {-1e300, 1e300, 1e297, 1e297, "-1.000e+300:1.000e+300"},
+      {1e20, 1e-300, 0, 0, "1.000e+20:  0.000"},  // without pixels: three decimals' worth
+  };
+  for (const CoordRow& c : coords) EXPECT_EQ(CoordsText(c.x, c.y, c.xPixel, c.yPixel), c.text);
+}
+
 TEST(Coordinates, FitRatio) {
   struct Case {
     VIEWRANGE range;
