@@ -409,7 +409,8 @@ TEST_F(DesktopTest, StatusFieldsKeepTheirTextInsideThemAtAHugeRange) {
   QWidget* view = ViewWidget();
   QTest::mouseMove(view, QPoint(view->width() - 3, 3));
   Process();
-  ASSERT_EQ(main.StatusField(4)->text.size(), 255u) << "cut as every status text";
+  EXPECT_EQ(main.StatusField(4)->text, "x:[-1.000e+300;1.000e+300] y:[-1.000e+300;1.000e+300]");
+  EXPECT_LE(main.StatusField(2)->text.size(), 21u) << main.StatusField(2)->text;
   const QImage huge = GrabStatusBar(main);
   // The gaps between the fields stay in the bar's colour over their height.
   const QRgb bar = normal.pixel(317, main.StatusBarHeight() / 2);
