@@ -77,14 +77,37 @@ std::optional<std::int64_t> ParseWholeField(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string FieldText(double value, int decimals, std::size_t limit) {
+std::string FieldText(double value, int decimals, std::size_t limit, int significant) {
   std::string fixed = FormatFixed(value, decimals);
-  if (fixed.size() <= limit) return fixed;
+  if (fixed.size() <= limit) {
+    if (significant <= 0 || ParseDouble(fixed) == value) return fixed;
+    const std::size_t first = fixed.find_first_of("123456789");
+    int shown = 0;
+    for (std::size_t i = first; first != std::string::npos && i < fixed.size(); ++i) shown += IsDigit(fixed[i]);
+    if (shown >= significant) return fixed;
+  }
   return FormatShortest(value);
 }
 
-void NumberFields::Show(platform::Dialog& dialog, std::uint16_t id, double value, int decimals, std::size_t limit) {
-  const std::string text = FieldText(value, decimals, limit);
+void NumberFields::Show(platform::Dialog& dialog, std::uint16_t id, double value, int decimals, std::size_t limit,
+                        int significant) {
+  ShowText(dialog, id, value, FieldText(value, decimals, limit, significant), limit);
+}
+
+void NumberFields::ShowRange(platform::Dialog& dialog, std::uint16_t minId, double min, std::uint16_t maxId, double max,
+                             int decimals, std::size_t limit, int significant) {
+  std::string minText = FieldText(min, decimals, limit, significant);
+  std::string maxText = FieldText(max, decimals, limit, significant);
+  if (minText == maxText && min != max) {
+    minText = FormatShortest(min);
+    maxText = FormatShortest(max);
+  }
+  ShowText(dialog, minId, min, minText, limit);
+  ShowText(dialog, maxId, max, maxText, limit);
+}
+
+void NumberFields::ShowText(platform::Dialog& dialog, std::uint16_t id, double value, const std::string& text,
+                            std::size_t limit) {
   dialog.SetTextLimit(id, std::max(limit, text.size()));
   dialog.SetText(id, text);
   auto it = std::find_if(shown_.begin(), shown_.end(), [id](const Shown& s) { return s.id == id; });

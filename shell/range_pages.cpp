@@ -17,8 +17,11 @@ namespace {
 
 using settings::TRANGES;
 
-constexpr std::size_t kFieldLimit = 8;
+// Room for any double in its shortest exact text ("-2.2250738585072014e-308").
+constexpr std::size_t kFieldLimit = 24;
 constexpr int kDecimals = 3;
+// Fewer digits than this in three decimals (1e-9 as 0.000) would mislead.
+constexpr int kSignificant = 4;
 
 struct RangeField {
   std::uint16_t control;
@@ -112,8 +115,16 @@ class RangePage {
  private:
   void Fill(platform::Dialog& dialog) {
     TRANGES& live = LiveSettings().RANGES;
-    for (const RangeField& field : plan_.fields)
-      fields_.Show(dialog, field.control, field.slot(live), kDecimals, kFieldLimit);
+    for (std::size_t i = 0; i < plan_.fields.size(); ++i) {
+      const RangeField& field = plan_.fields[i];
+      fields_.Show(dialog, field.control, field.slot(live), kDecimals, kFieldLimit, kSignificant);
+    }
+    for (auto [low, high] : plan_.ordered) {
+      const RangeField& min = plan_.fields[low];
+      const RangeField& max = plan_.fields[high];
+      fields_.ShowRange(dialog, min.control, min.slot(live), max.control, max.slot(live), kDecimals, kFieldLimit,
+                        kSignificant);
+    }
     if (dialog.Has(kCtlRatio) || dialog.Has(kCtlMinmax)) {
       const platform::HWND view = LiveAppInfo().VIEWWINDOW;
       // Without a graph view there is nothing to fit to.
@@ -149,10 +160,8 @@ class RangePage {
     platform::SendCommand(LiveAppInfo().VIEWWINDOW, command, reinterpret_cast<platform::MPARAM>(&range));
     for (double v : {range.XMin, range.YMin, range.XMax, range.YMax})
       if (!std::isfinite(v)) return;  // the view did not answer
-    fields_.Show(dialog, kCtlXMin, range.XMin, kDecimals, kFieldLimit);
-    fields_.Show(dialog, kCtlXMax, range.XMax, kDecimals, kFieldLimit);
-    fields_.Show(dialog, kCtlYMin, range.YMin, kDecimals, kFieldLimit);
-    fields_.Show(dialog, kCtlYMax, range.YMax, kDecimals, kFieldLimit);
+    fields_.ShowRange(dialog, kCtlXMin, range.XMin, kCtlXMax, range.XMax, kDecimals, kFieldLimit, kSignificant);
+    fields_.ShowRange(dialog, kCtlYMin, range.YMin, kCtlYMax, range.YMax, kDecimals, kFieldLimit, kSignificant);
   }
 
   const RangePlan& plan_;

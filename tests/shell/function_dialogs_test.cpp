@@ -233,7 +233,7 @@ TEST_F(FunctionDialogTest, RangeWiderThanTheLargestNumberIsRefused) {
 }
 
 TEST_F(FunctionDialogTest, RangeFieldsShowThreeDecimalsAndKeepUntouchedValuesExact) {
-  settings.RANGES.XY.XMax = 123456789.0;  // too long for eight characters with three decimals
+  settings.RANGES.XY.XMax = 1.23456789e30;  // too long for the field with three decimals
   Queue(DialogScript(kDlgPolar).Press(kCtlTRangeButton).Press(kCtlXYRangeButton).Press(platform::kDidOk));
   Queue(DialogScript(kDlgPhiRange).Press(platform::kDidOk));
   Queue(DialogScript(kDlgXYRange).Press(platform::kDidOk));
@@ -241,13 +241,50 @@ TEST_F(FunctionDialogTest, RangeFieldsShowThreeDecimalsAndKeepUntouchedValuesExa
   const auto& phi = Dialogs()[1];
   EXPECT_EQ(phi.StartControl(kCtlPhiMin)->text, "0.000");
   EXPECT_EQ(phi.StartControl(kCtlPhiMax)->text, "6.283");
-  EXPECT_EQ(phi.StartControl(kCtlPhiMax)->textLimit, 8u);
+  EXPECT_EQ(phi.StartControl(kCtlPhiMax)->textLimit, 24u);
   EXPECT_EQ(settings.RANGES.POLAR.PHIMAX, settings::kTwoPi) << "an untouched field keeps the exact value";
   const auto& xy = Dialogs()[2];
   EXPECT_EQ(xy.StartControl(kCtlXMin)->text, "-6.000");
-  EXPECT_EQ(xy.StartControl(kCtlXMax)->text, "123456789") << "shown in full, not cut to eight characters";
-  EXPECT_EQ(settings.RANGES.XY.XMax, 123456789.0);
+  EXPECT_EQ(xy.StartControl(kCtlXMax)->text, "1.23456789e+30") << "shown in full, not cut";
+  EXPECT_EQ(settings.RANGES.XY.XMax, 1.23456789e30);
   EXPECT_TRUE(Boxes().empty());
+}
+
+// Ranges of any size and scale are typed, kept and shown so that their ends
+// read apart.
+TEST_F(FunctionDialogTest, RangeFieldsTakeAnyDoubleInFixedOrScientificNotation) {
+  struct Case {
+    const char* min;
+    const char* max;
+    double minValue, maxValue;
+    const char* minShown;
+    const char* maxShown;
+  } cases[] = {
+      {"1", "1.000000001", 1, 1.000000001, "1", "1.000000001"},  // 1.000 twice would read alike
+      {"0", "1e-9", 0, 1e-9, "0.000", "1e-09"},                  // 0.000 would hide it
+      {"-1E+300", "2.5e300", -1e300, 2.5e300, "-1e+300", "2.5e+300"},
+      {"  -0.000000000000000001", "123456789012345678901234", -1e-18, 123456789012345678901234.0, "-1e-18",
+       "1.2345678901234569e+23"},
+      {"-4.9406564584124654e-324", "5e-324", -5e-324, 5e-324, "-5e-324", "5e-324"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.min) + " " + c.max);
+    Queue(DialogScript(kDlgFunction).Press(kCtlXYRangeButton).Press(platform::kDidOk));
+    Queue(DialogScript(kDlgXYRange).Type(kCtlXMin, c.min).Type(kCtlXMax, c.max).Press(platform::kDidOk));
+    EXPECT_TRUE(RunFunctionDialog(kDlgFunction));
+    EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? "" : Boxes()[0].box.text);
+    EXPECT_EQ(settings.RANGES.XY.XMin, c.minValue);
+    EXPECT_EQ(settings.RANGES.XY.XMax, c.maxValue);
+    const std::size_t shown = Dialogs().size();
+    Queue(DialogScript(kDlgFunction).Press(kCtlXYRangeButton).Press(platform::kDidOk));
+    Queue(DialogScript(kDlgXYRange).Press(platform::kDidOk));
+    EXPECT_TRUE(RunFunctionDialog(kDlgFunction));
+    ASSERT_EQ(Dialogs().size(), shown + 2);
+    EXPECT_EQ(Dialogs()[shown + 1].StartControl(kCtlXMin)->text, c.minShown);
+    EXPECT_EQ(Dialogs()[shown + 1].StartControl(kCtlXMax)->text, c.maxShown);
+    EXPECT_EQ(settings.RANGES.XY.XMin, c.minValue) << "shown and kept exactly";
+    EXPECT_EQ(settings.RANGES.XY.XMax, c.maxValue);
+  }
 }
 
 }  // namespace
