@@ -79,12 +79,12 @@ int SignificantShown(const std::string& fixed) {
   return n;
 }
 
-std::string PadLeft(std::string text, int width) {
+}  // namespace
+
+std::string AlignRight(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }
-
-}  // namespace
 
 std::string FormatScientific(double value, int significant) {
   if (!std::isfinite(value)) return FormatFixed(value, 0);
@@ -114,17 +114,21 @@ std::string FormatScientific(double value, int significant) {
   return text;
 }
 
-std::string FormatReadable(double value, int decimals, int width, int significant) {
-  const std::string fixed = FormatFixed(value, decimals);
-  if (!std::isfinite(value)) return PadLeft(fixed, width);
-  const bool fits = width <= 0 || static_cast<int>(fixed.size()) <= width;
-  if (fits && (value == 0 || SignificantShown(fixed) >= significant)) return PadLeft(fixed, width);
-  if (width <= 0) return FormatScientific(value, std::max({significant, decimals + 1, 1}));
+std::string FormatAtMost(double value, int decimals, int longest, int significant) {
+  std::string fixed = FormatFixed(value, decimals);
+  if (!std::isfinite(value)) return fixed;
+  const bool fits = longest <= 0 || static_cast<int>(fixed.size()) <= longest;
+  if (fits && (value == 0 || SignificantShown(fixed) >= significant)) return fixed;
+  if (longest <= 0) return FormatScientific(value, std::max({significant, decimals + 1, 1}));
   for (int digits = 17; digits > 1; --digits) {
     std::string text = FormatScientific(value, digits);
-    if (static_cast<int>(text.size()) <= width) return PadLeft(text, width);
+    if (static_cast<int>(text.size()) <= longest) return text;
   }
-  return PadLeft(FormatScientific(value, 1), width);
+  return FormatScientific(value, 1);
+}
+
+std::string FormatReadable(double value, int decimals, int width, int significant) {
+  return AlignRight(FormatAtMost(value, decimals, width, significant), width);
 }
 
 int DistinctDecimals(const double* values, std::size_t count, int decimals, int most) {

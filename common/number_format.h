@@ -19,13 +19,18 @@ std::string FormatFixed(double value, int decimals, int width = 0);
 // "0.0e+00" for zero; "inf", "-inf", "nan" as FormatFixed.
 std::string FormatScientific(double value, int significant);
 
-// A number shown in a place of `width` characters (0: no limit) that reads
-// with `decimals` decimals: FormatFixed's text whenever it fits and shows at
-// least `significant` significant digits (a value that is 0 always may),
-// otherwise scientific notation with as many digits as fit (at least
-// `significant` where there is no width, at least 1). Right-aligned in
-// `width` like FormatFixed.
+// A number shown in a place of at most `longest` characters (0: no limit)
+// that reads with `decimals` decimals: FormatFixed's text whenever it fits
+// and shows at least `significant` significant digits (a value that is 0
+// always may), otherwise scientific notation with as many digits as fit (at
+// least `significant` where there is no limit, at least 1).
+std::string FormatAtMost(double value, int decimals, int longest, int significant = 0);
+
+// FormatAtMost in `width` characters, right-aligned like FormatFixed.
 std::string FormatReadable(double value, int decimals, int width = 0, int significant = 0);
+
+// `text` with blanks in front up to `width` characters.
+std::string AlignRight(std::string text, int width);
 
 // The smallest count of decimals from `decimals` up to `most` at which the
 // fixed texts of each two neighbours in `values` differ (neighbours that are

@@ -3,6 +3,7 @@
 // evaluating again.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/number_format.h"
 #include "curves/curve_environment.h"
@@ -16,6 +17,9 @@
 
 namespace vantrel::curves {
 namespace {
+
+// A number in the list takes at most this many characters.
+constexpr int kLongestNumber = 24;
 
 // Evaluates h at the variable's value again and records why it failed.
 TFAILEDSAMPLE Explained(std::uint32_t index, std::string function, const std::string& variable, double at,
@@ -53,15 +57,20 @@ void ShowBlocks(platform::Dialog& dialog, const std::vector<TFAILUREBLOCK>& bloc
   std::uint32_t n = 0;
   for (const TFAILUREBLOCK& block : blocks) {
     if (!block.list.empty()) {
-      const std::string heading =
-          block.t ? block.list + "(x); t = " + FormatFixed(*block.t, 6) : block.list + "(x) = " + block.term;
+      const std::string heading = block.t ? block.list + "(x); t = " + FormatAtMost(*block.t, 6, kLongestNumber)
+                                          : block.list + "(x) = " + block.term;
       dialog.InsertItem(kCtlListBox, "");
       dialog.InsertItem(kCtlListBox, " ** " + heading + " **");
       dialog.InsertItem(kCtlListBox, "");
     }
+    // As many decimals as tell the listed places apart (a range of 1e-9).
+    std::vector<double> places;
+    places.reserve(block.samples.size());
+    for (const TFAILEDSAMPLE& sample : block.samples) places.push_back(sample.at);
+    const int decimals = DistinctDecimals(places.data(), places.size(), 6, 17);
     for (const TFAILEDSAMPLE& sample : block.samples) {
       dialog.InsertItem(kCtlListBox, "No. " + FormatFixed(++n, 0) + ": " + sample.function + "(" + sample.variable +
-                                         " = " + FormatFixed(sample.at, 6) + ")");
+                                         " = " + FormatAtMost(sample.at, decimals, kLongestNumber) + ")");
       dialog.InsertItem(kCtlListBox, "  " + sample.explanation);
     }
   }

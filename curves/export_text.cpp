@@ -82,7 +82,9 @@ void TExportText::DataLine(const double* values, std::size_t count) {
   Ended();
 }
 
-std::string TExportText::Real(double value) { return FormatFixed(value, 5); }
+// Five decimals; a value they would show as 0 keeps its digits in scientific
+// notation (a range of 1e-9 wide, a value of 1e-7).
+std::string TExportText::Real(double value) { return FormatReadable(value, 5, 0, 1); }
 
 std::string TExportText::Range(double minimum, double maximum) { return Real(minimum) + ";" + Real(maximum); }
 

@@ -29,7 +29,9 @@ std::unique_ptr<TVALUELIST> TemporaryList(engine::THandle g, const settings::TSE
 }  // namespace
 
 std::string PointLine(std::uint32_t number, double x, double y) {
-  return "P_" + FormatFixed(number, 0) + "(" + FormatFixed(x, 7, 15) + "|" + FormatFixed(y, 7, 15) + ")";
+  // Right-aligned in 15 characters; up to 24 before a number turns scientific.
+  return "P_" + FormatFixed(number, 0) + "(" + AlignRight(FormatAtMost(x, 7, 24), 15) + "|" +
+         AlignRight(FormatAtMost(y, 7, 24), 15) + ")";
 }
 
 std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST* L, engine::THandle h) {
@@ -170,9 +172,11 @@ void TFUNCCURVE::SHOWINTEGRAL() {
   if (dialog == nullptr) return;
   const settings::VIEWRANGE& xy = Settings().RANGES.XY;
   dialog->SetText(kCtlTerm, TERM);
-  dialog->SetText(kCtlLowerBound, FormatFixed(xy.XMin, 6));
-  dialog->SetText(kCtlUpperBound, FormatFixed(xy.XMax, 6));
-  dialog->SetText(kCtlIntegralValue, FormatFixed(*I, 6));
+  // The bounds read apart at any scale; every number fits its field.
+  const std::vector<std::string> bounds = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
+  dialog->SetText(kCtlLowerBound, bounds[0]);
+  dialog->SetText(kCtlUpperBound, bounds[1]);
+  dialog->SetText(kCtlIntegralValue, FormatAtMost(*I, 6, 24));
   RunCurveDialog(*dialog);
 }
 
