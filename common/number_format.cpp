@@ -120,7 +120,9 @@ std::string FormatAtMost(double value, int decimals, int longest, int significan
   const bool fits = longest <= 0 || static_cast<int>(fixed.size()) <= longest;
   if (fits && (value == 0 || SignificantShown(fixed) >= significant)) return fixed;
   if (longest <= 0) return FormatScientific(value, std::max({significant, decimals + 1, 1}));
-  for (int digits = 17; digits > 1; --digits) {
+  // A double holds 15 decimal digits faithfully (DBL_DIG); more would show
+  // the binary rounding of values typed as 2.5e300.
+  for (int digits = 15; digits > 1; --digits) {
     std::string text = FormatScientific(value, digits);
     if (static_cast<int>(text.size()) <= longest) return text;
   }

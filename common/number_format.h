@@ -22,8 +22,9 @@ std::string FormatScientific(double value, int significant);
 // A number shown in a place of at most `longest` characters (0: no limit)
 // that reads with `decimals` decimals: FormatFixed's text whenever it fits
 // and shows at least `significant` significant digits (a value that is 0
-// always may), otherwise scientific notation with as many digits as fit (at
-// least `significant` where there is no limit, at least 1).
+// always may), otherwise scientific notation with as many digits as fit, up
+// to the 15 a double holds (at least `significant` where there is no limit,
+// at least 1).
 std::string FormatAtMost(double value, int decimals, int longest, int significant = 0);
 
 // FormatAtMost in `width` characters, right-aligned like FormatFixed.

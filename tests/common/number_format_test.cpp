@@ -107,7 +107,7 @@ TEST(FormatReadable, FixedWhileItFitsAndShowsEnoughDigits) {
       {5e-324, 5, 0, 1, "4.94066e-324"},  // a denormal
       {99999.5, 0, 5, 0, "1e+05"},        // fixed rounds to six digits
       {1 - 0x1p-52, 3, 8, 0, "   1.000"},
-      {1 - 0x1p-52, 3, 24, 17, "  9.9999999999999978e-01"},
+      {1 - 0x1p-52, 3, 24, 17, "    1.00000000000000e+00"},  // at most the 15 digits a double holds
       {kInf, 3, 7, 1, "    inf"},
       {-kInf, 3, 0, 1, "-inf"},
   };

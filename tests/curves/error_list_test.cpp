@@ -1,8 +1,11 @@
 // The error lists of the four kinds: blocks, numbering across blocks, the
 // regenerated explanations and the title.
+#include <limits>
+
 #include "curve_fixture.h"
 #include "curves/family_curve.h"
 #include "curves/func_curve.h"
+#include "curves/function_analysis.h"
 #include "curves/param_curve.h"
 #include "curves/polar_curve.h"
 #include "ids/controls.h"
@@ -34,6 +37,30 @@ TEST_F(ErrorList, FunctionWithDerivativeNumbersOnAcrossBlocks) {
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], "No. 1: f'(x = -1.000000)");
   EXPECT_EQ(lines[7], "  Error 107: Division by zero");
+}
+
+TEST_F(ErrorList, PlacesOfATinyRangeReadApart) {
+  settings.RANGES.XY = {-2e-9, -1, 2e-9, 1};
+  settings.OPTIONS.VALUES = 5;  // x = -2e-9, -1e-9, 0, 1e-9, 2e-9
+  TFUNCCURVE curve("sqrt(-x)", nullptr, settings);
+  curve.SHOWERRORS();
+  const std::vector<std::string> lines = ListLines(Dialogs()[0]);
+  ASSERT_EQ(lines.size(), 3u + 4u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[3], "No. 1: f(x = 0.000000001)");
+  EXPECT_EQ(lines[5], "No. 2: f(x = 0.000000002)");
+}
+
+TEST(PointLine, NumbersOfAnySizeInTheirColumns) {
+  struct Row {
+    double x, y;
+    const char* line;
+  } rows[] = {
+      {-1.0, 0.0, "P_1(     -1.0000000|      0.0000000)"},
+      {12345678901.5, 1e-17, "P_1(12345678901.5000000|      0.0000000)"},  // up to 24 characters in fixed point
+      {1e30, -2.5e300, "P_1(1.00000000000000e+30|-2.50000000000000e+300)"},
+      {std::numeric_limits<double>::infinity(), 0.0, "P_1(            inf|      0.0000000)"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(PointLine(1, r.x, r.y), r.line);
 }
 
 TEST_F(ErrorList, FunctionBlocksCountOnFromOneListToTheNext) {
