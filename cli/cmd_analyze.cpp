@@ -134,15 +134,16 @@ void PrintText(const FunctionRun& run, const Analysis& a) {
   const settings::TSETTINGS& s = run.Run().Options().settings;
   const ReportText& t = ReportTexts(run.Run().Options().appInfo);
   const settings::VIEWRANGE& xy = s.RANGES.XY;
+  const std::vector<std::string> ends = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
   std::cout << "f(x) = " << run.Terms().front() << "\n"
-            << t.xRange << " " << FormatFixed(xy.XMin, 6) << " " << t.to << " " << FormatFixed(xy.XMax, 6) << ", "
-            << s.OPTIONS.VALUES << " " << t.values << "\n";
+            << t.xRange << " " << ends[0] << " " << t.to << " " << ends[1] << ", " << s.OPTIONS.VALUES << " "
+            << t.values << "\n";
   PrintPoints(a.roots, a.vanishes[0], "f(x)", t.roots, t);
   PrintPoints(a.turning, a.vanishes[1], "f'(x)", t.turningPoints, t, &a.kinds);
   PrintPoints(a.saddle, a.vanishes[2], "f''(x)", t.saddlePoints, t);
   std::cout << "\n"
-            << t.integralFrom << " " << FormatFixed(xy.XMin, 6) << " " << t.integralTo << " " << FormatFixed(xy.XMax, 6)
-            << ": " << (a.integral ? FormatFixed(*a.integral, 6) : "-") << "\n";
+            << t.integralFrom << " " << ends[0] << " " << t.integralTo << " " << ends[1] << ": "
+            << (a.integral ? FormatAtMost(*a.integral, 6, 24) : "-") << "\n";
   std::uint32_t failed = 0;
   for (const FailureInterval& run : a.failures) failed += run.samples;
   std::cout << "\n" << failed << " " << t.failedSamples << "\n";

@@ -114,9 +114,23 @@ std::string ApplyStep(const std::string& text, std::uint16_t kind, settings::TSE
   return {};
 }
 
-std::string CellText(const Cell& cell, const ReportText& t) {
+// A column is 15 characters wide. The variable's column shows as many
+// decimals as its rows need to differ; a value shows its digits in
+// scientific notation where seven decimals would lose them all or fixed
+// point is too wide (exp(700)).
+constexpr int kColumnWidth = 15;
+
+std::string CellText(const Cell& cell, const ReportText& t, int decimals, int significant) {
   if (cell.failure != nullptr) return std::string(t.error) + " " + std::to_string(cell.failure->code);
-  return FormatFixed(cell.value, 7);
+  return FormatAtMost(cell.value, decimals, kColumnWidth, significant);
+}
+
+int VariableDecimals(const Table& table) {
+  std::vector<double> variable;
+  variable.reserve(table.rows.size());
+  for (const auto& row : table.rows)
+    if (!row.empty() && row[0].failure == nullptr) variable.push_back(row[0].value);
+  return DistinctDecimals(variable.data(), variable.size(), 7, 17);
 }
 
 // What stands in front of the (first) term in the head of the table.
@@ -132,15 +146,16 @@ const char* TermLabel(std::uint16_t kind) {
 void PrintText(const CurveArgument& curve, const Table& table, const ReportText& t) {
   std::cout << TermLabel(curve.kind) << curve.terms[0] << "\n";
   if (curve.kind == curves::kKindParameter) std::cout << "y(t) = " << curve.terms[1] << "\n";
-  const auto padded = [](const std::string& text) {
-    return text.size() >= 15 ? text : std::string(15 - text.size(), ' ') + text;
-  };
+  const auto padded = [](const std::string& text) { return AlignRight(text, kColumnWidth); };
+  const int variableDecimals = VariableDecimals(table);
   std::string line;
   for (const std::string& column : table.columns) line += (line.empty() ? "" : " ") + padded(column);
   std::cout << line << "\n";
   for (const auto& row : table.rows) {
     line.clear();
-    for (const Cell& cell : row) line += (line.empty() ? "" : " ") + padded(CellText(cell, t));
+    for (std::size_t k = 0; k < row.size(); ++k)
+      line += (line.empty() ? "" : " ") +
+              padded(k == 0 ? CellText(row[k], t, variableDecimals, 0) : CellText(row[k], t, 7, 1));
     std::cout << line << "\n";
   }
   // Each reason once, in the order met.

@@ -25,8 +25,8 @@ std::vector<FailureInterval> GroupFailures(const curves::TFAILUREBLOCK& block, c
 
 std::string IntervalLine(const FailureInterval& interval) {
   const std::string prefix = interval.function == "f" ? "" : interval.function + ": ";
-  return prefix + "x in [" + FormatFixed(interval.from, 6) + ", " + FormatFixed(interval.to, 6) +
-         (interval.toIncluded ? "]" : ")") + ": " + interval.explanation;
+  const std::vector<std::string> ends = FormatNeighbours({interval.from, interval.to}, 6, 24, 7);
+  return prefix + "x in [" + ends[0] + ", " + ends[1] + (interval.toIncluded ? "]" : ")") + ": " + interval.explanation;
 }
 
 }  // namespace vantrel::cli
