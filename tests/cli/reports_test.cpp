@@ -197,5 +197,29 @@ TEST_F(Reports, TablesNameFailedSamples) {
   EXPECT_EQ(Lines(partial.out)[14], "");
 }
 
+// Every cell fits its 15 characters at any scale, and the rows of a tiny
+// range read apart.
+TEST_F(Reports, TableCellsAreReadableAtEveryScale) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"table", "--values", "10", "--x", "0", "800", "--function", "exp(x)"}, "    711.1111111             inf"},
+      {{"table", "--values", "10", "--x", "0", "800", "--function", "exp(x)"}, "     88.8888889 4.017482068e+38"},
+      {{"table", "--values", "11", "--x", "0", "1e-9", "--function", "x"}, "   0.0000000003 3.000000000e-10"},
+      {{"table", "--values", "10", "--x", "1", "1.000000001", "--function", "-x"}, "   1.0000000010      -1.0000000"},
+      {{"table", "--values", "10", "--x", "-1e300", "1e300", "--function", "x"}, "1.00000000e+300 1.00000000e+300"},
+      {{"table", "--values", "10", "--x", "-1e-300", "0", "--function", "x"}, "-1.0000000e-300 -1.0000000e-300"},
+  };
+  for (const Case& c : cases) {
+    const CliResult r = Run(c.args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(c.line + "\n"), std::string::npos) << r.out;
+    const std::vector<std::string> lines = Lines(r.out);
+    for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i)
+      EXPECT_EQ(lines[i].size(), 15u * 2 + 1) << lines[i];
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
