@@ -222,6 +222,23 @@ TEST_F(Export, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(error, missing + ": No such file or directory");
 }
 
+// Five decimals stay; only a value they would show as 0 keeps its digits in
+// scientific notation, in the header as in the data.
+TEST_F(Export, ValuesFiveDecimalsWouldLoseKeepTheirDigits) {
+  settings.RANGES.XY = {0, -1, 1e-9, 1};
+  settings.OPTIONS.VALUES = 11;
+  TFUNCCURVE curve("x+1", nullptr, settings);
+  Separator(';');
+  ASSERT_TRUE(Write(curve));
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 14u + 11u);
+  EXPECT_EQ(lines[8], "XRANGE: 0.00000;1.00000e-09");
+  EXPECT_EQ(lines[9], "YRANGE: -1.00000;1.00000");
+  EXPECT_EQ(lines[14], "0.00000;1.00000");
+  EXPECT_EQ(lines[15], "1.00000e-10;1.00000");
+  EXPECT_EQ(lines.back(), "1.00000e-09;1.00000");
+}
+
 TEST_F(Export, FamilyColumnsNameEveryMember) {
   TFAMILYCURVE curve("x+t", nullptr, settings);
   Separator(';');
