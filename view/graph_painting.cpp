@@ -116,7 +116,7 @@ void TGRAPHVIEW::DRAWSCALE(platform::PresentationSpace& ps, AXIS axis, const SCA
       if (axis == AXIS::X) {
         start.x = RoundToInt(q - RoundHalfAway(len * charWidth / 2.0));
         start.y = RoundToInt(m.origin.y - 1.2 * m.font.maxAscender - m.markLength);
-        spans.push_back({static_cast<double>(start.x), start.x + len * charWidth});
+        spans.push_back({static_cast<double>(start.x), static_cast<double>(start.x) + ps.TextWidth(texts[i])});
       } else {
         // In reals: an origin far off the window sits at the end of the
         // 32-bit range, where taking the mark length off would overflow.
@@ -129,16 +129,20 @@ void TGRAPHVIEW::DRAWSCALE(platform::PresentationSpace& ps, AXIS axis, const SCA
     // Labels of an axis that is in the picture are whole inside it; those of
     // an axis outside it stay with their axis, out of sight.
     if (axis == AXIS::X && m.origin.y >= t.yBottom && m.origin.y <= t.yTop) {
-      FitLabelSpans(spans, t.xLeft, t.xRight, charWidth / 2.0);
+      // A glyph may reach a pixel past its advance; the right edge is exclusive.
+      FitLabelSpans(spans, t.xLeft, t.xRight - 2.0, charWidth / 2.0);
+      // An axis at the bottom edge has its labels above it.
+      const bool above = starts.empty() || starts[0].y - descent < t.yBottom;
       for (std::size_t i = 0; i < starts.size(); ++i) {
         starts[i].x = RoundToInt(spans[i].low);
-        starts[i].y = std::max(starts[i].y, RoundToInt(t.yBottom + descent));
+        if (above) starts[i].y = RoundToInt(m.origin.y + 3 + descent);
       }
     } else if (axis == AXIS::Y && m.origin.x >= t.xLeft && m.origin.x <= t.xRight) {
       FitLabelSpans(spans, t.yBottom, t.yTop, 0.0);
+      // An axis at the left edge has its labels right of it.
       for (std::size_t i = 0; i < starts.size(); ++i) {
         starts[i].y = RoundToInt(spans[i].low + descent);
-        starts[i].x = std::max(starts[i].x, t.xLeft);
+        if (starts[i].x < t.xLeft) starts[i].x = RoundToInt(m.origin.x + 3.0);
       }
     }
   }

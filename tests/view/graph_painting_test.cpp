@@ -83,7 +83,7 @@ TEST_F(GraphPainting, LabelTextsAndPositions) {
   EXPECT_EQ(texts[6].text, "0.00");
   EXPECT_EQ(texts[6].a, (POINTL{300 - 12, 208}));
   EXPECT_EQ(texts[12].text, "6.00");
-  EXPECT_EQ(texts[12].a, (POINTL{600 - 24, 208}));
+  EXPECT_EQ(texts[12].a, (POINTL{600 - 2 - 24, 208}));
   // y labels: x = R(300 - 5 - (len + 0.5) x 7), y = q - R(3.5).
   EXPECT_EQ(texts[13].text, "-4.00");
   EXPECT_EQ(texts[13].a, (POINTL{257, 21}));
