@@ -67,19 +67,16 @@ std::string FormatFixed(double value, int decimals, int width) {
   return text;
 }
 
-namespace {
+namespace {}  // namespace
 
-// The count of significant digits a fixed text shows: every digit from the
-// first that is not 0.
-int SignificantShown(const std::string& fixed) {
-  const std::size_t first = fixed.find_first_of("123456789");
-  if (first == std::string::npos) return 0;
+int SignificantDigits(std::string_view text) {
+  text = text.substr(0, text.find_first_of("eE"));
+  const std::size_t first = text.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
   int n = 0;
-  for (std::size_t i = first; i < fixed.size(); ++i) n += fixed[i] >= '0' && fixed[i] <= '9';
+  for (std::size_t i = first; i < text.size(); ++i) n += text[i] >= '0' && text[i] <= '9';
   return n;
 }
-
-}  // namespace
 
 std::string AlignRight(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
@@ -118,8 +115,12 @@ std::string FormatAtMost(double value, int decimals, int longest, int significan
   std::string fixed = FormatFixed(value, decimals);
   if (!std::isfinite(value)) return fixed;
   const bool fits = longest <= 0 || static_cast<int>(fixed.size()) <= longest;
-  if (fits && (value == 0 || SignificantShown(fixed) >= significant)) return fixed;
+  if (fits && (value == 0 || SignificantDigits(fixed) >= significant)) return fixed;
   if (longest <= 0) return FormatScientific(value, std::max({significant, decimals + 1, 1}));
+  return FormatScientificAtMost(value, longest);
+}
+
+std::string FormatScientificAtMost(double value, int longest) {
   // A double holds 15 decimal digits faithfully (DBL_DIG); more would show
   // the binary rounding of values typed as 2.5e300.
   for (int digits = 15; digits > 1; --digits) {

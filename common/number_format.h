@@ -27,8 +27,16 @@ std::string FormatScientific(double value, int significant);
 // at least 1).
 std::string FormatAtMost(double value, int decimals, int longest, int significant = 0);
 
+// Scientific notation with as many digits as fit in `longest` characters, up
+// to 15 (at least 1).
+std::string FormatScientificAtMost(double value, int longest);
+
 // FormatAtMost in `width` characters, right-aligned like FormatFixed.
 std::string FormatReadable(double value, int decimals, int width = 0, int significant = 0);
+
+// The count of significant digits a number text shows: every digit from the
+// first that is not 0, up to the exponent ("0.0120" shows 3).
+int SignificantDigits(std::string_view text);
 
 // `text` with blanks in front up to `width` characters.
 std::string AlignRight(std::string text, int width);

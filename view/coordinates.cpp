@@ -60,23 +60,20 @@ std::string RangeEnds(double min, double max) {
   return "[" + ends[0] + ";" + ends[1] + "]";
 }
 
-// Fixed point while it takes at most kLongestCoordinate characters, else the
-// shorter of fixed point and scientific notation with the digits down to the
-// pixel's place.
+// The decimals that tell neighbouring pixels apart (at least three) while
+// the text fits its kLongestCoordinate characters; else whichever of fewer
+// decimals and scientific notation shows more digits in that room.
 std::string Coordinate(double value, double pixel) {
   int decimals = 3;
-  double place = std::fabs(value) * 1e-3;  // without pixels: four digits
-  if (value != 0 && pixel > 0 && std::isfinite(pixel)) {
+  if (value != 0 && pixel > 0 && std::isfinite(pixel))
     decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(pixel))), 3, 40);
-    place = pixel;
-  }
   std::string text = FormatFixed(value, decimals);
   if (text.size() > kLongestCoordinate && std::isfinite(value)) {
-    const double digits = std::floor(std::log10(std::fabs(value))) - std::floor(std::log10(place)) + 1;
-    std::string scientific = FormatScientific(value, static_cast<int>(std::clamp(digits, 1.0, 17.0)));
-    if (scientific.size() < text.size()) text = std::move(scientific);
+    while (text.size() > kLongestCoordinate && decimals > 0) text = FormatFixed(value, --decimals);
+    const std::string scientific = FormatScientificAtMost(value, static_cast<int>(kLongestCoordinate));
+    if (text.size() > kLongestCoordinate || SignificantDigits(scientific) > SignificantDigits(text)) text = scientific;
   }
-  return text.size() < 7 ? std::string(7 - text.size(), ' ') + text : text;
+  return AlignRight(text, 7);
 }
 
 }  // namespace

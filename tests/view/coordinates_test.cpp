@@ -86,12 +86,13 @@ TEST(Coordinates, StatusTextsAtEveryScale) {
     double x, y, xPixel, yPixel;
     const char* text;
   } coords[] = {
-      {1.25, -0.5, 0.02, 0.02, "  1.250: -0.500"},                // pixels of the default view
-      {5e-10, 0.125, 1e-12, 0.02, "5.00e-10:  0.125"},            // digits down to the pixel's place
-      {1.0000000005, 0, 1e-12, 1e-12, "1.000000000500:  0.000"},  // fixed is the shorter
-      {0.00123, 0.5, 1e-5, 1e-5, "0.00123:0.50000"},
-      {-1e300, 1e300, 1e297, 1e297, "-1.000e+300:1.000e+300"},
-      {1e20, 1e-300, 0, 0, "1.000e+20:  0.000"},  // without pixels: three decimals' worth
+      {1.25, -0.5, 0.02, 0.02, "  1.250: -0.500"},             // pixels of the default view
+      {5e-10, 0.125, 1e-12, 0.02, "5.0000e-10:  0.125"},       // fixed would show no digit in ten characters
+      {1.0000000005, 0, 1e-12, 1e-12, "1.00000000:  0.000"},   // fewer decimals show more than 1.0000e+00
+      {0.00123, 0.5, 1e-5, 1e-5, "0.00123:0.50000"},           // five decimals tell the pixels apart
+      {-1e300, 1e300, 1e297, 1e297, "-1.00e+300:1.000e+300"},  // never more than ten characters
+      {12345678.5, 1e-300, 0, 0, "12345678.5:  0.000"},
+      {1e20, -1e-300, 0, 0, "1.0000e+20:  0.000"},
   };
   for (const CoordRow& c : coords) EXPECT_EQ(CoordsText(c.x, c.y, c.xPixel, c.yPixel), c.text);
 }
