@@ -65,9 +65,10 @@ TMAINWINDOW::~TMAINWINDOW() {
 void TMAINWINDOW::CREATECONTROLS() {
   statusBarHeight_ = kStatusBarHeight;
   ADDSTATUSFIELD(1, 10, 3, 0, 27, true);
-  ADDSTATUSFIELD(2, 10, 3, 150, 27, false);
-  ADDSTATUSFIELD(3, 165, 3, 150, 27, false);
-  ADDSTATUSFIELD(4, 320, 3, 450, 27, false);
+  // Fields 2 and 3 hold two coordinates of up to ten characters each.
+  ADDSTATUSFIELD(2, 10, 3, 170, 27, false);
+  ADDSTATUSFIELD(3, 185, 3, 170, 27, false);
+  ADDSTATUSFIELD(4, 360, 3, 410, 27, false);
   ADDSTATUSFIELD(5, 775, 3, 0, 27, false);
   SETSTATUSTEXT(5, kCreditText, -1);
   toolBarHeight_ = kToolBarHeight;

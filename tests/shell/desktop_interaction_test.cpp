@@ -413,8 +413,8 @@ TEST_F(DesktopTest, StatusFieldsKeepTheirTextInsideThemAtAHugeRange) {
   EXPECT_LE(main.StatusField(2)->text.size(), 21u) << main.StatusField(2)->text;
   const QImage huge = GrabStatusBar(main);
   // The gaps between the fields stay in the bar's colour over their height.
-  const QRgb bar = normal.pixel(317, main.StatusBarHeight() / 2);
-  for (int x : {161, 162, 163, 316, 317, 318, 771, 772, 773})
+  const QRgb bar = normal.pixel(357, main.StatusBarHeight() / 2);
+  for (int x : {181, 182, 183, 356, 357, 358, 771, 772, 773})
     for (int y = 4; y < main.StatusBarHeight() - 4; ++y) ASSERT_EQ(huge.pixel(x, y), bar) << "x " << x << " y " << y;
   // Back at a usual range the bar is as it was, without traces.
   settings.RANGES.XY = usual;
