@@ -19,6 +19,10 @@ using Rule = boost::math::quadrature::gauss_kronrod<double, 21>;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
+// The rule's own error figure, |Kronrod - Gauss|, is an estimate; on a piece
+// across a singular point (1/sqrt(abs(x))) it falls short of the true error
+// by a few times, so the bound takes ten times it.
+constexpr double kRuleSafety = 10;
 // Work limits, so that every integral ends: evaluations of f in all, and
 // halvings in one adaptive run.
 constexpr std::uint64_t kMaxEvaluations = 3'000'000;
@@ -119,7 +123,7 @@ class TIntegrator {
     const double mid = lo + half;
     double error = 0, l1 = 0;
     const double r = Rule::integrate([&](double t) { return Value(mid + half * t); }, -1.0, 1.0, 0, 0.0, &error, &l1);
-    return {lo, hi, r * half, error * half, l1 * half};
+    return {lo, hi, r * half, kRuleSafety * error * half, l1 * half};
   }
 
   // The outermost point of the bad stretch from x (bad) towards dir, within
@@ -244,6 +248,18 @@ class TIntegrator {
       const std::size_t before = heap.size();
       Add(worst.lo, mid, heap, sum);
       Add(mid, worst.hi, heap, sum);
+      // Where the halves disagree with the whole by more than their own
+      // estimates say (a piece across a singular point), that disagreement
+      // is the better measure of the error of each (which of them is off,
+      // the rule cannot tell).
+      double halves = 0, halvesError = 0;
+      for (std::size_t i = before; i < heap.size(); ++i) {
+        halves += heap[i].value;
+        halvesError += heap[i].error;
+      }
+      const double disagreement = std::fabs(worst.value - halves);
+      if (disagreement > halvesError)
+        for (std::size_t i = before; i < heap.size(); ++i) heap[i].error = std::max(heap[i].error, disagreement);
       for (std::size_t i = before; i < heap.size(); ++i) std::push_heap(heap.begin(), heap.begin() + i + 1, lessError);
     }
     for (const TPiece& q : heap) {
