@@ -23,12 +23,12 @@ struct Case {
   double xMin, xMax;
 };
 const Case kCases[] = {
-    {"sin(x)", 0, 3.14159265358979},     // smooth
-    {"sqrt(1-x^2)", -1, 1},              // steep at both ends
-    {"exp(x)", -6, 6},                   // large values
-    {"1/(x^2+0.000001)", -1, 1},         // a narrow peak
-    {"1/(x-1)", -6, 6},                  // a pole: the integral does not exist
-    {"1/sqrt(abs(x))", -1, 1},           // an integrable singularity inside
+    {"sin(x)", 0, 3.14159265358979},  // smooth
+    {"sqrt(1-x^2)", -1, 1},           // steep at both ends
+    {"exp(x)", -6, 6},                // large values
+    {"1/(x^2+0.000001)", -1, 1},      // a narrow peak
+    {"1/(x-1)", -6, 6},               // a pole: the integral does not exist
+    {"1/sqrt(abs(x))", -1, 1},        // an integrable singularity inside
 };
 
 struct Fixture {
