@@ -7,10 +7,12 @@
 
 #include "cli/failure_intervals.h"
 #include "cli/function_run.h"
+#include "cli/integral_json.h"
 #include "cli/report_text.h"
 #include "common/number_format.h"
 #include "curves/curve_functions.h"
 #include "curves/failed_samples.h"
+#include "curves/integral_text.h"
 
 namespace vantrel::cli {
 namespace {
@@ -75,7 +77,7 @@ struct Analysis {
   std::optional<std::vector<FoundPoint>> roots, turning, saddle;
   bool vanishes[3] = {false, false, false};  // f, f', f'' are 0 at every sample
   std::vector<Kind> kinds;                   // of the turning points
-  std::optional<double> integral;
+  std::optional<curves::TIntegralResult> integral;
   std::vector<FailureInterval> failures;
 };
 
@@ -143,7 +145,7 @@ void PrintText(const FunctionRun& run, const Analysis& a) {
   PrintPoints(a.saddle, a.vanishes[2], "f''(x)", t.saddlePoints, t);
   std::cout << "\n"
             << t.integralFrom << " " << ends[0] << " " << t.integralTo << " " << ends[1] << ": "
-            << (a.integral ? FormatAtMost(*a.integral, 6, 24) : "-") << "\n";
+            << (a.integral ? curves::IntegralValueText(*a.integral) : "-") << "\n";
   std::uint32_t failed = 0;
   for (const FailureInterval& run : a.failures) failed += run.samples;
   std::cout << "\n" << failed << " " << t.failedSamples << "\n";
@@ -167,7 +169,7 @@ void PrintJsonReport(const FunctionRun& run, const Analysis& a) {
   for (int order = 0; order <= 2; ++order)
     if (a.vanishes[order]) vanishing.push_back(kNames[order]);
   document["zero_everywhere"] = std::move(vanishing);
-  document["integral"] = a.integral ? Number(*a.integral) : Json(nullptr);
+  AddIntegralJson(document, a.integral);
   Json failures = Json::array();
   for (const FailureInterval& f : a.failures)
     failures.push_back({{"function", f.function},

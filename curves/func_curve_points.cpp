@@ -1,6 +1,9 @@
 // Roots, turning points and saddle points of a function curve: sign changes
-// of sampled lists narrowed by bisection, shown in the result dialog.
+// of sampled lists narrowed by bisection, shown in the result dialog; the
+// integral over the x range.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "common/number_format.h"
 #include "curves/curve_environment.h"
@@ -10,6 +13,7 @@
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
 #include "curves/integral.h"
+#include "curves/integral_text.h"
 #include "curves/sampling.h"
 #include "curves/zero_search.h"
 
@@ -158,15 +162,27 @@ void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId)
   RunCurveDialog(*dialog);
 }
 
-std::optional<double> Integral(TFUNCCURVE& f) {
+std::optional<TIntegralResult> Integral(TFUNCCURVE& f) {
   f.UPDATE();
-  TVALUELIST* L = f.GetListHead();
-  if (L == nullptr) return std::nullopt;
-  return TrapezoidIntegral(*L);
+  const TVALUELIST* L = f.GetListHead();
+  if (L == nullptr || L->GETCOUNT() < 2) return std::nullopt;
+  // Where a sample failed, f is examined first: a gap narrower than the
+  // quadrature's pieces would otherwise go unseen.
+  std::vector<double> failed;
+  for (std::uint32_t i = 0; i < L->GETCOUNT(); ++i)
+    if (L->RCData()[i] != 0) failed.push_back(L->XData()[i]);
+  const engine::THandle h = f.Handle(0);
+  const TPointFunction value = [h](double x) {
+    engine::ParserSetVar("x", x);
+    const double y = engine::ParserRenderFunction(h);
+    return TPointValue{y, engine::ParserGetLastError()};
+  };
+  const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
+  return IntegrateFunction(value, std::min(xy.XMin, xy.XMax), std::max(xy.XMin, xy.XMax), failed);
 }
 
 void TFUNCCURVE::SHOWINTEGRAL() {
-  const std::optional<double> I = Integral(*this);
+  const std::optional<TIntegralResult> I = Integral(*this);
   if (!I) return;
   std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgIntegral);
   if (dialog == nullptr) return;
@@ -176,7 +192,7 @@ void TFUNCCURVE::SHOWINTEGRAL() {
   const std::vector<std::string> bounds = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
   dialog->SetText(kCtlLowerBound, bounds[0]);
   dialog->SetText(kCtlUpperBound, bounds[1]);
-  dialog->SetText(kCtlIntegralValue, FormatAtMost(*I, 6, 24));
+  dialog->SetText(kCtlIntegralValue, IntegralValueText(*I));
   RunCurveDialog(*dialog);
 }
 

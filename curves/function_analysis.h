@@ -7,6 +7,7 @@
 #include <string>
 
 #include "curves/func_curve.h"
+#include "curves/integral.h"
 #include "curves/point_list.h"
 
 namespace vantrel::curves {
@@ -19,8 +20,9 @@ std::unique_ptr<TPOINTLIST> FindRoots(TFUNCCURVE& f);
 // points): on the curve's own list of that order or a temporary "Temp fd1"
 // list of a derivative made for the search.
 std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order);
-// The trapezoidal integral over the x range.
-std::optional<double> Integral(TFUNCCURVE& f);
+// The integral of f over the x range, or why it does not exist; none for a
+// curve with fewer than 2 samples.
+std::optional<TIntegralResult> Integral(TFUNCCURVE& f);
 
 // A line of the result dialog: "P_", number, "(", x and y with 7 decimals in
 // 15 characters each, "|" between them, ")".

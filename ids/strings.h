@@ -148,6 +148,12 @@ inline constexpr std::uint16_t kStrCalculateTitle = 150;
 inline constexpr std::uint16_t kStrOutOfMemory = 151;
 inline constexpr std::uint16_t kStrTouchingZerosLost = 152;
 inline constexpr std::uint16_t kStrPlainTextFormat = 160;
+// The value field of the integral dialog when the integral does not exist, or
+// when its error bound does not reach the digits shown.
+inline constexpr std::uint16_t kStrIntegralPole = 170;
+inline constexpr std::uint16_t kStrIntegralUndefined = 171;
+inline constexpr std::uint16_t kStrIntegralOverflow = 172;
+inline constexpr std::uint16_t kStrIntegralUncertain = 173;
 
 // Every string the libraries hold.
 inline constexpr std::uint16_t kAllStrings[] = {
@@ -291,6 +297,10 @@ inline constexpr std::uint16_t kAllStrings[] = {
     kStrOutOfMemory,
     kStrTouchingZerosLost,
     kStrPlainTextFormat,
+    kStrIntegralPole,
+    kStrIntegralUndefined,
+    kStrIntegralOverflow,
+    kStrIntegralUncertain,
 };
 
 }  // namespace vantrel::ids

@@ -158,6 +158,10 @@ const VantrelStringEntry kStringTexts[] = {
      "Fehler beim Ableiten von '%s' (%s). Nullstellen, an denen der Graph die x-Achse nur berührt, werden nicht "
      "gefunden!"},
     {kStrPlainTextFormat, "Reiner Text (ASCII)"},
+    {kStrIntegralPole, "existiert nicht: Polstelle bei %s"},
+    {kStrIntegralUndefined, "existiert nicht: f ist auf %s … %s nicht definiert"},
+    {kStrIntegralOverflow, "existiert nicht: Überlauf auf %s … %s"},
+    {kStrIntegralUncertain, "%s, Fehler bis %s: nicht jede Stelle ist sicher"},
 };
 
 // Dialog titles (kDialogTitle) and the texts of labels and buttons, by

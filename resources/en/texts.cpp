@@ -156,6 +156,10 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrOutOfMemory, "There is not enough memory left to safe data."},
     {kStrTouchingZerosLost, "Error on deriving '%s' (%s). Zeros which just touch the x-axis will not be found!"},
     {kStrPlainTextFormat, "Plain Text (ASCII)"},
+    {kStrIntegralPole, "does not exist: pole at %s"},
+    {kStrIntegralUndefined, "does not exist: f is not defined on %s … %s"},
+    {kStrIntegralOverflow, "does not exist: overflow on %s … %s"},
+    {kStrIntegralUncertain, "%s, error up to %s: not every digit is certain"},
 };
 
 // Dialog titles (kDialogTitle) and the texts of labels and buttons, by

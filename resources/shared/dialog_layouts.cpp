@@ -272,12 +272,13 @@ const VantrelControlTemplate kParamErrorsDialog[] = {
 
 const VantrelControlTemplate kIntegralDialog[] = {
     {kCtlText, kLblIntegralTerm, kLanguageText, 4, 6, 30, 8, 0},
-    {kCtlText, kCtlTerm, "", 36, 6, 166, 8, 0},
+    {kCtlText, kCtlTerm, "", 36, 6, 246, 8, 0},
     {kCtlText, kLblIntegralFrom, kLanguageText, 4, 22, 72, 8, 0},
-    {kCtlText, kCtlLowerBound, "0", 78, 22, 124, 8, 0},
+    {kCtlText, kCtlLowerBound, "0", 78, 22, 204, 8, 0},
     {kCtlText, kLblIntegralTo, kLanguageText, 4, 34, 72, 8, 0},
-    {kCtlText, kCtlUpperBound, "0", 78, 34, 124, 8, 0},
-    {kCtlText, kCtlIntegralValue, "0", 4, 52, 198, 8, kCsCenter},
+    {kCtlText, kCtlUpperBound, "0", 78, 34, 204, 8, 0},
+    // Wide enough for the reason when the integral does not exist.
+    {kCtlText, kCtlIntegralValue, "0", 4, 52, 278, 8, kCsCenter},
     {kCtlDefaultPushButton, kDidOk, kLanguageText, 4, 75, 46, 14, 0},
     {kCtlHelpPushButton, kDidHelp, kLanguageText, 54, 75, 46, 14, 0},
 };
@@ -320,7 +321,7 @@ const VantrelDialogTemplate kDialogLayoutList[] = {
     {kDlgPointResult, kLanguageText, 206, 116, kDsAtPointer, kPointResultDialog, std::size(kPointResultDialog)},
     {kDlgErrors, kLanguageText, 329, 116, kDsAtPointer, kErrorsDialog, std::size(kErrorsDialog)},
     {kDlgParamErrors, kLanguageText, 329, 133, kDsAtPointer, kParamErrorsDialog, std::size(kParamErrorsDialog)},
-    {kDlgIntegral, kLanguageText, 206, 95, kDsAtPointer, kIntegralDialog, std::size(kIntegralDialog)},
+    {kDlgIntegral, kLanguageText, 286, 95, kDsAtPointer, kIntegralDialog, std::size(kIntegralDialog)},
     {kDlgExportOptions, kLanguageText, 166, 106, kDsAtPointer, kExportOptionsDialog, std::size(kExportOptionsDialog)},
 };
 

@@ -114,7 +114,11 @@ TEST_F(JsonOutput, AnalyzeHoldsTheReport) {
       const std::string kind = document["turning_points"][j]["kind"];
       EXPECT_NE(Section(text, " turning points")[j].find(kind), std::string::npos);
     }
-    EXPECT_NE(text.find(": " + FormatFixed(document["integral"].get<double>(), 6) + "\n"), std::string::npos);
+    // sqrt(1-x*x) is not defined on most of the default range.
+    const std::string integral = document["integral"].is_null()
+                                     ? document["integral_status"]["message"].get<std::string>()
+                                     : FormatFixed(document["integral"].get<double>(), 6);
+    EXPECT_NE(text.find(": " + integral + "\n"), std::string::npos) << integral;
     for (const Json& f : document["failures"]) {
       const std::string line = "x in [" + FormatFixed(f["from"].get<double>(), 6) + ", " +
                                FormatFixed(f["to"].get<double>(), 6) + (f["to_included"].get<bool>() ? "]" : ")") +

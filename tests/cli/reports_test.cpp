@@ -58,9 +58,11 @@ TEST_F(Reports, AnalyzeHoldsWhatEachSearchFindsAlone) {
       }
     }
     // The integral as the integral subcommand prints it.
+    // (the value, or why there is none, is the rest of the line)
     std::istringstream integral(Run({"integral", c.term}).out);
     std::string lower, upper, value;
-    integral >> lower >> upper >> value;
+    integral >> lower >> upper >> std::ws;
+    std::getline(integral, value);
     EXPECT_NE(report.out.find("Integral from x = " + lower + " to x = " + upper + ": " + value + "\n"),
               std::string::npos)
         << report.out;

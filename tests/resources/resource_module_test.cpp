@@ -172,7 +172,7 @@ TEST(LanguageLibraries, TranslationsKeepPlaceholdersAndFitTheirSlot) {
   Module german("DLLVntlD");
   const VantrelResourceTable* e = ResourceTableOf(english.handle());
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->stringCount, 140u);
+  EXPECT_EQ(e->stringCount, 144u);
   for (std::uint32_t i = 0; i < e->stringCount; ++i) {
     const std::uint32_t id = e->strings[i].id;
     SCOPED_TRACE(id);
@@ -212,7 +212,7 @@ TEST(LanguageLibraries, ResultAndExportDialogsAsDesigned) {
       {204, "Please wait...", 206, 116, {101, 16486, 16484, 12324, 12304}},
       {205, "Please wait...", 329, 116, {101, 16486, 16484, 12324, 12304}},
       {206, "Please wait...", 329, 133, {101, 16486, 103, 16488, 16484, 12324, 12304}},
-      {207, "Integral", 206, 95, {100, 16486, 101, 16487, 104, 16489, 16490, 12324, 12304}},
+      {207, "Integral", 286, 95, {100, 16486, 101, 16487, 104, 16489, 16490, 12324, 12304}},
       {223, "Export to file (ASCII)", 166, 106, {106, 16485, 16488, 16486, 16487, 16489, 12324, 12325, 12304}},
   };
   for (const Expect& x : expected) {

@@ -192,6 +192,38 @@ TEST_F(MainWindowTest, F8AndShiftF8RunNothing) {
   EXPECT_EQ(MenuBar().ItemText(kCmdCreatePolar), "P~olar function...\tF8");
 }
 
+TEST_F(MainWindowTest, CtrlF8ShowsTheIntegralOrWhyItDoesNotExistInTheLanguage) {
+  struct Case {
+    int language;  // 1 German, 2 English
+    const char* term;
+    std::string value;
+  };
+  const Case cases[] = {
+      {2, "sin(x)", "0.000000"},
+      {2, "exp(x)", "403.426315"},
+      {2, "1/(x-1)", "does not exist: pole at 1.0000000"},
+      {1, "1/(x-1)", "existiert nicht: Polstelle bei 1.0000000"},
+      {2, "sqrt(x)", "does not exist: f is not defined on -6.0000000 \u2026 0.0000000"},
+      {1, "sqrt(x)", "existiert nicht: f ist auf -6.0000000 \u2026 0.0000000 nicht definiert"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + (c.language == 1 ? " (German)" : " (English)"));
+    WriteProfile(c.language, 0);
+    Start();
+    Enter(kKeyF5, 0, c.term);
+    dialogs_->Queue(DialogScript().Press(kDidOk));
+    ASSERT_TRUE(Key(kKeyF8, kCtrl));
+    const auto& shown = dialogs_->shown().back();
+    ASSERT_EQ(shown.dialogId, ids::kDlgIntegral);
+    EXPECT_EQ(shown.StartControl(ids::kCtlIntegralValue)->text, c.value);
+    EXPECT_EQ(shown.StartControl(ids::kCtlLowerBound)->text, "-6.000000");
+    EXPECT_EQ(shown.StartControl(ids::kCtlUpperBound)->text, "6.000000");
+    app_.reset();
+    platform::ClearMessageQueue();
+    platform::ResetQuit();
+  }
+}
+
 TEST_F(MainWindowTest, MenuHintAndItsClearing) {
   TMAINWINDOW& main = Start();
   ASSERT_TRUE(MenuBar().Select(kCmdWindowMenu));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,16 @@ TEST(CliCurves, AnswersAsTheProgramShowsIt) {
       {{"roots", "--x", "0", "10", "x"}, 0, "1 roots\nP_1(      0.0000000|      0.0000000)\n"},
       {{"roots", "1/(x-1)"}, 0, "0 roots\n"},
       {{"integral", "--x", "0", "10", "x"}, 0, "0.000000 10.000000 50.000000\n"},
+      {{"integral", "--x", "0", "3.14159265358979", "sin(x)"}, 0, "0.000000 3.141593 2.000000\n"},
+      {{"integral", "--x", "-1", "1", "sqrt(1-x^2)"}, 0, "-1.000000 1.000000 1.570796\n"},
+      {{"integral", "1/(x-1)"}, 1, "-6.000000 6.000000 does not exist: pole at 1.0000000\n"},
+      {{"integral", "--lang", "de", "1/(x-1)"}, 1, "-6.000000 6.000000 existiert nicht: Polstelle bei 1.0000000\n"},
+      {{"integral", "--x", "-1", "1", "ln(x)"},
+       1,
+       "-1.000000 1.000000 does not exist: f is not defined on -1.0000000 \u2026 0.0000000\n"},
+      {{"integral", "--lang", "de", "--x", "-1", "1", "sqrt(x)"},
+       1,
+       "-1.000000 1.000000 existiert nicht: f ist auf -1.0000000 \u2026 0.0000000 nicht definiert\n"},
       {{"errors", "--param-t", "0", "4", "--values", "10", "--param", "t", "1/(t-2)"},
        0,
        "1 errors\nNo. 1: y(t = 2.000000)\n  Error 107 (pos. 4): Division by zero\n"},
@@ -77,6 +88,43 @@ TEST(CliCurves, AnswersAsTheProgramShowsIt) {
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << c.args.back() << "\n" << r.err;
     EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args.back();
   }
+}
+
+TEST(CliCurves, AnIntegralThatDoesNotExistIsReported) {
+  // The reason on stderr as well, in the run's language, and exit status 1.
+  Result r = RunCli({"integral", "--x", "-1", "1", "1/x"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Integral from x = -1.000000 to x = 1.000000: does not exist: pole at 0.0000000\n");
+  r = RunCli({"integral", "--lang", "de", "tan(x)"});
+  EXPECT_EQ(r.err, "Integral von x = -6.000000 bis x = 6.000000: existiert nicht: Polstelle bei -4.7123890\n");
+  // JSON: no number, the reason instead.
+  r = RunCli({"integral", "--json", "--x", "-1", "1", "sqrt(x)"});
+  EXPECT_EQ(r.exitCode, 1);
+  const auto document = nlohmann::json::parse(r.out);
+  EXPECT_TRUE(document["integral"].is_null());
+  EXPECT_EQ(document["integral_status"],
+            nlohmann::json::parse(R"({"exists": false, "reason": "undefined", "from": -1.0, "to": -5e-324, "code": 120,
+                                     "message": "does not exist: f is not defined on -1.0000000 \u2026 0.0000000"})"));
+  r = RunCli({"integral", "--json", "1/(x-1)"});
+  EXPECT_EQ(nlohmann::json::parse(r.out)["integral_status"]["reason"], "pole");
+  EXPECT_NEAR(nlohmann::json::parse(r.out)["integral_status"]["at"].get<double>(), 1.0, 1e-9);
+  // A value: its error bound and whether the six decimals hold.
+  r = RunCli({"integral", "--json", "--x", "0", "3.14159265358979", "sin(x)"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const auto sine = nlohmann::json::parse(r.out);
+  EXPECT_NEAR(sine["integral"].get<double>(), 2.0, 1e-12);
+  EXPECT_TRUE(sine["integral_status"]["exists"].get<bool>());
+  EXPECT_TRUE(sine["integral_status"]["digits_certain"].get<bool>());
+  EXPECT_LT(sine["integral_status"]["error_bound"].get<double>(), 5e-7);
+  // analyze says the same and still ends with status 0: the report is complete.
+  r = RunCli({"analyze", "1/(x-1)"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Integral from x = -6.000000 to x = 6.000000: does not exist: pole at 1.0000000\n"),
+            std::string::npos)
+      << r.out;
+  r = RunCli({"analyze", "--json", "tan(x)"});
+  EXPECT_TRUE(nlohmann::json::parse(r.out)["integral"].is_null());
+  EXPECT_EQ(nlohmann::json::parse(r.out)["integral_status"]["reason"], "pole");
 }
 
 TEST(CliCurves, PointSearchesFindTheDesignedPoints) {
