@@ -222,10 +222,13 @@ TEST_F(Derivative, FunctionsThatCannotBeDerived) {
     const char* info;
   };
   const Row rows[] = {
-      {"abs(x)", 5, "abs()"},          {"int(x)", 5, "int()"},
-      {"frac(x)", 6, "frac()"},        {"abs(x)+int(x)", 12, "int()"},  // the later one in the order of work
-      {"abs(int(x))", 5, "abs()"},  // the bracket's own rule comes after its content
-      {"x*frac(sin(x))", 8, "frac()"}, {"x^abs(x)", 7, "abs()"},
+      {"int(x)", 5, "int()"},
+      {"frac(x)", 6, "frac()"},
+      {"frac(x)+int(x)", 13, "int()"},  // the later one in the order of work
+      {"int(frac(x))", 5, "int()"},     // the bracket's own rule comes after its content
+      {"abs(int(x))", 9, "int()"},      // abs itself derives
+      {"x*frac(sin(x))", 8, "frac()"},
+      {"x^int(x)", 7, "int()"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.term);
