@@ -27,7 +27,7 @@ enum class TIntervalStatus : std::uint8_t {
 // flags say what else the point evaluation may meet at some x.
 struct TInterval {
   double lo = 0.0, hi = 0.0;
-  bool mayFail = false;  // a guard may record an error somewhere in the range
+  bool mayFail = false;   // a guard may record an error somewhere in the range
   bool mayBeNaN = false;  // a value may be NaN there (no error: after an infinity)
 };
 

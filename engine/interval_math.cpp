@@ -24,6 +24,7 @@ constexpr long double kHalfPi2 = 0x1.0b4611a600000000p-34L;
 constexpr long double kHalfPi3 = 0x1.3198a2e03707344ap-69L;
 constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
 constexpr double kTanReduced = 0x1p30;  // below it, the point tangent reduces by itself
+constexpr double kQuarterPiAndMore = 0.78539816339744831 + 0x1p-30;
 
 const TInterval kEverything{-kInf, kInf, false, false};
 
@@ -59,8 +60,8 @@ void Join(TInterval& sum, bool& any, const TInterval& part) {
 }  // namespace
 
 struct TIntervalMath::TScratch {
-  mpfi_t d[3];   // double precision
-  mpfi_t x[8];   // extended precision
+  mpfi_t d[3];  // double precision
+  mpfi_t x[8];  // extended precision
   TScratch() {
     for (auto& v : d) mpfi_init2(v, kDouble);
     for (auto& v : x) mpfi_init2(v, kExtended);
@@ -188,7 +189,8 @@ TGuarded TIntervalMath::ArcSin(const TInterval& a) {
   for (int side : {1, -1}) {
     if (side > 0 && hi <= 0.0) continue;
     if (side < 0 && lo > 0.0) continue;
-    Set(part, side > 0 ? std::max(lo, std::numeric_limits<double>::denorm_min()) : lo, side > 0 ? hi : std::min(hi, 0.0));
+    Set(part, side > 0 ? std::max(lo, std::numeric_limits<double>::denorm_min()) : lo,
+        side > 0 ? hi : std::min(hi, 0.0));
     mpfi_sqr(y, part);
     mpfi_ui_sub(y, 1, y);
     if (mpfr_sgn(&y->left) < 0) mpfr_set_ui(&y->left, 0, MPFR_RNDD);
@@ -213,7 +215,8 @@ TGuarded TIntervalMath::Tan(const TInterval& a) {
   mpfi_tan(acc, s_->d[0]);
   if (!mpfi_bounded_p(acc)) return {unknown, false};
   // Below 2^30: x - k pi/2 in three parts, then tan r, or -1 / tan r for odd k.
-  const double lo = std::max(a.lo, -std::nextafter(kTanReduced, 0.0)), hi = std::min(a.hi, std::nextafter(kTanReduced, 0.0));
+  const double lo = std::max(a.lo, -std::nextafter(kTanReduced, 0.0)),
+               hi = std::min(a.hi, std::nextafter(kTanReduced, 0.0));
   if (lo <= hi) {
     const long double kLo = __builtin_rintl(static_cast<long double>(lo) * kTwoOverPi);
     const long double kHi = __builtin_rintl(static_cast<long double>(hi) * kTwoOverPi);
@@ -231,6 +234,11 @@ TGuarded TIntervalMath::Tan(const TInterval& a) {
         mpfr_clear(p);
         mpfi_sub(r, r, k);
       }
+      // k is the nearest whole number to x * 2/pi, so |r| <= pi/4 + 2^-33
+      // below 2^30: the rest of the interval belongs to another k.
+      mpfi_interv_d(k, -kQuarterPiAndMore, kQuarterPiAndMore);
+      mpfi_intersect(r, r, k);
+      if (mpfi_is_empty(r)) continue;
       const bool odd = (static_cast<long long>(kk) & 1) != 0;
       if (odd && HasZero(r)) return {unknown, false};
       mpfi_tan(t, r);

@@ -81,7 +81,12 @@ TEnclosure TFunctionTape::RunInterval(TIntervalState& s) const {
         break;
       }
       case TOp::MulConst: acc = Mul(acc, Point(ip->value)); break;
-      case TOp::MulVar: acc = Mul(acc, s.ValueOf(ip->var)); break;
+      case TOp::MulVar:
+        // v * v right after loading v is its square, not a product of two
+        // independent values.
+        if (ip != code && (ip - 1)->op == TOp::LoadVar && (ip - 1)->var == ip->var) acc = Sqr(acc);
+        else acc = Mul(acc, s.ValueOf(ip->var));
+        break;
       case TOp::MulTop:
       case TOp::MulTopPlusZero: {
         const TInterval top = pop();
