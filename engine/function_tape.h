@@ -18,6 +18,8 @@ namespace vantrel::engine {
 
 class TBlockState;
 class TFunctionTape;
+class TIntervalState;
+struct TEnclosure;
 class TPARSER;
 class TTERMITEM;
 struct TVARENTRY;
@@ -50,6 +52,11 @@ class TFunctionTape {
   void RunBlock(TBlockState& state, double* ys, std::uint8_t* codes, std::vector<struct TBlockFailure>* failures,
                 TFailOutcome& last) const;
 
+  // The same evaluation over the interval that `state` holds for its varying
+  // variable (tape_interval.cpp): an enclosure of the values and whether the
+  // point evaluation may fail there. Changes nothing but `state`.
+  TEnclosure RunInterval(TIntervalState& state) const;
+
   // The instructions, one a line, for tests and for reading a profile.
   std::string Listing() const;
 
@@ -80,6 +87,7 @@ class TFunctionTape {
 
   friend class TTapeBuilder;
   friend class TBlockState;
+  friend class TIntervalState;
   std::vector<TInstruction> code_;
   std::vector<TFailOutcome> outcomes_;
   // The slots this program reads and writes.

@@ -185,7 +185,8 @@ TTermPtr TBRACKET::DERIVATE(TPARSER& p, const std::string& varName) const {
     case kFuncArcSin: return Product(0, std::move(u), InverseRootOneMinusSquare(withFunction(kFuncSqr)));
     case kFuncArcCos: return Product(0, std::move(u), Product(1, InverseRootOneMinusSquare(withFunction(kFuncSqr))));
     case kFuncArcTan: return Product(0, std::move(u), Chain(1, Sum(kFuncNone, Num(1), withFunction(kFuncSqr))));
-    case kFuncAbs: return cannot("abs()");
+    // abs(u)' = u' * u / abs(u): defined wherever u is not 0.
+    case kFuncAbs: return Product(0, std::move(u), withFunction(kFuncNone), Chain(1, withFunction(kFuncAbs)));
     case kFuncSqr: return Product(0, std::move(u), Product(0, Num(2), withFunction(kFuncNone)));
     case kFuncSqrt: return Product(0, std::move(u), Chain(1, Product(0, Num(2), withFunction(kFuncSqrt))));
     case kFuncLn: return Product(0, std::move(u), Chain(1, withFunction(kFuncNone)));

@@ -59,7 +59,7 @@ TEST_F(MakeFunctions, DerivativeThatCannotBeBuiltAsksOkOrCancel) {
   appInfo.DERIVATIONSET = 3;
   boxes_->QueueAnswer(platform::kMbidOk);
   {
-    TFUNCCURVE curve("abs(x)", nullptr, settings);
+    TFUNCCURVE curve("int(x)", nullptr, settings);
     EXPECT_EQ(curve.Handle(1), 0u);
     EXPECT_EQ(curve.Handle(2), 0u);
     EXPECT_EQ(curve.Lists().size(), 3u);  // f' and f'' are linked, but not sampled
@@ -68,20 +68,20 @@ TEST_F(MakeFunctions, DerivativeThatCannotBeBuiltAsksOkOrCancel) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].box.title, "Parsing error: Error on deriving");
   EXPECT_EQ(Boxes()[0].box.text,
-            "Error on deriving 'abs(x)' (Error 123 (pos. 5): Cannot derivate function: \"abs()\"). "
+            "Error on deriving 'int(x)' (Error 123 (pos. 5): Cannot derivate function: \"int()\"). "
             "The 1., 2. derivation could not be created.");
   EXPECT_EQ(Boxes()[0].box.style, 0x41u);
 
   boxes_->Clear();
   boxes_->QueueAnswer(platform::kMbidCancel);
-  EXPECT_THROW(TFUNCCURVE("abs(x)", nullptr, settings), ESCHAUBILDINITFAILED);
+  EXPECT_THROW(TFUNCCURVE("int(x)", nullptr, settings), ESCHAUBILDINITFAILED);
   EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(MakeFunctions, OnlyTheRequestedMissingOrdersAreNamed) {
   appInfo.DERIVATIONSET = 4;  // f' and f'' are only steps
   boxes_->QueueAnswer(platform::kMbidOk);
-  TFUNCCURVE curve("abs(x)", nullptr, settings);
+  TFUNCCURVE curve("int(x)", nullptr, settings);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].box.text.find("The 3. derivation"), std::string::npos) << Boxes()[0].box.text;
 }

@@ -87,7 +87,7 @@ const CliRow kRows[] = {
     {{"eval", "--set", "x=2", "x/(x-2)"}, 1, "", "Error 107 (pos. 3): Division by zero"},
     {{"eval", "foo(x)"}, 1, "", "Error 110 (pos. 1): Unknown function: \"FOO\""},
     {{"term", "sin(x"}, 1, "", "Error 106 (pos. 6): \")\" expected"},
-    {{"derive", "abs(x)"}, 1, "", "Error 123 (pos. 5): Cannot derivate function: \"abs()\""},
+    {{"derive", "frac(x)"}, 1, "", "Error 123 (pos. 6): Cannot derivate function: \"frac()\""},
     {{"derive", "--lang", "de", "int(x)"}, 1, "", "Fehler 123 (Zeichen 5): Kann Funktion nicht ableiten: \"int()\""},
     {{"eval", "--lang", "de", "x+"}, 1, "", "Fehler 108 (Zeichen 3): Zahlenwert erwartet"},
     {{"eval", "--set", "a.b=2", "x"}, 1, "", "Error 102: Invalid variable name: \"a.b\""},

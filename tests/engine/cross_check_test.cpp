@@ -3,7 +3,7 @@
 //      same values (or fails with the same code) as the stored function;
 //  (b) every derivative of order 1 to 3 agrees with a numerical derivative of
 //      its source wherever both are defined and the source is smooth, and a
-//      term with abs, int or frac left after folding cannot be derived (123).
+//      term with int or frac left after folding cannot be derived (123).
 // Throughout, every variable's use count equals its TVAR nodes in the stored trees.
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ bool HasUnderivable(const TTERMITEM* root) {
   ForEachNode(root, [&](const TTERMITEM* n) {
     if (n->GETTYPE() != kBracket) return;
     const std::uint8_t f = static_cast<const TBRACKET*>(n)->FUNCID;
-    if (f == kFuncAbs || f == kFuncInt || f == kFuncFrac) found = true;
+    if (f == kFuncInt || f == kFuncFrac) found = true;
   });
   return found;
 }

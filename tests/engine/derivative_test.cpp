@@ -172,6 +172,46 @@ TEST_F(Derivative, PowersWithAnExponentFreeOfX) {
   }
 }
 
+// abs(u)' = u' * u / abs(u): the sign of u times u', failing only where u is 0.
+TEST_F(Derivative, AbsDerivesAsSignTimesInnerDerivative) {
+  struct Row {
+    const char* term;
+    int order;
+    double x;
+    double value;  // when code is 0
+    std::uint8_t code;
+  };
+  const Row rows[] = {
+      {"abs(x)", 1, 2, 1, 0},
+      {"abs(x)", 1, -0.5, -1, 0},
+      {"abs(x)", 1, 0, 0, kErrDivByZero},
+      {"abs(3*x-1)", 1, 1, 3, 0},
+      {"abs(3*x-1)", 1, 0, -3, 0},
+      {"abs(3*x-1)", 1, 1.0 / 3, 0, kErrDivByZero},  // 3 * (1/3) - 1 is 0 in doubles
+      {"abs(sin(x))", 1, -1, -std::cos(-1.0), 0},
+      {"abs(x)", 2, 1.5, 0, 0},
+      {"abs(x)", 2, 0, 0, kErrDivByZero},
+      {"x*abs(x)", 2, -2, -2, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.term) + ", order " + std::to_string(r.order) + ", x = " + std::to_string(r.x));
+    THandle h = 0;
+    ASSERT_EQ(ParserCreateFunction(r.term, h), 0);
+    std::vector<THandle> made{h};
+    for (int order = 1; order <= r.order; ++order) {
+      made.push_back(ParserDerivateFunction(made.back(), "x"));
+      ASSERT_NE(made.back(), 0u) << ParserGetLastErrorStr(0);
+    }
+    ParserSetVar("x", r.x);
+    const double v = ParserRenderFunction(made.back());
+    EXPECT_EQ(ParserGetLastError(), r.code) << ParserGetLastErrorStr(0);
+    if (r.code == 0) {
+      EXPECT_NEAR(v, r.value, 1e-12);
+    }
+    for (THandle& m : made) ParserClearFunction(m);
+  }
+}
+
 TEST_F(Derivative, WhereAPowerHasNoDerivativeItsOwnErrorIsReported) {
   struct Row {
     const char* term;
@@ -222,10 +262,11 @@ TEST_F(Derivative, FunctionsThatCannotBeDerived) {
     const char* info;
   };
   const Row rows[] = {
-      {"abs(x)", 5, "abs()"},          {"int(x)", 5, "int()"},
-      {"frac(x)", 6, "frac()"},        {"abs(x)+int(x)", 12, "int()"},  // the later one in the order of work
-      {"abs(int(x))", 5, "abs()"},  // the bracket's own rule comes after its content
-      {"x*frac(sin(x))", 8, "frac()"}, {"x^abs(x)", 7, "abs()"},
+      {"int(x)", 5, "int()"},          {"frac(x)", 6, "frac()"},
+      {"frac(x)+int(x)", 13, "int()"},  // the later one in the order of work
+      {"int(frac(x))", 5, "int()"},     // the bracket's own rule comes after its content
+      {"abs(int(x))", 9, "int()"},      // abs itself derives
+      {"x*frac(sin(x))", 8, "frac()"}, {"x^int(x)", 7, "int()"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.term);

@@ -1,0 +1,350 @@
+#include "engine/interval_math.h"
+
+#include <mpfi.h>
+
+#include <cmath>
+
+namespace vantrel::engine {
+namespace {
+
+using interval::Flags;
+
+// The C library's sin, cos, atan, exp and log are within 1 ulp of the exact
+// value (its documented bound); the extended-precision ones (logl, expl,
+// atanl, sinl, cosl, fptan) within 1 ulp of 64 bits. We allow 2.
+constexpr int kLibraryUlps = 2;
+constexpr mpfr_prec_t kDouble = 53;
+constexpr mpfr_prec_t kExtended = 64;
+
+// The constants of guarded_math.cpp.
+constexpr long double kHalfPi = 1.5707963267948966;
+constexpr long double kPi = 3.141592653589793;
+constexpr long double kHalfPi1 = 0x1.921fb54400000000p+0L;
+constexpr long double kHalfPi2 = 0x1.0b4611a600000000p-34L;
+constexpr long double kHalfPi3 = 0x1.3198a2e03707344ap-69L;
+constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
+constexpr double kTanReduced = 0x1p30;  // below it, the point tangent reduces by itself
+constexpr double kQuarterPiAndMore = 0.78539816339744831 + 0x1p-30;
+
+const TInterval kEverything{-kInf, kInf, false, false};
+
+void Widen(mpfi_ptr v, int ulps) {
+  for (int i = 0; i < ulps; ++i) {
+    mpfr_nextbelow(&v->left);
+    mpfr_nextabove(&v->right);
+  }
+}
+
+// The interval as doubles, outward; a NaN bound bounds nothing.
+TInterval ToDoubles(mpfi_srcptr v, int ulps = 0) {
+  TInterval r;
+  r.lo = mpfr_nan_p(&v->left) ? -kInf : mpfr_get_d(&v->left, MPFR_RNDD);
+  r.hi = mpfr_nan_p(&v->right) ? kInf : mpfr_get_d(&v->right, MPFR_RNDU);
+  for (int i = 0; i < ulps; ++i) {
+    r.lo = interval::NextDown(r.lo);
+    r.hi = interval::NextUp(r.hi);
+  }
+  return r;
+}
+
+void Set(mpfi_ptr v, double lo, double hi) { mpfi_interv_d(v, lo, hi); }
+
+bool HasZero(mpfi_srcptr v) { return mpfr_sgn(&v->left) <= 0 && mpfr_sgn(&v->right) >= 0; }
+
+// Grows `sum` (empty while `any` is false) by `part`.
+void Join(TInterval& sum, bool& any, const TInterval& part) {
+  sum = any ? interval::Hull(sum, part) : part;
+  any = true;
+}
+
+}  // namespace
+
+struct TIntervalMath::TScratch {
+  mpfi_t d[3];  // double precision
+  mpfi_t x[8];  // extended precision
+  TScratch() {
+    for (auto& v : d) mpfi_init2(v, kDouble);
+    for (auto& v : x) mpfi_init2(v, kExtended);
+  }
+  ~TScratch() {
+    for (auto& v : d) mpfi_clear(v);
+    for (auto& v : x) mpfi_clear(v);
+  }
+  TScratch(const TScratch&) = delete;
+  TScratch& operator=(const TScratch&) = delete;
+
+  // A function of the C library in double precision over [lo, hi].
+  TInterval Library(int (*f)(mpfi_ptr, mpfi_srcptr), double lo, double hi) {
+    Set(d[0], lo, hi);
+    f(d[1], d[0]);
+    return ToDoubles(d[1], kLibraryUlps);
+  }
+
+  // ArcCosExtended of guarded_math.cpp over the long doubles of `in` (inside
+  // [-1, 1]), step by step in 64 bits, into `out`.
+  void ArcCosExtended(mpfi_ptr out, mpfi_srcptr in) {
+    mpfi_ptr part = x[4], w = x[5], acc = x[6];
+    bool any = false;
+    auto add = [&](mpfi_srcptr v) {
+      if (any) mpfi_union(acc, acc, v);
+      else mpfi_set(acc, v);
+      any = true;
+    };
+    // x > 0 and x < 0: atan(sqrt(1 - x*x) / x), plus pi for x < 0.
+    for (int side : {1, -1}) {
+      if (side > 0 ? mpfr_sgn(&in->right) <= 0 : mpfr_sgn(&in->left) >= 0) continue;
+      mpfi_set(part, in);
+      if (side > 0 && mpfr_sgn(&part->left) <= 0) mpfr_set_ui_2exp(&part->left, 1, -16445, MPFR_RNDD);
+      if (side < 0 && mpfr_sgn(&part->right) >= 0) mpfr_set_si_2exp(&part->right, -1, -16445, MPFR_RNDU);
+      mpfi_sqr(w, part);
+      mpfi_ui_sub(w, 1, w);
+      if (mpfr_sgn(&w->left) < 0) mpfr_set_ui(&w->left, 0, MPFR_RNDD);
+      mpfi_sqrt(w, w);
+      mpfi_div(w, w, part);
+      mpfi_atan(w, w);
+      Widen(w, kLibraryUlps);
+      if (side < 0) {
+        mpfi_set_d(part, static_cast<double>(kPi));
+        mpfi_add(w, w, part);
+      }
+      add(w);
+    }
+    if (HasZero(in)) {
+      mpfi_set_d(w, static_cast<double>(kHalfPi));
+      add(w);
+    }
+    mpfi_set(out, acc);
+  }
+};
+
+TIntervalMath::TIntervalMath() : s_(std::make_unique<TScratch>()) {}
+TIntervalMath::~TIntervalMath() = default;
+
+TInterval TIntervalMath::Sin(const TInterval& a) {
+  if (interval::ReachesInfinity(a)) return Flags({-1.0, 1.0, false, true}, a);
+  TInterval r = s_->Library(mpfi_sin, a.lo, a.hi);
+  return Flags({std::max(r.lo, -1.0), std::min(r.hi, 1.0)}, a);
+}
+
+TInterval TIntervalMath::Cos(const TInterval& a) {
+  if (interval::ReachesInfinity(a)) return Flags({-1.0, 1.0, false, true}, a);
+  TInterval r = s_->Library(mpfi_cos, a.lo, a.hi);
+  return Flags({std::max(r.lo, -1.0), std::min(r.hi, 1.0)}, a);
+}
+
+TInterval TIntervalMath::ArcTan(const TInterval& a) { return Flags(s_->Library(mpfi_atan, a.lo, a.hi), a); }
+
+TInterval TIntervalMath::Exp(const TInterval& a) {
+  TInterval r = s_->Library(mpfi_exp, a.lo, a.hi);
+  r.lo = std::max(r.lo, 0.0);
+  return Flags(r, a);
+}
+
+TGuarded TIntervalMath::Sqrt(const TInterval& a) {
+  // Fails where x < 0; sqrt is rounded correctly.
+  if (a.hi < 0.0) return {Flags(kEverything, a), !a.mayBeNaN};
+  Set(s_->d[0], std::max(a.lo, 0.0), a.hi);
+  mpfi_sqrt(s_->d[1], s_->d[0]);
+  TInterval r = Flags(ToDoubles(s_->d[1]), a);
+  r.lo = std::max(r.lo, 0.0);
+  r.mayFail = r.mayFail || a.lo < 0.0;
+  return {r, false};
+}
+
+TGuarded TIntervalMath::Ln(const TInterval& a) {
+  // Fails where x <= 0.
+  if (a.hi <= 0.0) return {Flags(kEverything, a), !a.mayBeNaN};
+  TInterval r;
+  if (a.lo > 0.0) {
+    r = s_->Library(mpfi_log, a.lo, a.hi);
+  } else {
+    r = s_->Library(mpfi_log, a.hi, a.hi);
+    r.lo = -kInf;
+    r.mayFail = true;
+  }
+  return {Flags(r, a), false};
+}
+
+TGuarded TIntervalMath::ArcCos(const TInterval& a) {
+  // Fails where x < -1 or x > 1.
+  if (a.hi < -1.0 || a.lo > 1.0) return {Flags(kEverything, a), !a.mayBeNaN};
+  const double lo = std::max(a.lo, -1.0), hi = std::min(a.hi, 1.0);
+  Set(s_->x[0], lo, hi);
+  s_->ArcCosExtended(s_->x[1], s_->x[0]);
+  Set(s_->d[0], lo, hi);
+  mpfi_acos(s_->d[1], s_->d[0]);
+  mpfi_union(s_->x[1], s_->x[1], s_->d[1]);
+  TInterval r = Flags(ToDoubles(s_->x[1]), a);
+  r.mayFail = r.mayFail || a.lo < -1.0 || a.hi > 1.0;
+  return {r, false};
+}
+
+TGuarded TIntervalMath::ArcSin(const TInterval& a) {
+  if (a.hi < -1.0 || a.lo > 1.0) return {Flags(kEverything, a), !a.mayBeNaN};
+  const double lo = std::max(a.lo, -1.0), hi = std::min(a.hi, 1.0);
+  mpfi_ptr part = s_->x[0], y = s_->x[1], acc = s_->x[2];
+  // arcsin x = +-ArcCosExtended(sqrt(1 - x*x)), + for x > 0, - for x <= 0.
+  Set(s_->d[0], lo, hi);
+  mpfi_asin(acc, s_->d[0]);
+  for (int side : {1, -1}) {
+    if (side > 0 && hi <= 0.0) continue;
+    if (side < 0 && lo > 0.0) continue;
+    Set(part, side > 0 ? std::max(lo, std::numeric_limits<double>::denorm_min()) : lo,
+        side > 0 ? hi : std::min(hi, 0.0));
+    mpfi_sqr(y, part);
+    mpfi_ui_sub(y, 1, y);
+    if (mpfr_sgn(&y->left) < 0) mpfr_set_ui(&y->left, 0, MPFR_RNDD);
+    mpfi_sqrt(y, y);
+    s_->ArcCosExtended(y, y);
+    if (side < 0) mpfi_neg(y, y);
+    mpfi_union(acc, acc, y);
+  }
+  TInterval r = Flags(ToDoubles(acc), a);
+  r.mayFail = r.mayFail || a.lo < -1.0 || a.hi > 1.0;
+  return {r, false};
+}
+
+TGuarded TIntervalMath::Tan(const TInterval& a) {
+  // The point fails only where its cosine comes out exactly 0, next to a
+  // pole; the exact function has no value at a pole. Either makes the
+  // interval "may fail" with nothing known of the values.
+  const TInterval unknown = Flags({-kInf, kInf, true, interval::ReachesInfinity(a)}, a);
+  if (interval::ReachesInfinity(a)) return {unknown, false};
+  mpfi_ptr acc = s_->x[0], r = s_->x[1], t = s_->x[2], k = s_->x[3];
+  Set(s_->d[0], a.lo, a.hi);
+  mpfi_tan(acc, s_->d[0]);
+  if (!mpfi_bounded_p(acc)) return {unknown, false};
+  // Below 2^30: x - k pi/2 in three parts, then tan r, or -1 / tan r for odd k.
+  const double lo = std::max(a.lo, -std::nextafter(kTanReduced, 0.0)),
+               hi = std::min(a.hi, std::nextafter(kTanReduced, 0.0));
+  if (lo <= hi) {
+    const long double kLo = __builtin_rintl(static_cast<long double>(lo) * kTwoOverPi);
+    const long double kHi = __builtin_rintl(static_cast<long double>(hi) * kTwoOverPi);
+    if (kHi - kLo >= 3) return {unknown, false};
+    for (long double kk = kLo; kk <= kHi; kk += 1) {
+      Set(r, lo, hi);
+      for (long double part : {kHalfPi1, kHalfPi2, kHalfPi3}) {
+        mpfi_set_d(k, 0);
+        mpfr_set_ld(&k->left, kk * 1.0L, MPFR_RNDD);
+        mpfr_set_ld(&k->right, kk * 1.0L, MPFR_RNDU);
+        mpfr_t p;
+        mpfr_init2(p, kExtended);
+        mpfr_set_ld(p, part, MPFR_RNDN);
+        mpfi_mul_fr(k, k, p);
+        mpfr_clear(p);
+        mpfi_sub(r, r, k);
+      }
+      // k is the nearest whole number to x * 2/pi, so |r| <= pi/4 + 2^-33
+      // below 2^30: the rest of the interval belongs to another k.
+      mpfi_interv_d(k, -kQuarterPiAndMore, kQuarterPiAndMore);
+      mpfi_intersect(r, r, k);
+      if (mpfi_is_empty(r)) continue;
+      const bool odd = (static_cast<long long>(kk) & 1) != 0;
+      if (odd && HasZero(r)) return {unknown, false};
+      mpfi_tan(t, r);
+      Widen(t, kLibraryUlps);
+      if (!mpfi_bounded_p(t)) return {unknown, false};
+      if (odd) {
+        if (HasZero(t)) return {unknown, false};
+        mpfi_inv(t, t);
+        mpfi_neg(t, t);
+      }
+      mpfi_union(acc, acc, t);
+    }
+  }
+  // From 2^30 on: sinl x / cosl x.
+  for (int side : {-1, 1}) {
+    const double from = side < 0 ? a.lo : std::max(a.lo, kTanReduced);
+    const double to = side < 0 ? std::min(a.hi, -kTanReduced) : a.hi;
+    if (from > to) continue;
+    Set(r, from, to);
+    mpfi_cos(t, r);
+    Widen(t, kLibraryUlps);
+    if (HasZero(t)) return {unknown, false};
+    mpfi_sin(k, r);
+    Widen(k, kLibraryUlps);
+    mpfi_div(t, k, t);
+    mpfi_union(acc, acc, t);
+  }
+  return {Flags(ToDoubles(acc), a), false};
+}
+
+TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
+  TInterval sum{};
+  bool any = false, mayFail = false;
+  const bool mayBeNaN = b.mayBeNaN || e.mayBeNaN;
+  // e = 0: 1, whatever the base.
+  if (interval::Contains(e, 0.0)) Join(sum, any, {1.0, 1.0});
+  // b = 0: 0 for e > 0; e < 0 fails.
+  if (interval::Contains(b, 0.0)) {
+    if (e.hi > 0.0) Join(sum, any, {0.0, 0.0});
+    if (e.lo < 0.0) mayFail = true;
+  }
+  mpfi_ptr base = s_->x[0], ex = s_->x[1], l = s_->x[2], v = s_->x[3], acc = s_->x[4];
+  bool accAny = false;
+  // |b|^e for b of [bLo, bHi] (> 0) and the part of the exponents of one
+  // sign, as PositivePower computes it: exp(e ln b), or 1 / exp(-e ln b).
+  auto positive = [&](double bLo, double bHi) {
+    for (int sign : {1, -1}) {
+      const double eLo = sign > 0 ? std::max(e.lo, std::numeric_limits<double>::denorm_min()) : e.lo;
+      const double eHi = sign > 0 ? e.hi : std::min(e.hi, -std::numeric_limits<double>::denorm_min());
+      if (eLo > eHi) continue;
+      if ((eLo == -kInf || eHi == kInf) && bLo <= 1.0 && 1.0 <= bHi) {
+        // inf * ln 1 is NaN: nothing known.
+        Set(v, 0.0, kInf);
+      } else {
+        Set(base, bLo, bHi);
+        mpfi_log(l, base);
+        Widen(l, kLibraryUlps);
+        Set(ex, sign > 0 ? eLo : -eHi, sign > 0 ? eHi : -eLo);
+        mpfi_mul(v, ex, l);
+        mpfi_exp(v, v);
+        Widen(v, kLibraryUlps);
+        if (mpfr_sgn(&v->left) < 0) mpfr_set_ui(&v->left, 0, MPFR_RNDD);
+        if (sign < 0) mpfi_inv(v, v);
+      }
+      if (accAny) mpfi_union(acc, acc, v);
+      else mpfi_set(acc, v);
+      accAny = true;
+    }
+  };
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  if (b.hi > 0.0) {
+    positive(std::max(b.lo, tiny), b.hi);
+    if (accAny) Join(sum, any, ToDoubles(acc));
+    accAny = false;
+  }
+  if (b.lo < 0.0) {
+    // A negative base needs a whole exponent below 2^31 in size.
+    constexpr double kTwo31 = 2147483648.0;
+    const double bLo = std::max(-b.hi, tiny), bHi = -b.lo;
+    if (e.lo == e.hi) {
+      const double n = e.lo;
+      if (std::fabs(n) < kTwo31 && std::trunc(n) == n && n != 0.0) {
+        positive(bLo, bHi);
+        TInterval r = ToDoubles(acc);
+        if (std::fmod(n, 2.0) != 0.0) r = interval::Negate(r);
+        Join(sum, any, r);
+      } else if (n != 0.0) {
+        mayFail = true;
+      }
+    } else {
+      mayFail = true;
+      // Some whole exponents other than 0 in range: either sign.
+      const double wholeLo = std::ceil(std::max(e.lo, -kTwo31 + 1)), wholeHi = std::floor(std::min(e.hi, kTwo31 - 1));
+      if (wholeLo <= wholeHi && !(wholeLo == 0.0 && wholeHi == 0.0)) {
+        positive(bLo, bHi);
+        const TInterval r = ToDoubles(acc);
+        const double m = std::max(std::fabs(r.lo), std::fabs(r.hi));
+        Join(sum, any, {-m, m});
+      }
+    }
+    if (e.mayBeNaN) mayFail = true;
+  }
+  if (!any) return {{-kInf, kInf, true, mayBeNaN}, !mayBeNaN};
+  sum.mayFail = mayFail || b.mayFail || e.mayFail;
+  sum.mayBeNaN = mayBeNaN || sum.mayBeNaN;
+  return {sum, false};
+}
+
+}  // namespace vantrel::engine
