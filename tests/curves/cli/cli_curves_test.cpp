@@ -233,7 +233,7 @@ TEST(CliCurves, ReportedErrorsAndUsage) {
   EXPECT_EQ(param.exitCode, 1);
   EXPECT_NE(param.err.find("Variable not found: \"x\""), std::string::npos);
 
-  const Result derive = RunCli({"turning", "abs(x)"});
+  const Result derive = RunCli({"turning", "int(x)"});
   EXPECT_EQ(derive.exitCode, 1);
   EXPECT_EQ(derive.out, "");
   EXPECT_NE(derive.err.find("The 1. derivation could not be created."), std::string::npos);
