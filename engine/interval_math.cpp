@@ -357,7 +357,7 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
     if (e.lo < 0.0) mayFail = true;
   }
   mpfi_ptr base = s_->x[0], ex = s_->x[1], l = s_->x[2], v = s_->x[3], acc = s_->x[4];
-  bool accAny = false;
+  bool accAny = false, nanAtOne = false;
   // |b|^e for b of [bLo, bHi] (> 0) and the part of the exponents of one
   // sign, as PositivePower computes it: exp(e ln b), or 1 / exp(-e ln b).
   auto positive = [&](double bLo, double bHi) {
@@ -366,8 +366,9 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
       const double eHi = sign > 0 ? e.hi : std::min(e.hi, -std::numeric_limits<double>::denorm_min());
       if (eLo > eHi) continue;
       if ((eLo == -kInf || eHi == kInf) && bLo <= 1.0 && 1.0 <= bHi) {
-        // inf * ln 1 is NaN: nothing known.
+        // inf * ln 1 is NaN there: nothing known.
         Set(v, 0.0, kInf);
+        nanAtOne = true;
       } else {
         Set(base, bLo, bHi);
         mpfi_log(l, base);
@@ -419,7 +420,7 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
   }
   if (!any) return {{-kInf, kInf, true, mayBeNaN}, !mayBeNaN};
   sum.mayFail = mayFail || b.mayFail || e.mayFail;
-  sum.mayBeNaN = mayBeNaN || sum.mayBeNaN;
+  sum.mayBeNaN = mayBeNaN || nanAtOne || sum.mayBeNaN;
   return {sum, false};
 }
 
