@@ -1,5 +1,6 @@
 #include "engine/interval_math.h"
 
+#include <arb.h>
 #include <mpfi.h>
 
 #include <cmath>
@@ -59,24 +60,97 @@ void Join(TInterval& sum, bool& any, const TInterval& part) {
 
 }  // namespace
 
+// The functions of the C library in double precision, and how Arb computes
+// them. Arb is many times faster than MPFI, but it works on balls (midpoint
+// and radius): a function that rises is taken at both ends, where the balls
+// are points; sin and cos take the ball of a narrow interval, which is how
+// searches call them most. Anything else goes to MPFI.
+enum class TLibraryFunction { Sin, Cos, ArcTan, Exp, Ln };
+constexpr double kNarrow = 0.5;
+
 struct TIntervalMath::TScratch {
   mpfi_t d[3];  // double precision
   mpfi_t x[8];  // extended precision
+  arb_t ball, image;
+  arf_t lo, hi;
   TScratch() {
     for (auto& v : d) mpfi_init2(v, kDouble);
     for (auto& v : x) mpfi_init2(v, kExtended);
+    arb_init(ball);
+    arb_init(image);
+    arf_init(lo);
+    arf_init(hi);
   }
   ~TScratch() {
     for (auto& v : d) mpfi_clear(v);
     for (auto& v : x) mpfi_clear(v);
+    arb_clear(ball);
+    arb_clear(image);
+    arf_clear(lo);
+    arf_clear(hi);
   }
   TScratch(const TScratch&) = delete;
   TScratch& operator=(const TScratch&) = delete;
 
-  // A function of the C library in double precision over [lo, hi].
-  TInterval Library(int (*f)(mpfi_ptr, mpfi_srcptr), double lo, double hi) {
-    Set(d[0], lo, hi);
-    f(d[1], d[0]);
+  void Apply(TLibraryFunction f, arb_t r, const arb_t a) {
+    switch (f) {
+      case TLibraryFunction::Sin: arb_sin(r, a, kDouble); break;
+      case TLibraryFunction::Cos: arb_cos(r, a, kDouble); break;
+      case TLibraryFunction::ArcTan: arb_atan(r, a, kDouble); break;
+      case TLibraryFunction::Exp: arb_exp(r, a, kDouble); break;
+      case TLibraryFunction::Ln: arb_log(r, a, kDouble); break;
+    }
+  }
+  static void Mpfi(TLibraryFunction f, mpfi_ptr r, mpfi_srcptr a) {
+    switch (f) {
+      case TLibraryFunction::Sin: mpfi_sin(r, a); break;
+      case TLibraryFunction::Cos: mpfi_cos(r, a); break;
+      case TLibraryFunction::ArcTan: mpfi_atan(r, a); break;
+      case TLibraryFunction::Exp: mpfi_exp(r, a); break;
+      case TLibraryFunction::Ln: mpfi_log(r, a); break;
+    }
+  }
+  // The bounds of a ball as doubles, for balls well inside the range of
+  // doubles (the callers see to it).
+  double LowerOf(const arb_t b) {
+    arb_get_lbound_arf(lo, b, kDouble);
+    return arf_get_d(lo, ARF_RND_FLOOR);
+  }
+  double UpperOf(const arb_t b) {
+    arb_get_ubound_arf(hi, b, kDouble);
+    return arf_get_d(hi, ARF_RND_CEIL);
+  }
+  static TInterval Widened(TInterval r) {
+    for (int i = 0; i < kLibraryUlps; ++i) {
+      r.lo = interval::NextDown(r.lo);
+      r.hi = interval::NextUp(r.hi);
+    }
+    return r;
+  }
+
+  // A function of the C library in double precision over [from, to].
+  TInterval Library(TLibraryFunction f, double from, double to) {
+    const bool finite = std::isfinite(from) && std::isfinite(to);
+    const bool rises = f == TLibraryFunction::ArcTan || f == TLibraryFunction::Ln ||
+                       (f == TLibraryFunction::Exp && from >= -700 && to <= 700);
+    if (finite && rises) {
+      arb_set_d(ball, from);
+      Apply(f, image, ball);
+      const bool low = arb_is_finite(image);
+      const double rLo = LowerOf(image);
+      arb_set_d(ball, to);
+      Apply(f, image, ball);
+      if (low && arb_is_finite(image)) return Widened({rLo, UpperOf(image)});
+    } else if (finite && (f == TLibraryFunction::Sin || f == TLibraryFunction::Cos) && to - from <= kNarrow &&
+               std::fabs(from) < 1e15 && std::fabs(to) < 1e15) {
+      arf_set_d(lo, from);
+      arf_set_d(hi, to);
+      arb_set_interval_arf(ball, lo, hi, kDouble);
+      Apply(f, image, ball);
+      if (arb_is_finite(image)) return Widened({LowerOf(image), UpperOf(image)});
+    }
+    Set(d[0], from, to);
+    Mpfi(f, d[1], d[0]);
     return ToDoubles(d[1], kLibraryUlps);
   }
 
@@ -122,20 +196,22 @@ TIntervalMath::~TIntervalMath() = default;
 
 TInterval TIntervalMath::Sin(const TInterval& a) {
   if (interval::ReachesInfinity(a)) return Flags({-1.0, 1.0, false, true}, a);
-  TInterval r = s_->Library(mpfi_sin, a.lo, a.hi);
+  TInterval r = s_->Library(TLibraryFunction::Sin, a.lo, a.hi);
   return Flags({std::max(r.lo, -1.0), std::min(r.hi, 1.0)}, a);
 }
 
 TInterval TIntervalMath::Cos(const TInterval& a) {
   if (interval::ReachesInfinity(a)) return Flags({-1.0, 1.0, false, true}, a);
-  TInterval r = s_->Library(mpfi_cos, a.lo, a.hi);
+  TInterval r = s_->Library(TLibraryFunction::Cos, a.lo, a.hi);
   return Flags({std::max(r.lo, -1.0), std::min(r.hi, 1.0)}, a);
 }
 
-TInterval TIntervalMath::ArcTan(const TInterval& a) { return Flags(s_->Library(mpfi_atan, a.lo, a.hi), a); }
+TInterval TIntervalMath::ArcTan(const TInterval& a) {
+  return Flags(s_->Library(TLibraryFunction::ArcTan, a.lo, a.hi), a);
+}
 
 TInterval TIntervalMath::Exp(const TInterval& a) {
-  TInterval r = s_->Library(mpfi_exp, a.lo, a.hi);
+  TInterval r = s_->Library(TLibraryFunction::Exp, a.lo, a.hi);
   r.lo = std::max(r.lo, 0.0);
   return Flags(r, a);
 }
@@ -156,9 +232,9 @@ TGuarded TIntervalMath::Ln(const TInterval& a) {
   if (a.hi <= 0.0) return {Flags(kEverything, a), !a.mayBeNaN};
   TInterval r;
   if (a.lo > 0.0) {
-    r = s_->Library(mpfi_log, a.lo, a.hi);
+    r = s_->Library(TLibraryFunction::Ln, a.lo, a.hi);
   } else {
-    r = s_->Library(mpfi_log, a.hi, a.hi);
+    r = s_->Library(TLibraryFunction::Ln, a.hi, a.hi);
     r.lo = -kInf;
     r.mayFail = true;
   }
@@ -281,7 +357,7 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
     if (e.lo < 0.0) mayFail = true;
   }
   mpfi_ptr base = s_->x[0], ex = s_->x[1], l = s_->x[2], v = s_->x[3], acc = s_->x[4];
-  bool accAny = false;
+  bool accAny = false, nanAtOne = false;
   // |b|^e for b of [bLo, bHi] (> 0) and the part of the exponents of one
   // sign, as PositivePower computes it: exp(e ln b), or 1 / exp(-e ln b).
   auto positive = [&](double bLo, double bHi) {
@@ -290,8 +366,9 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
       const double eHi = sign > 0 ? e.hi : std::min(e.hi, -std::numeric_limits<double>::denorm_min());
       if (eLo > eHi) continue;
       if ((eLo == -kInf || eHi == kInf) && bLo <= 1.0 && 1.0 <= bHi) {
-        // inf * ln 1 is NaN: nothing known.
+        // inf * ln 1 is NaN there: nothing known.
         Set(v, 0.0, kInf);
+        nanAtOne = true;
       } else {
         Set(base, bLo, bHi);
         mpfi_log(l, base);
@@ -343,7 +420,7 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
   }
   if (!any) return {{-kInf, kInf, true, mayBeNaN}, !mayBeNaN};
   sum.mayFail = mayFail || b.mayFail || e.mayFail;
-  sum.mayBeNaN = mayBeNaN || sum.mayBeNaN;
+  sum.mayBeNaN = mayBeNaN || nanAtOne || sum.mayBeNaN;
   return {sum, false};
 }
 

@@ -1,6 +1,7 @@
 // Enclosures of the built-in functions and of powers over an interval, with
 // the guards of guarded_math.cpp turned into the interval's flags. Rigorous
-// bounds come from MPFI (interval arithmetic on MPFR). Each enclosure holds
+// bounds come from Arb (ball arithmetic) where it is fast and tight, else
+// from MPFI (interval arithmetic on MPFR). Each enclosure holds
 // the exact function over the interval and the value the point evaluation
 // computes: a function computed by the C library in double precision is
 // widened by that library's error bound; a step the point evaluation does in

@@ -3,7 +3,9 @@
 // tree gives (value bits, code, position, info), one sample at a time and
 // over blocks of samples (f with its derivatives, as a curve samples them,
 // blocks of every length, the family parameter fixed per block); nothing may
-// crash, hang or leak, whatever the text.
+// crash, hang or leak, whatever the text. Interval evaluation must enclose
+// every point value around those points.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/constants.h"
+#include "engine/interval_evaluator.h"
 #include "engine/parser_object.h"
 #include "tests/engine_tape/tree_and_program.h"
 
@@ -56,6 +59,31 @@ void CheckBlocks(TPARSER& p, const std::vector<THandle>& handles, std::size_t le
   if (!tapecheck::BlockMismatch(p, handles, longer, 0.5).empty()) std::abort();
 }
 
+// Over intervals around the points, every point value of the interval lies
+// in the enclosure of f and of each derivative, and the status agrees with
+// every point.
+void CheckIntervals(TPARSER& p, const std::vector<THandle>& handles) {
+  TIntervalEvaluator evaluator(p, handles, "x");
+  evaluator.Fix("t", 0.5);
+  p.SETVAR("t", 0.5);
+  std::vector<TEnclosure> out;
+  for (double x : kPoints)
+    for (double width : {0.0, 1e-9, 0.25, 3.0}) {
+      const double lo = x - width, hi = x + width / 2;
+      evaluator.Evaluate(lo, hi, out);
+      for (std::size_t k = 0; k < handles.size(); ++k)
+        for (double at : {lo, hi, x, lo + (hi - lo) / 3}) {
+          p.SETVAR("x", at);
+          const double y = p.RENDERFUNCTION(handles[k]);
+          const bool failed = p.LASTERROR != 0;
+          const TEnclosure& e = out[k];
+          if (failed ? e.status == TIntervalStatus::Defined : e.status == TIntervalStatus::FailsEverywhere)
+            std::abort();
+          if (!failed && !(std::isnan(y) ? e.mayBeNaN : e.lo <= y && y <= e.hi)) std::abort();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -97,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     handles.push_back(next);
   }
   CheckBlocks(p, handles, 250 + size % 300);
+  CheckIntervals(p, handles);
   p.CLEARALL();
   return 0;
 }

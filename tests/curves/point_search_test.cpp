@@ -128,12 +128,13 @@ TEST_F(PointSearch, FailedSamplesBreakTheScan) {
 }
 
 TEST_F(PointSearch, WithoutDerivativeTouchingZerosAreLostWithAMessage) {
-  TFUNCCURVE curve("int(x)+100", nullptr, settings);
+  // x^2 with a part that cannot be derived.
+  TFUNCCURVE curve("sqr(x)+int(0*x)", nullptr, settings);
   curve.SHOWROOTS();
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].box.title, "Parsing error: Error on deriving");
-  EXPECT_EQ(Boxes()[0].box.text.rfind("Error on deriving '(100.0000+int(x))' (Error 123 (pos. 5)", 0), 0u)
-      << Boxes()[0].box.text;
+  EXPECT_EQ(Boxes()[0].box.text.rfind("Error on deriving '", 0), 0u) << Boxes()[0].box.text;
+  EXPECT_NE(Boxes()[0].box.text.find("' (Error 123 (pos. 12)"), std::string::npos) << Boxes()[0].box.text;
   EXPECT_NE(Boxes()[0].box.text.find("Zeros which just touch the x-axis will not be found!"), std::string::npos);
   EXPECT_EQ(Boxes()[0].box.style, 0x40u);
   ASSERT_EQ(Dialogs().size(), 1u);

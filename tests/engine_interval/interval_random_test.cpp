@@ -99,6 +99,24 @@ TEST(IntervalRandom, SharedValuesChangeNoEnclosure) {
   }
 }
 
+// 1^inf is exp(inf * 0): NaN at the point, without an error.
+TEST(IntervalEvaluator, AnInfiniteExponentAtBaseOneAdmitsNaN) {
+  TPARSER p;
+  p.CREATEVAR("x", 0);
+  THandle h = 0;
+  ASSERT_EQ(p.CREATEFUNCTION("x^1e400", h), 0);
+  TIntervalEvaluator evaluator(p, {h}, "x");
+  std::vector<TEnclosure> out;
+  for (double lo : {1.0, 0.5}) {
+    evaluator.Evaluate(lo, 1.5, out);
+    EXPECT_EQ(out[0].status, TIntervalStatus::Defined);
+    EXPECT_TRUE(out[0].mayBeNaN);
+  }
+  p.SETVAR("x", 1);
+  EXPECT_TRUE(std::isnan(p.RENDERFUNCTION(h)));
+  EXPECT_EQ(p.LASTERROR, 0);
+}
+
 TEST(IntervalEvaluator, MissingFunctionsAndVariablesSayNothing) {
   TPARSER p;
   p.CREATEVAR("x", 0);
