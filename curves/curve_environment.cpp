@@ -1,5 +1,7 @@
 #include "curves/curve_environment.h"
 
+#include <iterator>
+
 #include "curves/curve_strings.h"
 #include "engine/parser.h"
 #include "platform/msgbox.h"
@@ -35,6 +37,14 @@ std::uint32_t CurveMessage(std::uint32_t titleId, std::uint32_t textId, const st
 }
 
 std::string CurveString(std::uint32_t id) { return platform::LoadResourceString(AppInfo().LIBRARYHANDLE, id); }
+
+std::string FilledCurveString(std::uint32_t id, std::initializer_list<std::string> args) {
+  platform::TSTRINGLIST stack;  // the string added last fills the first "%s"
+  for (auto it = std::rbegin(args); it != std::rend(args); ++it) stack.ADDSTRING(*it);
+  platform::TMSGSTRING text(CurveString(id));
+  text.REPLACE(&stack);
+  return text.GETSTRING();
+}
 
 std::unique_ptr<platform::Dialog> LoadCurveDialog(std::uint32_t id, platform::DialogProcedure procedure) {
   return platform::LoadDialog(AppInfo().LIBRARYHANDLE, id, std::move(procedure));

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ std::uint32_t CurveMessage(std::uint32_t titleId, std::uint32_t textId, const st
                            std::uint32_t style);
 // String `id` of the language library.
 std::string CurveString(std::uint32_t id);
+// String `id` with its "%s" filled in order.
+std::string FilledCurveString(std::uint32_t id, std::initializer_list<std::string> args);
 
 // Loads dialog `id` of the language library; null when it cannot be loaded.
 std::unique_ptr<platform::Dialog> LoadCurveDialog(std::uint32_t id, platform::DialogProcedure procedure = {});

@@ -23,10 +23,13 @@ using ids::kStrOutOfMemory;
 using ids::kStrParseErrorTitle;
 using ids::kStrPlainArgument;
 using ids::kStrPlainTextFormat;
+using ids::kStrPointKink;
+using ids::kStrPointTouching;
 using ids::kStrRoots;
 using ids::kStrSaddlePoints;
 using ids::kStrTouchingZerosLost;
 using ids::kStrTurningPoints;
+using ids::kStrUndecided;
 
 using ids::kDlgErrors;
 using ids::kDlgExportOptions;

@@ -32,6 +32,11 @@ std::unique_ptr<TVALUELIST> TemporaryList(engine::THandle g, const settings::TSE
 
 }  // namespace
 
+std::string UndecidedLine(const TSTRETCH& stretch) {
+  const std::vector<std::string> ends = FormatNeighbours({stretch.from, stretch.to}, 7, 24, 8);
+  return FilledCurveString(kStrUndecided, {ends[0], ends[1]});
+}
+
 std::string PointLine(std::uint32_t number, double x, double y) {
   // Right-aligned in 15 characters; up to 24 before a number turns scientific.
   return "P_" + FormatFixed(number, 0) + "(" + AlignRight(FormatAtMost(x, 7, 24), 15) + "|" +
@@ -83,11 +88,57 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
   return P;
 }
 
+namespace {
+
+// Derivatives made for a search only, released on every way out.
+struct TTemporaryHandles {
+  std::vector<engine::THandle> handles;
+  ~TTemporaryHandles() {
+    for (engine::THandle& h : handles) ReleaseHandle(h);
+  }
+  // The derivative of h, or 0 with the parser's error text in `reason`.
+  engine::THandle Derive(engine::THandle h, std::string* reason = nullptr) {
+    if (h == 0) return 0;
+    engine::THandle derived = engine::ParserDerivateFunction(h, "x");
+    if (derived == 0 || engine::ParserGetLastError() != 0) {
+      if (reason != nullptr) *reason = LastParserErrorText();
+      ReleaseHandle(derived);
+      return 0;
+    }
+    handles.push_back(derived);
+    return derived;
+  }
+};
+
+// The curve's own derivative of `order`, or one made from the order below.
+engine::THandle DerivativeOf(TFUNCCURVE& f, int order, engine::THandle below, TTemporaryHandles& made,
+                             std::string* reason = nullptr) {
+  if (order <= 3 && f.Handle(order) != 0) return f.Handle(order);
+  return made.Derive(below, reason);
+}
+
+std::unique_ptr<TPOINTLIST> Listed(const TZEROSEARCH& found) {
+  auto P = std::make_unique<TPOINTLIST>();
+  for (const TZERO& zero : found.zeros) P->INSERT(zero);
+  P->UNDECIDED = found.undecided;
+  return P;
+}
+
+}  // namespace
+
 std::unique_ptr<TPOINTLIST> FindRoots(TFUNCCURVE& f) {
   f.UPDATE();
-  TVALUELIST* L = f.List(0);
-  if (L == nullptr) return nullptr;
-  return f.FINDZEROS(TOUCHINGZEROS, L, f.Handle(0));
+  if (f.List(0) == nullptr) return nullptr;
+  TTemporaryHandles made;
+  std::string reason;
+  const engine::THandle d1 = DerivativeOf(f, 1, f.Handle(0), made, &reason);
+  if (d1 == 0) {
+    CurveMessage(kStrDeriveErrorTitle, kStrTouchingZerosLost, {engine::ParserGetFunctionTerm(f.Handle(0), 4), reason},
+                 kStyleError);
+  }
+  const engine::THandle d2 = DerivativeOf(f, 2, d1, made);
+  const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
+  return Listed(SearchZeros({f.Handle(0), d1, d2, 0, true}, xy.XMin, xy.XMax));
 }
 
 void TFUNCCURVE::SHOWROOTS() { ShowPointResult(FindRoots(*this).get(), kStrRoots); }
@@ -102,61 +153,46 @@ void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
 
 std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
   f.UPDATE();
-  // Derivatives made for this search only, released on every way out.
-  struct Temporary {
-    engine::THandle handles[3] = {0, 0, 0};
-    ~Temporary() {
-      for (engine::THandle& h : handles) ReleaseHandle(h);
-    }
-  } made;
-
-  engine::THandle g = f.Handle(order);
-  if (g == 0) {
-    engine::THandle previous = f.Handle(0);
-    for (int step = 1; step <= order; ++step) {
-      if (f.Handle(step) != 0) {
-        previous = f.Handle(step);
-        continue;
-      }
-      engine::THandle derived = engine::ParserDerivateFunction(previous, "x");
-      if (derived == 0 || engine::ParserGetLastError() != 0) {
-        const std::string reason = LastParserErrorText();
-        ReleaseHandle(derived);
-        CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {f.Term(), reason, step == 1 ? "1." : "2."},
-                     kStyleErrorCancel);
-        return nullptr;
-      }
-      made.handles[step] = derived;
-      previous = derived;
-    }
-    g = previous;
-  }
-
-  TVALUELIST* L = f.List(order);
-  std::unique_ptr<TVALUELIST> temporary;
-  if (L == nullptr) {
-    try {
-      temporary = TemporaryList(g, f.Settings());
-    } catch (const EALLOCCURVEMEM&) {
-      CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+  if (f.List(0) == nullptr) return nullptr;
+  TTemporaryHandles made;
+  // f, f', ... up to the order searched and one beyond it.
+  engine::THandle chain[5] = {f.Handle(0), 0, 0, 0, 0};
+  for (int step = 1; step <= order; ++step) {
+    std::string reason;
+    chain[step] = DerivativeOf(f, step, chain[step - 1], made, &reason);
+    if (chain[step] == 0) {
+      CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {f.Term(), reason, step == 1 ? "1." : "2."},
+                   kStyleErrorCancel);
       return nullptr;
     }
-    L = temporary.get();
   }
-  return f.FINDZEROS(0, L, g);
+  // Without the next derivative the search still finds every sign change,
+  // only without proving pieces monotone.
+  chain[order + 1] = DerivativeOf(f, order + 1, chain[order], made);
+  chain[order + 2] = DerivativeOf(f, order + 2, chain[order + 1], made);
+  const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
+  return Listed(
+      SearchZeros({chain[order], chain[order + 1], chain[order + 2], chain[order - 1], false}, xy.XMin, xy.XMax));
 }
 
 void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId) {
   if (P == nullptr) return;
   std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgPointResult);
   if (dialog == nullptr) return;
-  std::uint32_t j = 0;
-  for (double x : P->VALUES()) {
-    ++j;
-    engine::ParserSetVar("x", x);
+  // Points and undecided stretches in the order of x.
+  std::size_t u = 0;
+  for (std::uint32_t j = 0; j < P->COUNT(); ++j) {
+    const TZERO& zero = P->ZEROS()[j];
+    for (; u < P->UNDECIDED.size() && P->UNDECIDED[u].to < zero.x; ++u)
+      dialog->InsertItem(kCtlListBox, UndecidedLine(P->UNDECIDED[u]));
+    engine::ParserSetVar("x", zero.x);
     const double y = engine::ParserRenderFunction(Handles[0]);
-    dialog->InsertItem(kCtlListBox, PointLine(j, x, y));
+    std::string line = PointLine(j + 1, zero.x, y);
+    if (zero.kind == TZeroKind::Kink) line += CurveString(kStrPointKink);
+    if (zero.kind == TZeroKind::Touching) line += CurveString(kStrPointTouching);
+    dialog->InsertItem(kCtlListBox, line);
   }
+  for (; u < P->UNDECIDED.size(); ++u) dialog->InsertItem(kCtlListBox, UndecidedLine(P->UNDECIDED[u]));
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + CurveString(titleTextId));
   dialog->SetText(kCtlTerm, TERM);
   RunCurveDialog(*dialog);

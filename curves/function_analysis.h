@@ -27,5 +27,7 @@ std::optional<TIntegralResult> Integral(TFUNCCURVE& f);
 // A line of the result dialog: "P_", number, "(", x and y with 7 decimals in
 // 15 characters each, "|" between them, ")".
 std::string PointLine(std::uint32_t number, double x, double y);
+// The line of a stretch the search could not decide: "undecided: a … b".
+std::string UndecidedLine(const TSTRETCH& stretch);
 
 }  // namespace vantrel::curves

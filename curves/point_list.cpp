@@ -5,10 +5,15 @@
 
 namespace vantrel::curves {
 
-void TPOINTLIST::INSERT(double x) {
-  if (std::isnan(x)) return;  // not a point, and it would break the order
-  auto at = std::lower_bound(Values.begin(), Values.end(), x);
-  if (at == Values.end() || *at != x) at = Values.insert(at, x);
+void TPOINTLIST::INSERT(double x) { INSERT(TZERO{x, x, x, true, TZeroKind::Crossing}); }
+
+void TPOINTLIST::INSERT(const TZERO& zero) {
+  if (std::isnan(zero.x)) return;  // not a point, and it would break the order
+  auto at = std::lower_bound(Values.begin(), Values.end(), zero.x);
+  if (at == Values.end() || *at != zero.x) {
+    Zeros.insert(Zeros.begin() + (at - Values.begin()), zero);
+    at = Values.insert(at, zero.x);
+  }
   Cursor = at - Values.begin();
 }
 

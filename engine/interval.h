@@ -29,6 +29,7 @@ struct TInterval {
   double lo = 0.0, hi = 0.0;
   bool mayFail = false;   // a guard may record an error somewhere in the range
   bool mayBeNaN = false;  // a value may be NaN there (no error: after an infinity)
+  bool mayJump = false;   // the function may be discontinuous there (int, frac at a whole number)
 };
 
 namespace interval {
@@ -84,6 +85,7 @@ inline bool ReachesInfinity(const TInterval& a) { return a.lo == -kInf || a.hi =
 inline TInterval Flags(TInterval r, const TInterval& a) {
   r.mayFail = r.mayFail || a.mayFail;
   r.mayBeNaN = r.mayBeNaN || a.mayBeNaN;
+  r.mayJump = r.mayJump || a.mayJump;
   return r;
 }
 inline TInterval Flags(TInterval r, const TInterval& a, const TInterval& b) { return Flags(Flags(r, a), b); }
@@ -137,7 +139,11 @@ inline TInterval Sqr(const TInterval& a) {
 }
 
 // The integer part, truncated toward zero: exact and monotone.
-inline TInterval Int(const TInterval& a) { return Flags({std::trunc(a.lo), std::trunc(a.hi)}, a); }
+inline TInterval Int(const TInterval& a) {
+  TInterval r{std::trunc(a.lo), std::trunc(a.hi)};
+  r.mayJump = r.lo != r.hi || !std::isfinite(a.lo) || !std::isfinite(a.hi);
+  return Flags(r, a);
+}
 
 // x - trunc(x), exact for every finite double; NaN at an infinity.
 inline TInterval Frac(const TInterval& a) {
@@ -147,6 +153,7 @@ inline TInterval Frac(const TInterval& a) {
     r = {a.lo - t, a.hi - t};
   } else {
     r = {a.lo >= 0.0 ? 0.0 : -1.0, a.hi <= 0.0 ? 0.0 : 1.0};
+    r.mayJump = true;
   }
   r.mayBeNaN = ReachesInfinity(a);
   return Flags(r, a);

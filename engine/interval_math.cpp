@@ -420,6 +420,8 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
   }
   if (!any) return {{-kInf, kInf, true, mayBeNaN}, !mayBeNaN};
   sum.mayFail = mayFail || b.mayFail || e.mayFail;
+  // 0^e is 1 at e = 0 and 0 beside it.
+  sum.mayJump = b.mayJump || e.mayJump || (interval::Contains(b, 0.0) && interval::Contains(e, 0.0) && e.lo < e.hi);
   sum.mayBeNaN = mayBeNaN || nanAtOne || sum.mayBeNaN;
   return {sum, false};
 }

@@ -24,6 +24,7 @@ struct TEnclosure {
   double lo = -kInf, hi = kInf;
   TIntervalStatus status = TIntervalStatus::MayFail;
   bool mayBeNaN = true;
+  bool mayJump = true;  // may be discontinuous in the range (int, frac)
 };
 
 class TIntervalState {

@@ -170,6 +170,7 @@ TEnclosure TFunctionTape::RunInterval(TIntervalState& s) const {
         e.hi = acc.hi;
         e.status = acc.mayFail ? TIntervalStatus::MayFail : TIntervalStatus::Defined;
         e.mayBeNaN = acc.mayBeNaN;
+        e.mayJump = acc.mayJump;
         return e;
       }
     }

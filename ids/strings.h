@@ -154,6 +154,11 @@ inline constexpr std::uint16_t kStrIntegralPole = 170;
 inline constexpr std::uint16_t kStrIntegralUndefined = 171;
 inline constexpr std::uint16_t kStrIntegralOverflow = 172;
 inline constexpr std::uint16_t kStrIntegralUncertain = 173;
+// The point lists: a stretch the search could not decide, and the marks of a
+// turning point at a kink and of a zero that touches the axis.
+inline constexpr std::uint16_t kStrUndecided = 185;
+inline constexpr std::uint16_t kStrPointKink = 186;
+inline constexpr std::uint16_t kStrPointTouching = 187;
 
 // Every string the libraries hold.
 inline constexpr std::uint16_t kAllStrings[] = {
@@ -301,6 +306,9 @@ inline constexpr std::uint16_t kAllStrings[] = {
     kStrIntegralUndefined,
     kStrIntegralOverflow,
     kStrIntegralUncertain,
+    kStrUndecided,
+    kStrPointKink,
+    kStrPointTouching,
 };
 
 }  // namespace vantrel::ids

@@ -162,6 +162,9 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrIntegralUndefined, "existiert nicht: f ist auf %s … %s nicht definiert"},
     {kStrIntegralOverflow, "existiert nicht: Überlauf auf %s … %s"},
     {kStrIntegralUncertain, "%s, Fehler bis %s: nicht jede Stelle ist sicher"},
+    {kStrUndecided, "unentschieden: %s … %s"},
+    {kStrPointKink, " Knick"},
+    {kStrPointTouching, " berührt die Achse, nicht bewiesen"},
 };
 
 // Dialog titles (kDialogTitle) and the texts of labels and buttons, by

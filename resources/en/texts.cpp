@@ -160,6 +160,9 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrIntegralUndefined, "does not exist: f is not defined on %s … %s"},
     {kStrIntegralOverflow, "does not exist: overflow on %s … %s"},
     {kStrIntegralUncertain, "%s, error up to %s: not every digit is certain"},
+    {kStrUndecided, "undecided: %s … %s"},
+    {kStrPointKink, " kink"},
+    {kStrPointTouching, " touches the axis, not proven"},
 };
 
 // Dialog titles (kDialogTitle) and the texts of labels and buttons, by
