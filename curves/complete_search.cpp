@@ -19,7 +19,11 @@ constexpr int kUnknown = 2;  // a sign that is not known
 // A stretch of at most this many doubles is as narrow as doubles resolve.
 constexpr int kNarrowDoubles = 64;
 
-enum class TVerdict : std::uint8_t { Free, Gap, Vanishes, Monotone, Tiny, Open };
+// Touched: next to a touching zero, where the function cannot be told from 0.
+enum class TVerdict : std::uint8_t { Free, Gap, Vanishes, Monotone, Touched, Tiny, Open };
+
+// The functions the evaluator holds, by index.
+constexpr std::size_t kG = 0, kDerivative = 1, kContinuous = 2, kSecond = 3;
 
 // A piece of the partition of the range and what is known of it; the signs
 // are those of the function at its two ends (-1, 0 for an exact zero, 1, or
@@ -28,6 +32,7 @@ struct TPIECE {
   double lo, hi;
   TVerdict verdict;
   int leftSign = kUnknown, rightSign = kUnknown;
+  bool monotone = false;  // known monotone (the derivative keeps its sign), whatever its enclosure says
 };
 
 bool Continuous(const TEnclosure& e) { return e.status == TIntervalStatus::Defined && !e.mayBeNaN && !e.mayJump; }
@@ -75,18 +80,15 @@ class TSearch {
       }
       TPIECE p = queue.front();
       queue.pop_front();
-      if (Decide(p)) {
-        done.push_back(p);
-        continue;
-      }
+      if (Decide(p, queue, done)) continue;
       const double m = Middle(p.lo, p.hi);
       if (m <= p.lo || m >= p.hi || AtResolution(p.lo, p.hi)) {
         p.verdict = TVerdict::Tiny;
         done.push_back(p);
         continue;
       }
-      queue.push_back({p.lo, m, TVerdict::Open});
-      queue.push_back({m, p.hi, TVerdict::Open});
+      queue.push_back({p.lo, m, TVerdict::Open, kUnknown, kUnknown, p.monotone});
+      queue.push_back({m, p.hi, TVerdict::Open, kUnknown, kUnknown, p.monotone});
     }
     std::sort(done.begin(), done.end(), [](const TPIECE& a, const TPIECE& b) { return a.lo < b.lo; });
     Walk(done, result);
@@ -103,7 +105,8 @@ class TSearch {
 
  private:
   static std::vector<engine::THandle> Handles(const TZEROPROBLEM& p) {
-    return {p.function, p.derivative != 0 ? p.derivative : p.function, p.continuous != 0 ? p.continuous : p.function};
+    const engine::THandle d = p.derivative != 0 ? p.derivative : p.function;
+    return {p.function, d, p.continuous != 0 ? p.continuous : p.function, p.second != 0 ? p.second : d};
   }
 
   bool Spent() {
@@ -118,53 +121,120 @@ class TSearch {
     evaluator_.Evaluate(lo, hi, enclosures_);
     return enclosures_;
   }
-  TEnclosure At(double x) { return Over(x, x)[0]; }
+  TEnclosure At(double x, std::size_t k = kG) { return Over(x, x)[k]; }
 
   bool AtResolution(double lo, double hi) const {
     return hi - lo <= std::max(4 * Ulp(std::max(std::fabs(lo), std::fabs(hi))), absolute_);
   }
 
-  // Settles a piece where the enclosures allow: true when it needs no split.
-  bool Decide(TPIECE& p) {
-    const std::vector<TEnclosure>& e = Over(p.lo, p.hi);
-    const TEnclosure g = e[0];
-    const TEnclosure d = e[1];
-    if (g.status == TIntervalStatus::FailsEverywhere) {
-      p.verdict = TVerdict::Gap;
-      return true;
-    }
+  // Settles a piece where the enclosures allow, putting what it settles into
+  // `done` and pieces it cuts off into `queue`; false when the piece is to
+  // be halved.
+  bool Decide(TPIECE& p, std::deque<TPIECE>& queue, std::vector<TPIECE>& done) {
+    const std::vector<TEnclosure> e = Over(p.lo, p.hi);
+    const TEnclosure& g = e[kG];
+    const TEnclosure& d = e[kDerivative];
+    if (g.status == TIntervalStatus::FailsEverywhere) return Settled(p, TVerdict::Gap, kUnknown, kUnknown, done);
     const int sign = SignOf(g);
-    if (sign == 1 || sign == -1) {
-      p.verdict = TVerdict::Free;
-      p.leftSign = p.rightSign = sign;
-      return true;
-    }
-    if (sign == 0) {
-      p.verdict = TVerdict::Vanishes;
-      p.leftSign = p.rightSign = 0;
-      return true;
-    }
-    const bool monotone = problem_.derivative != 0 && Continuous(g) && d.status == TIntervalStatus::Defined &&
-                          !d.mayBeNaN && (d.lo > 0 || d.hi < 0);
-    if (!monotone) return false;
-    const int left = SignOf(At(p.lo));
-    const int right = SignOf(At(p.hi));
-    if (left == kUnknown || right == kUnknown) return false;
-    p.verdict = TVerdict::Monotone;
+    if (sign == 1 || sign == -1) return Settled(p, TVerdict::Free, sign, sign, done);
+    if (sign == 0) return Settled(p, TVerdict::Vanishes, 0, 0, done);
+    if (p.monotone && Continuous(g)) return Monotone(p, done);
+    if (problem_.derivative == 0 || !Continuous(g) || !Continuous(d)) return false;
+    if (d.lo > 0 || d.hi < 0) return Monotone(p, done);
+    const TEnclosure& s = e[kSecond];
+    if (problem_.second != 0 && Continuous(s) && (s.lo > 0 || s.hi < 0)) return Unimodal(p, queue, done);
+    return false;
+  }
+
+  bool Settled(TPIECE& p, TVerdict verdict, int left, int right, std::vector<TPIECE>& done) {
+    p.verdict = verdict;
     p.leftSign = left;
     p.rightSign = right;
-    if (left == 0) zeros_.push_back({p.lo, p.lo, p.lo, true, TZeroKind::Exact});
-    if (right == 0) zeros_.push_back({p.hi, p.hi, p.hi, true, TZeroKind::Exact});
-    if (left * right == -1) zeros_.push_back(Refine(p.lo, p.hi, left));
+    done.push_back(p);
     return true;
   }
 
-  // The one zero of a monotone piece whose ends have the signs `left` and
-  // -left, narrowed while the function's sign at the middle is known.
-  TZERO Refine(double lo, double hi, int left) {
+  // The function is monotone on p: at most one zero, at a sign change of its
+  // ends. An end may be lost in the rounding of the evaluation (beside a
+  // zero): then the stretch where the sign is known is free, and the rest is
+  // left for the resolution or belongs to the zero listed there.
+  bool Monotone(TPIECE& p, std::vector<TPIECE>& done) {
+    const int left = SignOf(At(p.lo));
+    const int right = SignOf(At(p.hi));
+    if (left == kUnknown && right != kUnknown && right != 0) return Band(p, right, false, done);
+    if (right == kUnknown && left != kUnknown && left != 0) return Band(p, left, true, done);
+    if (left == kUnknown || right == kUnknown) return false;
+    if (left == 0) zeros_.push_back({p.lo, p.lo, p.lo, true, TZeroKind::Exact});
+    if (right == 0) zeros_.push_back({p.hi, p.hi, p.hi, true, TZeroKind::Exact});
+    if (left * right == -1) zeros_.push_back(Refine(p.lo, p.hi, left, kG));
+    return Settled(p, TVerdict::Monotone, left, right, done);
+  }
+
+  // p is monotone with the sign `known` at one end and rounding at the end
+  // `towardHigh` says which: finds where the sign stops being known.
+  bool Band(TPIECE& p, int known, bool towardHigh, std::vector<TPIECE>& done) {
+    double sure = towardHigh ? p.lo : p.hi, lost = towardHigh ? p.hi : p.lo;
+    while (std::fabs(lost - sure) > 4 * Ulp(std::max(std::fabs(sure), std::fabs(lost)))) {
+      const double m = Middle(sure, lost);
+      if (m == sure || m == lost) break;
+      const int s = SignOf(At(m));
+      if (s == known) sure = m;
+      else if (s == kUnknown) lost = m;
+      else return false;  // a sign change after all: halve as usual
+    }
+    // The stretch lost in rounding belongs to the zero listed at its end, or,
+    // where none is listed, is left for the resolution to decide.
+    const bool listed = std::any_of(zeros_.begin(), zeros_.end(), [&](const TZERO& z) {
+      return z.lo <= (towardHigh ? p.hi : p.lo) && (towardHigh ? p.hi : p.lo) <= z.hi;
+    });
+    const TVerdict band = listed ? TVerdict::Touched : TVerdict::Tiny;
+    const int bandSign = listed ? 0 : kUnknown;
+    TPIECE free = p, rest = p;
+    if (towardHigh) {
+      free.hi = rest.lo = sure;
+      Settled(free, TVerdict::Free, known, known, done);
+      return Settled(rest, band, bandSign, bandSign, done);
+    }
+    free.lo = rest.hi = sure;
+    Settled(rest, band, bandSign, bandSign, done);
+    return Settled(free, TVerdict::Free, known, known, done);
+  }
+
+  // The derivative is monotone on p and changes its sign: the function has
+  // one extremum c, is monotone on either side, and where its enclosure
+  // holds 0 at c it touches 0 there.
+  bool Unimodal(TPIECE& p, std::deque<TPIECE>& queue, std::vector<TPIECE>& done) {
+    const int left = SignOf(At(p.lo, kDerivative));
+    const int right = SignOf(At(p.hi, kDerivative));
+    if (left == kUnknown || right == kUnknown || left * right != -1) return false;
+    const TZERO c = Refine(p.lo, p.hi, left, kDerivative);
+    if (!(p.lo < c.lo && c.hi < p.hi)) return false;
+    const int at = SignOf(Over(c.lo, c.hi)[kG]);
+    TPIECE middle{c.lo, c.hi, TVerdict::Open};
+    if (at == 1 || at == -1) {
+      Settled(middle, TVerdict::Free, at, at, done);
+    } else if (at == 0) {
+      zeros_.push_back({c.x, c.lo, c.hi, true, TZeroKind::Exact});
+      Settled(middle, TVerdict::Vanishes, 0, 0, done);
+    } else if (problem_.touching) {
+      zeros_.push_back({c.x, c.lo, c.hi, false, TZeroKind::Touching});
+      Settled(middle, TVerdict::Touched, 0, 0, done);
+    } else {
+      middle.verdict = TVerdict::Tiny;
+      done.push_back(middle);
+    }
+    // The derivative keeps its sign on either side of its zero.
+    queue.push_back({p.lo, c.lo, TVerdict::Open, kUnknown, kUnknown, true});
+    queue.push_back({c.hi, p.hi, TVerdict::Open, kUnknown, kUnknown, true});
+    return true;
+  }
+
+  // The one zero of function k on a monotone piece whose ends have the signs
+  // `left` and -left, narrowed while its sign at the middle is known.
+  TZERO Refine(double lo, double hi, int left, std::size_t k) {
     while (std::nextafter(std::nextafter(lo, kInf), kInf) < hi) {
       const double m = Middle(lo, hi);
-      const int s = SignOf(At(m));
+      const int s = SignOf(At(m, k));
       if (s == 0) return {m, m, m, true, TZeroKind::Exact};
       if (s == kUnknown) break;  // the evaluation's own rounding: the zero is within [lo, hi]
       (s == left ? lo : hi) = m;
@@ -239,7 +309,7 @@ class TSearch {
     // A zero at a neighbour's end is listed there already.
     if (left == 0 || right == 0) return true;
     const std::vector<TEnclosure>& e = Over(from, to);
-    const TEnclosure g = e[0], c = e[2];
+    const TEnclosure g = e[kG], c = e[kContinuous];
     const bool crossing = left * right == -1;
     if (!Continuous(g)) {
       // A pole, a gap or a jump is never a zero; a sign change across one

@@ -34,10 +34,10 @@ struct TSTRETCH {
 };
 
 struct TZEROSEARCH {
-  std::vector<TZERO> zeros;          // ascending
-  std::vector<TSTRETCH> undecided;   // ascending, apart from each other
-  std::vector<TSTRETCH> vanishing;   // where the function is 0 throughout: no points
-  bool budgetSpent = false;          // some undecided stretch is one the budget left
+  std::vector<TZERO> zeros;         // ascending
+  std::vector<TSTRETCH> undecided;  // ascending, apart from each other
+  std::vector<TSTRETCH> vanishing;  // where the function is 0 throughout: no points
+  bool budgetSpent = false;         // some undecided stretch is one the budget left
 };
 
 // What to search: the zeros of `function` (a handle of the global parser,

@@ -128,17 +128,21 @@ TEST_F(PointSearch, FailedSamplesBreakTheScan) {
 }
 
 TEST_F(PointSearch, WithoutDerivativeTouchingZerosAreLostWithAMessage) {
-  // x^2 with a part that cannot be derived.
-  TFUNCCURVE curve("sqr(x)+int(0*x)", nullptr, settings);
+  // A zero at 1/3 that touches the axis, with a part that cannot be derived:
+  // without the derivative it cannot be told from a near miss.
+  TFUNCCURVE curve("sqr(3*x-1)+int(0*x)", nullptr, settings);
   curve.SHOWROOTS();
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].box.title, "Parsing error: Error on deriving");
   EXPECT_EQ(Boxes()[0].box.text.rfind("Error on deriving '", 0), 0u) << Boxes()[0].box.text;
-  EXPECT_NE(Boxes()[0].box.text.find("' (Error 123 (pos. 12)"), std::string::npos) << Boxes()[0].box.text;
+  EXPECT_NE(Boxes()[0].box.text.find("' (Error 123 (pos. "), std::string::npos) << Boxes()[0].box.text;
   EXPECT_NE(Boxes()[0].box.text.find("Zeros which just touch the x-axis will not be found!"), std::string::npos);
   EXPECT_EQ(Boxes()[0].box.style, 0x40u);
   ASSERT_EQ(Dialogs().size(), 1u);
   EXPECT_EQ(Dialogs()[0].title, "0 roots");
+  const std::vector<std::string> lines = ListLines(Dialogs()[0]);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("undecided: 0.33333", 0), 0u) << lines[0];
 }
 
 TEST_F(PointSearch, TurningPointsWithoutDerivativeShowCancelOnlyMessage) {
