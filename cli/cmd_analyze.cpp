@@ -75,21 +75,24 @@ const char* KindText(Kind kind, const ReportText& t) {
 
 struct Analysis {
   std::optional<std::vector<FoundPoint>> roots, turning, saddle;
-  bool vanishes[3] = {false, false, false};  // f, f', f'' are 0 at every sample
-  std::vector<Kind> kinds;                   // of the turning points
+  std::vector<curves::TSTRETCH> undecided[3];  // of the roots, turning and saddle points
+  bool vanishes[3] = {false, false, false};    // f, f', f'' are 0 at every sample
+  std::vector<Kind> kinds;                     // of the turning points
   std::optional<curves::TIntegralResult> integral;
   std::vector<FailureInterval> failures;
 };
 
 Analysis Analyze(curves::TFUNCCURVE& f) {
   Analysis a;
-  const auto points = [&](std::unique_ptr<curves::TPOINTLIST> found) -> std::optional<std::vector<FoundPoint>> {
+  const auto points = [&](std::unique_ptr<curves::TPOINTLIST> found,
+                          std::vector<curves::TSTRETCH>& undecided) -> std::optional<std::vector<FoundPoint>> {
     if (found == nullptr) return std::nullopt;
+    undecided = found->UNDECIDED;
     return WithValues(f.Handle(0), found.get());
   };
-  a.roots = points(curves::FindRoots(f));
-  a.turning = points(curves::FindDerivativeZeros(f, 1));
-  a.saddle = points(curves::FindDerivativeZeros(f, 2));
+  a.roots = points(curves::FindRoots(f), a.undecided[0]);
+  a.turning = points(curves::FindDerivativeZeros(f, 1), a.undecided[1]);
+  a.saddle = points(curves::FindDerivativeZeros(f, 2), a.undecided[2]);
   const Derivatives derivatives(f);
   std::optional<std::vector<FoundPoint>>* found[3] = {&a.roots, &a.turning, &a.saddle};
   for (int order = 0; order <= 2; ++order) {
@@ -112,8 +115,9 @@ Analysis Analyze(curves::TFUNCCURVE& f) {
   return a;
 }
 
-void PrintPoints(const std::optional<std::vector<FoundPoint>>& points, bool vanishes, const char* function,
-                 const char* title, const ReportText& t, const std::vector<Kind>* kinds = nullptr) {
+void PrintPoints(const std::optional<std::vector<FoundPoint>>& points, const std::vector<curves::TSTRETCH>& undecided,
+                 bool vanishes, const char* function, const char* title, const ReportText& t,
+                 const std::vector<Kind>* kinds = nullptr) {
   std::cout << "\n";
   if (!points) {
     std::cout << title << ": " << t.notSearched << "\n";
@@ -126,10 +130,11 @@ void PrintPoints(const std::optional<std::vector<FoundPoint>>& points, bool vani
   std::cout << points->size() << " " << title << "\n";
   for (std::size_t j = 0; j < points->size(); ++j) {
     const FoundPoint& p = (*points)[j];
-    std::cout << curves::PointLine(static_cast<std::uint32_t>(j + 1), p.x, p.y);
+    std::cout << curves::PointLine(static_cast<std::uint32_t>(j + 1), p.x, p.y) << curves::PointMark(p.zero);
     if (kinds != nullptr) std::cout << " " << KindText((*kinds)[j], t);
     std::cout << "\n";
   }
+  for (const curves::TSTRETCH& stretch : undecided) std::cout << curves::UndecidedLine(stretch) << "\n";
 }
 
 void PrintText(const FunctionRun& run, const Analysis& a) {
@@ -140,9 +145,9 @@ void PrintText(const FunctionRun& run, const Analysis& a) {
   std::cout << "f(x) = " << run.Terms().front() << "\n"
             << t.xRange << " " << ends[0] << " " << t.to << " " << ends[1] << ", " << s.OPTIONS.VALUES << " "
             << t.values << "\n";
-  PrintPoints(a.roots, a.vanishes[0], "f(x)", t.roots, t);
-  PrintPoints(a.turning, a.vanishes[1], "f'(x)", t.turningPoints, t, &a.kinds);
-  PrintPoints(a.saddle, a.vanishes[2], "f''(x)", t.saddlePoints, t);
+  PrintPoints(a.roots, a.undecided[0], a.vanishes[0], "f(x)", t.roots, t);
+  PrintPoints(a.turning, a.undecided[1], a.vanishes[1], "f'(x)", t.turningPoints, t, &a.kinds);
+  PrintPoints(a.saddle, a.undecided[2], a.vanishes[2], "f''(x)", t.saddlePoints, t);
   std::cout << "\n"
             << t.integralFrom << " " << ends[0] << " " << t.integralTo << " " << ends[1] << ": "
             << (a.integral ? curves::IntegralValueText(*a.integral) : "-") << "\n";
@@ -163,6 +168,9 @@ void PrintJsonReport(const FunctionRun& run, const Analysis& a) {
   if (a.turning)
     for (std::size_t j = 0; j < a.kinds.size(); ++j) document["turning_points"][j]["kind"] = KindName(a.kinds[j]);
   document["saddle_points"] = PointsOrNull(a.saddle);
+  document["undecided"] = {{"roots", UndecidedJson(a.undecided[0])},
+                           {"turning_points", UndecidedJson(a.undecided[1])},
+                           {"saddle_points", UndecidedJson(a.undecided[2])}};
   // The functions that are 0 at every sample: their lists above are empty.
   Json vanishing = Json::array();
   const char* const kNames[] = {"f", "f'", "f''"};

@@ -17,6 +17,7 @@ struct Intersection {
   double x = 0.0;
   double f = 0.0;
   double g = 0.0;
+  curves::TZERO zero;  // what the search proved of it
 };
 
 // A root c of f - g is an intersection when both functions are defined at
@@ -60,21 +61,35 @@ int RunIntersect(const Subcommand& c, const std::vector<std::string>& args) {
 
   const std::unique_ptr<curves::TPOINTLIST> roots = curves::FindRoots(*difference);
   std::vector<Intersection> found;
-  if (roots != nullptr)
-    for (double x : roots->VALUES())
-      if (const auto point = Checked(f->Handle(0), g->Handle(0), x)) found.push_back(*point);
+  if (roots != nullptr) {
+    for (const curves::TZERO& zero : roots->ZEROS()) {
+      if (auto point = Checked(f->Handle(0), g->Handle(0), zero.x)) {
+        point->zero = zero;
+        found.push_back(*point);
+      }
+    }
+  }
+  const std::vector<curves::TSTRETCH> undecided = roots != nullptr ? roots->UNDECIDED : std::vector<curves::TSTRETCH>{};
 
   if (run.Json()) {
     Json document = run.Head();
     Json points = Json::array();
-    for (const Intersection& p : found) points.push_back({{"x", Number(p.x)}, {"y", Number(p.f)}, {"g", Number(p.g)}});
+    for (const Intersection& p : found) {
+      std::vector<FoundPoint> one{{p.x, p.f, true, p.zero}};
+      Json point = PointsJson(one)[0];
+      point["g"] = Number(p.g);
+      points.push_back(std::move(point));
+    }
     document["points"] = std::move(points);
+    document["undecided"] = UndecidedJson(undecided);
     PrintJson(document);
   } else {
     const ReportText& t = ReportTexts(run.Run().Options().appInfo);
     std::cout << "f(x) = " << first << "\ng(x) = " << second << "\n" << found.size() << " " << t.intersections << "\n";
     for (std::size_t j = 0; j < found.size(); ++j)
-      std::cout << curves::PointLine(static_cast<std::uint32_t>(j + 1), found[j].x, found[j].f) << "\n";
+      std::cout << curves::PointLine(static_cast<std::uint32_t>(j + 1), found[j].x, found[j].f)
+                << curves::PointMark(found[j].zero) << "\n";
+    for (const curves::TSTRETCH& stretch : undecided) std::cout << curves::UndecidedLine(stretch) << "\n";
   }
   return run.Run().ExitCode();
 }

@@ -21,6 +21,7 @@ int RunSearch(const Subcommand& command, const std::vector<std::string>& args, v
     if (points != nullptr) {
       Json document = run.Head();
       document["points"] = PointsJson(WithValues(curve->Handle(0), points.get()));
+      document["undecided"] = UndecidedJson(points->UNDECIDED);
       PrintJson(document);
     }
     return run.Run().ExitCode();

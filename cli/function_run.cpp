@@ -62,17 +62,41 @@ bool VanishesAtEverySample(engine::THandle h, const curves::TVALUELIST& position
 std::vector<FoundPoint> WithValues(engine::THandle f, const curves::TPOINTLIST* points) {
   std::vector<FoundPoint> result;
   if (points == nullptr) return result;
-  for (double x : points->VALUES()) {
-    const std::optional<double> y = ValueAt(f, x);
-    result.push_back({x, y.value_or(0.0), y.has_value()});
+  for (const curves::TZERO& zero : points->ZEROS()) {
+    const std::optional<double> y = ValueAt(f, zero.x);
+    result.push_back({zero.x, y.value_or(0.0), y.has_value(), zero});
   }
   return result;
 }
 
+namespace {
+
+const char* KindName(curves::TZeroKind kind) {
+  switch (kind) {
+    case curves::TZeroKind::Exact: return "exact_zero";
+    case curves::TZeroKind::Touching: return "touching";
+    case curves::TZeroKind::Kink: return "kink";
+    case curves::TZeroKind::Crossing: break;
+  }
+  return "sign_change";
+}
+
+}  // namespace
+
 cli::Json PointsJson(const std::vector<FoundPoint>& points) {
   cli::Json list = cli::Json::array();
   for (const FoundPoint& p : points)
-    list.push_back({{"x", Number(p.x)}, {"y", p.valid ? Number(p.y) : cli::Json(nullptr)}});
+    list.push_back({{"x", Number(p.x)},
+                    {"y", p.valid ? Number(p.y) : cli::Json(nullptr)},
+                    {"enclosure", {Number(p.zero.lo), Number(p.zero.hi)}},
+                    {"proven", p.zero.proven},
+                    {"found_as", KindName(p.zero.kind)}});
+  return list;
+}
+
+cli::Json UndecidedJson(const std::vector<curves::TSTRETCH>& stretches) {
+  cli::Json list = cli::Json::array();
+  for (const curves::TSTRETCH& s : stretches) list.push_back({Number(s.from), Number(s.to)});
   return list;
 }
 

@@ -49,10 +49,13 @@ struct FoundPoint {
   double x = 0.0;
   double y = 0.0;
   bool valid = true;
+  curves::TZERO zero;  // what the search proved of the point
 };
 std::vector<FoundPoint> WithValues(engine::THandle f, const curves::TPOINTLIST* points);
-// [{"x": ..., "y": ...}, ...]
+// [{"x": ..., "y": ..., "enclosure": [lo, hi], "proven": ..., "found_as": ...}, ...]
 cli::Json PointsJson(const std::vector<FoundPoint>& points);
+// The stretches a search could not decide: [[from, to], ...].
+cli::Json UndecidedJson(const std::vector<curves::TSTRETCH>& stretches);
 
 // Evaluates h at x; none when the evaluation fails.
 std::optional<double> ValueAt(engine::THandle h, double x);

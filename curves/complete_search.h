@@ -56,7 +56,7 @@ struct TZEROPROBLEM {
 
 struct TSEARCHBUDGET {
   std::uint64_t evaluations = 600000;  // interval evaluations
-  double seconds = 1.5;
+  double seconds = 1.0;
 };
 
 TZEROSEARCH SearchZeros(const TZEROPROBLEM& problem, double from, double to, const TSEARCHBUDGET& budget = {});

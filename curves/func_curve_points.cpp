@@ -37,6 +37,12 @@ std::string UndecidedLine(const TSTRETCH& stretch) {
   return FilledCurveString(kStrUndecided, {ends[0], ends[1]});
 }
 
+std::string PointMark(const TZERO& zero) {
+  if (zero.kind == TZeroKind::Kink) return CurveString(kStrPointKink);
+  if (zero.kind == TZeroKind::Touching) return CurveString(kStrPointTouching);
+  return {};
+}
+
 std::string PointLine(std::uint32_t number, double x, double y) {
   // Right-aligned in 15 characters; up to 24 before a number turns scientific.
   return "P_" + FormatFixed(number, 0) + "(" + AlignRight(FormatAtMost(x, 7, 24), 15) + "|" +
@@ -187,10 +193,7 @@ void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId)
       dialog->InsertItem(kCtlListBox, UndecidedLine(P->UNDECIDED[u]));
     engine::ParserSetVar("x", zero.x);
     const double y = engine::ParserRenderFunction(Handles[0]);
-    std::string line = PointLine(j + 1, zero.x, y);
-    if (zero.kind == TZeroKind::Kink) line += CurveString(kStrPointKink);
-    if (zero.kind == TZeroKind::Touching) line += CurveString(kStrPointTouching);
-    dialog->InsertItem(kCtlListBox, line);
+    dialog->InsertItem(kCtlListBox, PointLine(j + 1, zero.x, y) + PointMark(zero));
   }
   for (; u < P->UNDECIDED.size(); ++u) dialog->InsertItem(kCtlListBox, UndecidedLine(P->UNDECIDED[u]));
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + CurveString(titleTextId));

@@ -29,5 +29,8 @@ std::optional<TIntegralResult> Integral(TFUNCCURVE& f);
 std::string PointLine(std::uint32_t number, double x, double y);
 // The line of a stretch the search could not decide: "undecided: a … b".
 std::string UndecidedLine(const TSTRETCH& stretch);
+// What follows a point's line: " kink", " touches the axis, not proven" or
+// nothing.
+std::string PointMark(const TZERO& zero);
 
 }  // namespace vantrel::curves

@@ -28,7 +28,7 @@ TEST_F(Reports, AnalyzeHoldsWhatEachSearchFindsAlone) {
       {"x*x-1", {-1, 1}, {0}, {}, {"minimum"}},
       {"-x*x+4", {-2, 2}, {0}, {}, {"maximum"}},
       {"tan(x)", {-pi, 0, pi}, {}, {-pi, 0, pi}, {}},
-      {"sqrt(x)", {}, {}, {}, {}},
+      {"sqrt(x)", {0}, {}, {}, {}},  // a zero at the edge of the domain is a root
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
