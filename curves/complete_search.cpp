@@ -294,8 +294,9 @@ class TSearch {
   bool Settle(double from, double to, int left, int right) {
     // Exact zeros first: they hold at the edge of the domain too.
     std::vector<double> exact;
-    const bool narrow = CountDoubles(from, to) <= kNarrowDoubles;
-    if (narrow) {
+    const bool few = CountDoubles(from, to) <= kNarrowDoubles;
+    const bool narrow = few || to - from <= 8 * absolute_;
+    if (few) {
       for (double x = from; x <= to; x = std::nextafter(x, kInf))
         if (SignOf(At(x)) == 0) exact.push_back(x);
     } else {
