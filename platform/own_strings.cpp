@@ -16,6 +16,7 @@ const VantrelStringEntry kOwnStrings[] = {
     {kOwnErrorCode, "Error %s"},
     {kOwnCannotWriteFile, "Could not write the file '%s'."},
     {kOwnRangeTooWide, "The range from %s to %s cannot be used: its width exceeds the largest number."},
+    {kOwnKeyFileDamaged, "The settings file %s is damaged. It was kept as %s, and default settings were created."},
     {kOwnError + kOwnGermanOffset, "Fehler"},
     {kOwnCannotOpenProfile + kOwnGermanOffset,
      "%s: Konnte Benutzerprofildatei OS2.INI nicht öffnen. Programm beendet."},
@@ -27,6 +28,9 @@ const VantrelStringEntry kOwnStrings[] = {
     {kOwnCannotWriteFile + kOwnGermanOffset, "Die Datei '%s' konnte nicht geschrieben werden."},
     {kOwnRangeTooWide + kOwnGermanOffset,
      "Der Bereich von %s bis %s ist unbrauchbar: seine Breite übersteigt die größte darstellbare Zahl."},
+    {kOwnKeyFileDamaged + kOwnGermanOffset,
+     "Die Einstellungsdatei %s ist beschädigt. Sie wurde als %s aufbewahrt, und Standardeinstellungen wurden "
+     "erzeugt."},
 };
 
 const VantrelResourceTable kOwnTable = {

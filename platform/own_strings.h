@@ -15,6 +15,7 @@ using ids::kOwnErrorClosingProfile;
 using ids::kOwnErrorCode;
 using ids::kOwnErrorOpeningLibrary;
 using ids::kOwnGermanOffset;
+using ids::kOwnKeyFileDamaged;
 using ids::kOwnRangeTooWide;
 
 // The table behind the handle kOwnResources.
