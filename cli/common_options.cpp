@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "common/number_format.h"
+#include "ids/strings.h"
+#include "platform/resource_module.h"
 #include "settings/key_file.h"
 #include "settings/range_width.h"
 #include "settings/resources_loading.h"
@@ -160,10 +162,28 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, Com
   return kExitOk;
 }
 
+namespace {
+// The language library of the run, for messages after its options are gone.
+platform::HMODULE runLibrary = platform::kOwnResources;
+}  // namespace
+
 bool LoadLanguageLibrary(CommonOptions& options) {
   if (!settings::LOADRESOURCES(options.appInfo)) return false;
+  runLibrary = options.appInfo.LIBRARYHANDLE;
   settings::FillStyleNames(settings::LoadStyleTableNames(options.appInfo.LIBRARYHANDLE));
   return true;
+}
+
+void ReportOutOfMemory() {
+  if (runLibrary == platform::kOwnResources) {
+    settings::APPINFO english;
+    settings::SetLanguage(english, settings::kLanguageEnglish);
+    if (!settings::LOADRESOURCES(english)) return;  // that failure has been reported
+    runLibrary = english.LIBRARYHANDLE;
+  }
+  const std::string title = platform::LoadResourceString(runLibrary, ids::kStrCalculateTitle);
+  const std::string text = platform::LoadResourceString(runLibrary, ids::kStrOutOfMemory);
+  ReportError(title + "\n" + text);
 }
 
 GlobalSettingsScope::GlobalSettingsScope(CommonOptions& options)

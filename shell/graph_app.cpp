@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "curves/curve_environment.h"
 #include "ids/strings.h"
@@ -10,6 +11,7 @@
 #include "platform/file_dialog.h"
 #include "platform/help.h"
 #include "platform/message_box_service.h"
+#include "platform/process_start.h"
 #include "platform/resource_module.h"
 #include "platform/window_system.h"
 #include "settings/key_file.h"
@@ -116,10 +118,19 @@ int RunProgram(int argc, char** argv) {
   platform::SetDialogService(platform::MakeQtDialogService());
   platform::SetFileDialogService(platform::MakeQtFileDialogService());
   platform::SetHelpViewerService(platform::MakeQtHelpViewerService());
+  platform::IgnoreFileSizeSignal();
+  platform::HMODULE library = 0;
   try {
+    // Ending here saves the settings on the way out (the destructor's DONE).
     TGRAPHAPP app("Vantrel");
-    if (app.AppInfo().LIBRARYHANDLE != 0) app.RUN();
+    library = app.AppInfo().LIBRARYHANDLE;
+    if (library != 0) app.RUN();
     app.DONE();
+  } catch (const std::bad_alloc&) {
+    if (library != 0)
+      platform::ShowMessageBox(0, library, 0, ids::kStrCalculateTitle, ids::kStrOutOfMemory, nullptr, nullptr, 0,
+                               platform::kMbOk | platform::kMbIconCritical);
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "Vantrel: " << error.what() << '\n';
     return 1;
