@@ -14,8 +14,8 @@ namespace {
 
 // A profile of about `bytes` bytes; `keysPerApplication` keys in each application.
 std::string MakeProfileFile(std::size_t bytes, int keysPerApplication) {
-  const std::string path = "/tmp/vantrel_bench_profile_" + std::to_string(bytes) + "_" +
-                           std::to_string(keysPerApplication) + ".ini";
+  const std::string path =
+      "/tmp/vantrel_bench_profile_" + std::to_string(bytes) + "_" + std::to_string(keysPerApplication) + ".ini";
   std::string text;
   for (int n = 0; text.size() < bytes; ++n) {
     if (n % keysPerApplication == 0) text += "[Application" + std::to_string(n / keysPerApplication) + "]\n";
@@ -47,9 +47,7 @@ void BM_ReadFileOnly(benchmark::State& state) {
   std::remove(path.c_str());
 }
 
-BENCHMARK(BM_OpenProfile)
-    ->ArgsProduct({{1 << 20, 10 << 20}, {1000000000, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProfile)->ArgsProduct({{1 << 20, 10 << 20}, {1000000000, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileOnly)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

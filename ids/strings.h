@@ -148,6 +148,8 @@ inline constexpr std::uint16_t kStrCalculateTitle = 150;
 inline constexpr std::uint16_t kStrOutOfMemory = 151;
 inline constexpr std::uint16_t kStrTouchingZerosLost = 152;
 inline constexpr std::uint16_t kStrPlainTextFormat = 160;
+// Our own: the last line of an error list that shows only its first errors.
+inline constexpr std::uint16_t kStrErrorsNotListed = 171;
 
 // Every string the libraries hold.
 inline constexpr std::uint16_t kAllStrings[] = {
@@ -291,6 +293,7 @@ inline constexpr std::uint16_t kAllStrings[] = {
     kStrOutOfMemory,
     kStrTouchingZerosLost,
     kStrPlainTextFormat,
+    kStrErrorsNotListed,
 };
 
 }  // namespace vantrel::ids

@@ -158,6 +158,7 @@ const VantrelStringEntry kStringTexts[] = {
      "Fehler beim Ableiten von '%s' (%s). Nullstellen, an denen der Graph die x-Achse nur berührt, werden nicht "
      "gefunden!"},
     {kStrPlainTextFormat, "Reiner Text (ASCII)"},
+    {kStrErrorsNotListed, "... und %s weitere Fehler, die hier nicht aufgeführt sind."},
 };
 
 // Dialog titles (kDialogTitle) and the texts of labels and buttons, by

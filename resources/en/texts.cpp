@@ -156,6 +156,7 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrOutOfMemory, "There is not enough memory left to safe data."},
     {kStrTouchingZerosLost, "Error on deriving '%s' (%s). Zeros which just touch the x-axis will not be found!"},
     {kStrPlainTextFormat, "Plain Text (ASCII)"},
+    {kStrErrorsNotListed, "... and %s more errors, not listed here."},
 };
 
 // Dialog titles (kDialogTitle) and the texts of labels and buttons, by
