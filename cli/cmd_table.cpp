@@ -108,8 +108,8 @@ class TableRows {
 // inside it. Function curves put their last sample on the maximum, the
 // others one step short of it. Returns "" or the problem.
 std::string ApplyStep(const std::string& text, std::uint16_t kind, settings::TSETTINGS& s) {
-  const std::optional<double> step = ParseDouble(text);
-  if (!step || !std::isfinite(*step) || !(*step > 0)) return "--step takes a number greater than zero";
+  const std::optional<double> step = FiniteNumber(text);
+  if (!step || !(*step > 0)) return "--step takes a number greater than zero";
   const bool lastOnMaximum = kind == curves::kKindFunction || kind == curves::kKindFamily;
   const bool param = kind == curves::kKindParameter, polar = kind == curves::kKindPolar;
   double& min = param ? s.RANGES.PARAM.TMIN : polar ? s.RANGES.POLAR.PHIMIN : s.RANGES.XY.XMin;

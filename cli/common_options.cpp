@@ -24,8 +24,8 @@ struct Checker {
   std::string Numbers(const std::string& option, const std::vector<std::string>& texts, std::vector<double>& out) {
     out.clear();
     for (const auto& text : texts) {
-      const auto value = ParseDouble(text);
-      if (!value || !std::isfinite(*value)) return option + ": '" + text + "' is not a finite number";
+      const auto value = FiniteNumber(text);
+      if (!value) return option + ": '" + text + "' is not a finite number";
       out.push_back(*value);
     }
     return {};
@@ -142,6 +142,12 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, Com
   if (!check.tooWide.empty()) {
     const auto& [minimum, maximum] = check.tooWide.front();
     return line.UsageProblem(settings::RangeWidthMessage(options.appInfo, minimum, maximum));
+  }
+  if (!v.t.empty()) {
+    const std::vector<std::string> t = LastUse(v.t, 3);
+    const settings::TFAMILYRANGE family{*FiniteNumber(t[0]), *FiniteNumber(t[1]), *FiniteNumber(t[2])};
+    if (!settings::FamilyStepMovesT(family))
+      return line.UsageProblem("--t: " + settings::FamilyStepMessage(options.appInfo, family));
   }
   options.appInfo.HELPFILENAME = language == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
   options.appInfo.WORKINGPATH = ".";

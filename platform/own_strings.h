@@ -17,6 +17,7 @@ using ids::kOwnErrorOpeningLibrary;
 using ids::kOwnGermanOffset;
 using ids::kOwnKeyFileDamaged;
 using ids::kOwnRangeTooWide;
+using ids::kOwnStepTooSmall;
 
 // The table behind the handle kOwnResources.
 const VantrelResourceTable* OwnResourceTable();

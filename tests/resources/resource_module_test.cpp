@@ -91,13 +91,14 @@ TEST(ResourceModule, OwnResourcesHoldTheBilingualStartUpStrings) {
   EXPECT_EQ(LoadResourceString(kOwnResources, 1), "Error");
   EXPECT_EQ(LoadResourceString(kOwnResources, 65), "Fehler");
   // 1 to 7 for start-up, 8 for a file the program could not write, 9 for a
-  // range too wide to use, 10 for a damaged key file.
-  for (std::uint32_t id = 1; id <= 10; ++id) {
+  // range too wide to use, 10 for a damaged key file, 11 for a family step
+  // too small to change t.
+  for (std::uint32_t id = 1; id <= 11; ++id) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(HasResourceString(kOwnResources, id));
     EXPECT_TRUE(HasResourceString(kOwnResources, id + 64));
   }
-  EXPECT_FALSE(HasResourceString(kOwnResources, 11));
+  EXPECT_FALSE(HasResourceString(kOwnResources, 12));
 }
 
 template <typename Entry>
