@@ -106,6 +106,13 @@ bool TGRAPHAPP::StartWindow() {
   return true;
 }
 
+void TGRAPHAPP::ENDREQUESTED() {
+  // Saved first: whatever comes after, nothing of the session is lost.
+  if (mainWindow_) mainWindow_->StoreFramePosition();
+  SAVESETTINGS();
+  platform::QuitAllLoops();
+}
+
 void TGRAPHAPP::RUN() {
   if (!StartWindow()) return;
   platform::RunMessageLoop();
@@ -120,11 +127,26 @@ int RunProgram(int argc, char** argv) {
   platform::SetHelpViewerService(platform::MakeQtHelpViewerService());
   platform::IgnoreFileSizeSignal();
   platform::HMODULE library = 0;
+  // Asked to end while starting (a message box of the start-up is open), the
+  // program ends after the start-up instead of running; once running, as
+  // Exit would end it.
+  bool endRequested = false;
+  TGRAPHAPP* running = nullptr;
+  platform::OnEndRequest([&endRequested, &running] {
+    endRequested = true;
+    if (running) running->ENDREQUESTED();
+    else platform::QuitAllLoops();
+  });
+  struct EndRequestsOff {
+    ~EndRequestsOff() { platform::OnEndRequest({}); }
+  } endRequestsOff;
   try {
     // Ending here saves the settings on the way out (the destructor's DONE).
     TGRAPHAPP app("Vantrel");
+    running = &app;
     library = app.AppInfo().LIBRARYHANDLE;
-    if (library != 0) app.RUN();
+    if (library != 0 && !endRequested) app.RUN();
+    running = nullptr;
     app.DONE();
   } catch (const std::bad_alloc&) {
     if (library != 0)
