@@ -26,7 +26,7 @@ struct EngineOptions {
 };
 
 std::optional<int> ParseInt(const std::string& text, int min, int max) {
-  const auto v = ParseDouble(text);
+  const auto v = FiniteNumber(text);
   if (!v || !(*v >= min && *v <= max) || *v != std::trunc(*v)) return std::nullopt;
   return static_cast<int>(*v);
 }
@@ -53,8 +53,8 @@ struct EngineLine {
     }
     for (const std::string& set : sets) {
       const auto eq = set.find('=');
-      const auto number = eq == std::string::npos ? std::nullopt : ParseDouble(set.substr(eq + 1));
-      if (!number || eq == 0) return line.UsageProblem("--set takes NAME=VALUE");
+      const auto number = eq == std::string::npos ? std::nullopt : FiniteNumber(set.substr(eq + 1));
+      if (!number || eq == 0) return line.UsageProblem("--set takes NAME=VALUE with a finite number");
       o.sets.emplace_back(set.substr(0, eq), *number);
     }
     if (line.App().get_option_no_throw("--order") != nullptr && line.Given("--order")) {

@@ -2,6 +2,7 @@
 // dialog's title ("2 errors"), then its lines; with --json every failed
 // sample with its position at full precision.
 #include <iostream>
+#include <optional>
 
 #include "cli/cmd_curves_shared.h"
 #include "cli/curve_json.h"
@@ -10,6 +11,42 @@
 
 namespace vantrel::cli {
 namespace {
+
+// Each failed sample as an element of "errors", as it comes.
+class JsonErrors : public curves::TFAILUREVISITOR {
+ public:
+  explicit JsonErrors(JsonStreamWriter& out) : out_(out) {}
+  void Block(const curves::TFAILUREBLOCK& block, const std::vector<double>&) override { t_ = block.t; }
+  void Sample(const curves::TFAILEDSAMPLE& sample) override {
+    Json entry{{"number", ++number_}, {"function", sample.function}};
+    if (t_) entry["t"] = Number(*t_);
+    entry[sample.variable] = Number(sample.at);
+    entry["code"] = sample.code;
+    entry["message"] = sample.explanation;
+    out_.Element(entry);
+  }
+
+ private:
+  JsonStreamWriter& out_;
+  std::optional<double> t_;
+  std::uint64_t number_ = 0;
+};
+
+// The lines of the error list, as the window's list shows them.
+class TextErrors : public curves::TFAILUREVISITOR {
+ public:
+  void Block(const curves::TFAILUREBLOCK& block, const std::vector<double>& places) override {
+    for (const std::string& line : curves::ErrorListHeading(block)) std::cout << line << "\n";
+    decimals_ = curves::ErrorListDecimals(places);
+  }
+  void Sample(const curves::TFAILEDSAMPLE& sample) override {
+    for (const std::string& line : curves::ErrorListLines(++number_, sample, decimals_)) std::cout << line << "\n";
+  }
+
+ private:
+  int decimals_ = 6;
+  std::uint64_t number_ = 0;
+};
 
 int RunErrors(const Subcommand& c, const std::vector<std::string>& args) {
   CurveRun run(c);
@@ -23,32 +60,25 @@ int RunErrors(const Subcommand& c, const std::vector<std::string>& args) {
   std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument);
   if (curve == nullptr) return kExitReported;
   if (json) {
-    Json document = CurveHead(c.name, argument, run.Options().settings);
-    Json errors = Json::array();
-    std::uint32_t number = 0;
-    for (const curves::TFAILUREBLOCK& block : curves::FailedSamples(*curve)) {
-      for (const curves::TFAILEDSAMPLE& sample : block.samples) {
-        Json entry{{"number", ++number}, {"function", sample.function}};
-        if (block.t) entry["t"] = Number(*block.t);
-        entry[sample.variable] = Number(sample.at);
-        entry["code"] = sample.code;
-        entry["message"] = sample.explanation;
-        errors.push_back(std::move(entry));
-      }
-    }
-    document["errors"] = std::move(errors);
-    PrintJson(document);
+    // A curve that could not be made whole (out of memory) has no result.
+    if (run.ExitCode() != kExitOk) return run.ExitCode();
+    JsonStreamWriter out;
+    out.Members(CurveHead(c.name, argument, run.Options().settings));
+    out.BeginArray("errors");
+    JsonErrors errors(out);
+    curves::VisitFailedSamples(*curve, errors);
+    out.EndArray();
+    out.End();
     return run.ExitCode();
   }
-  curve->SHOWERRORS();
-  if (!run.Dialogs().empty()) {
-    const auto& shown = run.Dialogs().back();
-    std::cout << shown.title << "\n";
-    for (const std::string& line : CurveRun::ListLines(shown)) std::cout << line << "\n";
-  }
+  // The title counts them all first; the lines follow as they are made.
+  TextErrors counter;
+  const std::uint64_t failed = curves::VisitFailedSamples(*curve, counter, 0);
+  std::cout << curves::ErrorListTitle(failed) << "\n";
+  TextErrors lines;
+  curves::VisitFailedSamples(*curve, lines);
   return run.ExitCode();
 }
-
 Subcommand MakeErrors() {
   Subcommand c;
   c.name = "errors";

@@ -38,9 +38,9 @@ std::string ReadSteps(const CLI::App& app, PlotRequest& request) {
     } else if (option->get_name() == "--center" && center % 2 == 0) {
       const std::string& xText = request.centers[center];
       const std::string& yText = request.centers[center + 1];
-      const auto x = ParseDouble(xText);
-      const auto y = ParseDouble(yText);
-      if (!x || !y) return "--center wants two numbers, not '" + xText + "' '" + yText + "'";
+      const auto x = FiniteNumber(xText);
+      const auto y = FiniteNumber(yText);
+      if (!x || !y) return "--center wants two finite numbers, not '" + xText + "' '" + yText + "'";
       request.steps.push_back({ViewStep::Kind::Center, *x, *y});
       ++center;
     } else if (option->get_name() == "--center") {

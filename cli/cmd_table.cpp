@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <map>
+#include <optional>
 
 #include "cli/cmd_curves_shared.h"
 #include "cli/curve_json.h"
@@ -20,86 +20,96 @@ namespace {
 
 struct Cell {
   double value = 0.0;
-  const curves::TFAILEDSAMPLE* failure = nullptr;  // set when the sample failed
+  std::optional<curves::TFAILEDSAMPLE> failure;  // set when the sample failed
 };
 
-struct Table {
-  std::vector<std::string> columns;  // the first is the variable
-  std::vector<std::vector<Cell>> rows;
-  std::vector<curves::TFAILUREBLOCK> failures;  // the cells point into these
-};
-
-// The explanation of each failed sample of a list by its index.
-std::map<std::uint32_t, const curves::TFAILEDSAMPLE*> FailuresOf(const std::vector<curves::TFAILUREBLOCK>& blocks,
-                                                                 const std::string& list) {
-  std::map<std::uint32_t, const curves::TFAILEDSAMPLE*> byIndex;
-  for (const curves::TFAILUREBLOCK& block : blocks)
-    if (block.list == list)
-      for (const curves::TFAILEDSAMPLE& sample : block.samples) byIndex[sample.index] = &sample;
-  return byIndex;
-}
-
-// Function and family curves: x of the head list, then every list's y.
-void ListColumns(curves::TCURVE& curve, bool family, Table& table) {
-  table.columns.push_back("x");
-  std::vector<const curves::TVALUELIST*> lists = curve.Lists();
-  std::vector<std::map<std::uint32_t, const curves::TFAILEDSAMPLE*>> failed;
-  for (const curves::TVALUELIST* list : lists) {
-    table.columns.push_back(family ? list->GETNAME() + "(x,t = " + FormatShortest(list->GETT()) + ")"
-                                   : list->GETNAME() + "(x)");
-    failed.push_back(FailuresOf(table.failures, list->GETNAME()));
-  }
-  if (lists.empty()) return;
-  for (std::uint32_t i = 0; i < lists.front()->GETCOUNT(); ++i) {
-    std::vector<Cell> row{{lists.front()->XData()[i], nullptr}};
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-      const auto found = failed[k].find(i);
-      row.push_back({lists[k]->YData()[i], found == failed[k].end() ? nullptr : found->second});
+// The rows of a curve's table, made one at a time from the value lists, so
+// that a table of any size is printed without being held whole.
+class TableRows {
+ public:
+  TableRows(curves::TCURVE& curve, std::uint16_t kind, const settings::TSETTINGS& s) : curve_(curve) {
+    if (kind == curves::kKindFunction || kind == curves::kKindFamily) {
+      lists_ = curve.Lists();
+      columns_.push_back("x");
+      for (const curves::TVALUELIST* list : lists_)
+        columns_.push_back(kind == curves::kKindFamily
+                               ? list->GETNAME() + "(x,t = " + FormatShortest(list->GETT()) + ")"
+                               : list->GETNAME() + "(x)");
+      count_ = lists_.empty() ? 0 : lists_.front()->GETCOUNT();
+      return;
     }
-    table.rows.push_back(std::move(row));
+    const bool param = kind == curves::kKindParameter;
+    const std::string variable = param ? "t" : "phi";
+    columns_ = {variable, param ? "x(t)" : "x", param ? "y(t)" : "y"};
+    point_ = curve.GetListHead();
+    if (point_ == nullptr) return;
+    count_ = point_->GETCOUNT();
+    // The parameter as the sampling reached it (a running sum).
+    const double min = param ? s.RANGES.PARAM.TMIN : s.RANGES.POLAR.PHIMIN;
+    const double max = param ? s.RANGES.PARAM.TMAX : s.RANGES.POLAR.PHIMAX;
+    const double step = curves::PeriodStep(min, max, count_);
+    parameter_.reserve(count_);
+    double v = min;
+    for (std::uint32_t i = 0; i < count_; ++i, v += step) parameter_.push_back(v);
   }
-}
 
-// Parameter and polar curves: the parameter as the sampling reached it (a
-// running sum), x and y of the point. A failure fails the point; x(t) keeps
-// its value when only y(t) failed.
-void PointColumns(curves::TCURVE& curve, const std::string& variable, double min, double max, Table& table) {
-  table.columns = {variable, variable == "t" ? "x(t)" : "x", variable == "t" ? "y(t)" : "y"};
-  const curves::TVALUELIST* list = curve.GetListHead();
-  if (list == nullptr) return;
-  std::map<std::uint32_t, const curves::TFAILEDSAMPLE*> failed;
-  for (const curves::TFAILUREBLOCK& block : table.failures)
-    for (const curves::TFAILEDSAMPLE& sample : block.samples) failed[sample.index] = &sample;
-  const double step = curves::PeriodStep(min, max, list->GETCOUNT());
-  double v = min;
-  for (std::uint32_t i = 0; i < list->GETCOUNT(); ++i, v += step) {
-    const auto found = failed.find(i);
-    const curves::TFAILEDSAMPLE* failure = found == failed.end() ? nullptr : found->second;
-    const bool onlyY = failure != nullptr && failure->function == "y";
-    table.rows.push_back({{v, nullptr}, {list->XData()[i], onlyY ? nullptr : failure}, {list->YData()[i], failure}});
-  }
-}
+  const std::vector<std::string>& Columns() const { return columns_; }
+  std::uint32_t Count() const { return count_; }
 
-Table MakeTable(curves::TCURVE& curve, std::uint16_t kind, const settings::TSETTINGS& s) {
-  Table table;
-  table.failures = curves::FailedSamples(curve);
-  if (kind == curves::kKindFunction || kind == curves::kKindFamily) {
-    ListColumns(curve, kind == curves::kKindFamily, table);
-  } else if (kind == curves::kKindParameter) {
-    PointColumns(curve, "t", s.RANGES.PARAM.TMIN, s.RANGES.PARAM.TMAX, table);
-  } else {
-    PointColumns(curve, "phi", s.RANGES.POLAR.PHIMIN, s.RANGES.POLAR.PHIMAX, table);
+  // Row i; returns the number of failed samples in it. A failure of a
+  // parameter or polar point fails the point; x(t) keeps its value when
+  // only y(t) failed.
+  std::uint32_t Row(std::uint32_t i, std::vector<Cell>& row) const {
+    row.clear();
+    std::uint32_t failed = 0;
+    if (point_ == nullptr) {
+      row.push_back({lists_.front()->XData()[i], std::nullopt});
+      for (const curves::TVALUELIST* list : lists_) {
+        Cell cell{list->YData()[i], std::nullopt};
+        if (list->RCData()[i] != 0) {
+          cell.failure = curves::ExplainFailedSample(curve_, *list, i, list->XData()[i]);
+          ++failed;
+        }
+        row.push_back(std::move(cell));
+      }
+      return failed;
+    }
+    const double v = parameter_[i];
+    row.push_back({v, std::nullopt});
+    row.push_back({point_->XData()[i], std::nullopt});
+    row.push_back({point_->YData()[i], std::nullopt});
+    if (point_->RCData()[i] != 0) {
+      curves::TFAILEDSAMPLE failure = curves::ExplainFailedSample(curve_, *point_, i, v);
+      if (failure.function != "y") row[1].failure = failure;
+      row[2].failure = std::move(failure);
+      ++failed;
+    }
+    return failed;
   }
-  return table;
-}
+
+  // The variable of every row, for the decimals of its column.
+  std::vector<double> Variable() const {
+    if (point_ != nullptr) return parameter_;
+    if (lists_.empty()) return {};
+    return std::vector<double>(lists_.front()->XData(), lists_.front()->XData() + count_);
+  }
+
+ private:
+  curves::TCURVE& curve_;
+  std::vector<std::string> columns_;
+  std::vector<const curves::TVALUELIST*> lists_;  // function and family curves
+  const curves::TVALUELIST* point_ = nullptr;     // parameter and polar curves
+  std::vector<double> parameter_;
+  std::uint32_t count_ = 0;
+};
 
 // --step S: the number of values that gives this spacing from the range's
 // minimum; a range that is no whole number of steps ends at the last step
 // inside it. Function curves put their last sample on the maximum, the
 // others one step short of it. Returns "" or the problem.
 std::string ApplyStep(const std::string& text, std::uint16_t kind, settings::TSETTINGS& s) {
-  const std::optional<double> step = ParseDouble(text);
-  if (!step || !std::isfinite(*step) || !(*step > 0)) return "--step takes a number greater than zero";
+  const std::optional<double> step = FiniteNumber(text);
+  if (!step || !(*step > 0)) return "--step takes a number greater than zero";
   const bool lastOnMaximum = kind == curves::kKindFunction || kind == curves::kKindFamily;
   const bool param = kind == curves::kKindParameter, polar = kind == curves::kKindPolar;
   double& min = param ? s.RANGES.PARAM.TMIN : polar ? s.RANGES.POLAR.PHIMIN : s.RANGES.XY.XMin;
@@ -121,15 +131,12 @@ std::string ApplyStep(const std::string& text, std::uint16_t kind, settings::TSE
 constexpr int kColumnWidth = 15;
 
 std::string CellText(const Cell& cell, const ReportText& t, int decimals, int significant) {
-  if (cell.failure != nullptr) return std::string(t.error) + " " + std::to_string(cell.failure->code);
+  if (cell.failure) return std::string(t.error) + " " + std::to_string(cell.failure->code);
   return FormatAtMost(cell.value, decimals, kColumnWidth, significant);
 }
 
-int VariableDecimals(const Table& table) {
-  std::vector<double> variable;
-  variable.reserve(table.rows.size());
-  for (const auto& row : table.rows)
-    if (!row.empty() && row[0].failure == nullptr) variable.push_back(row[0].value);
+int VariableDecimals(const TableRows& rows) {
+  const std::vector<double> variable = rows.Variable();
   return DistinctDecimals(variable.data(), variable.size(), 7, 17);
 }
 
@@ -143,56 +150,59 @@ const char* TermLabel(std::uint16_t kind) {
   }
 }
 
-void PrintText(const CurveArgument& curve, const Table& table, const ReportText& t) {
+void PrintText(const CurveArgument& curve, const TableRows& rows, const ReportText& t) {
   std::cout << TermLabel(curve.kind) << curve.terms[0] << "\n";
   if (curve.kind == curves::kKindParameter) std::cout << "y(t) = " << curve.terms[1] << "\n";
   const auto padded = [](const std::string& text) { return AlignRight(text, kColumnWidth); };
-  const int variableDecimals = VariableDecimals(table);
+  const int variableDecimals = VariableDecimals(rows);
   std::string line;
-  for (const std::string& column : table.columns) line += (line.empty() ? "" : " ") + padded(column);
+  for (const std::string& column : rows.Columns()) line += (line.empty() ? "" : " ") + padded(column);
   std::cout << line << "\n";
-  for (const auto& row : table.rows) {
-    line.clear();
-    for (std::size_t k = 0; k < row.size(); ++k)
-      line += (line.empty() ? "" : " ") +
-              padded(k == 0 ? CellText(row[k], t, variableDecimals, 0) : CellText(row[k], t, 7, 1));
-    std::cout << line << "\n";
-  }
   // Each reason once, in the order met.
   std::vector<std::string> reasons;
-  std::uint32_t failed = 0;
-  for (const curves::TFAILUREBLOCK& block : table.failures) {
-    for (const curves::TFAILEDSAMPLE& sample : block.samples) {
-      ++failed;
-      if (std::find(reasons.begin(), reasons.end(), sample.explanation) == reasons.end())
-        reasons.push_back(sample.explanation);
+  std::uint64_t failed = 0;
+  std::vector<Cell> row;
+  for (std::uint32_t i = 0; i < rows.Count(); ++i) {
+    failed += rows.Row(i, row);
+    line.clear();
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      line += (line.empty() ? "" : " ") +
+              padded(k == 0 ? CellText(row[k], t, variableDecimals, 0) : CellText(row[k], t, 7, 1));
+      if (row[k].failure && std::find(reasons.begin(), reasons.end(), row[k].failure->explanation) == reasons.end())
+        reasons.push_back(row[k].failure->explanation);
     }
+    std::cout << line << "\n";
   }
   std::cout << "\n" << failed << " " << t.failedSamples << "\n";
   for (const std::string& reason : reasons) std::cout << reason << "\n";
 }
 
-void PrintTableJson(const CurveArgument& curve, const Table& table, const settings::TSETTINGS& s) {
-  Json document = CurveHead("table", curve, s);
-  document["columns"] = table.columns;
-  Json rows = Json::array();
-  Json failures = Json::array();
-  for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    Json row = Json::array();
-    for (std::size_t k = 0; k < table.rows[i].size(); ++k) {
-      const Cell& cell = table.rows[i][k];
-      row.push_back(cell.failure == nullptr ? Number(cell.value) : Json(nullptr));
-      if (cell.failure != nullptr)
-        failures.push_back({{"row", i},
-                            {"column", table.columns[k]},
-                            {"code", cell.failure->code},
-                            {"message", cell.failure->explanation}});
-    }
-    rows.push_back(std::move(row));
+// The rows first, then the failures, each written as it is made.
+void PrintTableJson(const CurveArgument& curve, const TableRows& rows, const settings::TSETTINGS& s) {
+  JsonStreamWriter out;
+  out.Members(CurveHead("table", curve, s));
+  out.Member("columns", rows.Columns());
+  std::vector<Cell> row;
+  out.BeginArray("rows");
+  for (std::uint32_t i = 0; i < rows.Count(); ++i) {
+    rows.Row(i, row);
+    Json values = Json::array();
+    for (const Cell& cell : row) values.push_back(cell.failure ? Json(nullptr) : Number(cell.value));
+    out.Element(values);
   }
-  document["rows"] = std::move(rows);
-  document["failures"] = std::move(failures);
-  PrintJson(document);
+  out.EndArray();
+  out.BeginArray("failures");
+  for (std::uint32_t i = 0; i < rows.Count(); ++i) {
+    if (rows.Row(i, row) == 0) continue;
+    for (std::size_t k = 0; k < row.size(); ++k)
+      if (row[k].failure)
+        out.Element({{"row", i},
+                     {"column", rows.Columns()[k]},
+                     {"code", row[k].failure->code},
+                     {"message", row[k].failure->explanation}});
+  }
+  out.EndArray();
+  out.End();
 }
 
 int RunTable(const Subcommand& c, const std::vector<std::string>& args) {
@@ -213,11 +223,13 @@ int RunTable(const Subcommand& c, const std::vector<std::string>& args) {
   if (!problem.empty()) return run.Line().UsageProblem(problem);
   std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument);
   if (curve == nullptr) return kExitReported;
-  const Table table = MakeTable(*curve, argument.kind, run.Options().settings);
+  const TableRows rows(*curve, argument.kind, run.Options().settings);
   if (json) {
-    PrintTableJson(argument, table, run.Options().settings);
+    // A curve that could not be made whole (out of memory) has no result.
+    if (run.ExitCode() != kExitOk) return run.ExitCode();
+    PrintTableJson(argument, rows, run.Options().settings);
   } else {
-    PrintText(argument, table, ReportTexts(run.Options().appInfo));
+    PrintText(argument, rows, ReportTexts(run.Options().appInfo));
   }
   return run.ExitCode();
 }

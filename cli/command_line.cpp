@@ -2,8 +2,10 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
+#include "common/number_format.h"
 #include "ids/strings.h"
 #include "platform/resource_module.h"
 #include "settings/resources_loading.h"
@@ -126,6 +128,12 @@ std::string ProgramVersion() {
   settings::SetLanguage(info, settings::kLanguageEnglish);
   if (!settings::LOADRESOURCES(info)) return "vantrel-cli";
   return platform::LoadResourceString(info.LIBRARYHANDLE, ids::kStrCreator);
+}
+
+std::optional<double> FiniteNumber(const std::string& text) {
+  const std::optional<double> value = ParseDouble(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace vantrel::cli

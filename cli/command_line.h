@@ -54,6 +54,10 @@ class CommandLine {
 // The last `n` values of a repeatable option (empty when it was not given).
 std::vector<std::string> LastUse(const std::vector<std::string>& values, std::size_t n);
 
+// A number option's value: nothing unless it is a finite number (nan and
+// inf are refused like any text that is no number).
+std::optional<double> FiniteNumber(const std::string& text);
+
 // The program's version line (string 1 of the English library's texts).
 std::string ProgramVersion();
 

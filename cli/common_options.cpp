@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "common/number_format.h"
+#include "ids/strings.h"
+#include "platform/resource_module.h"
 #include "settings/key_file.h"
 #include "settings/range_width.h"
 #include "settings/resources_loading.h"
@@ -22,8 +24,8 @@ struct Checker {
   std::string Numbers(const std::string& option, const std::vector<std::string>& texts, std::vector<double>& out) {
     out.clear();
     for (const auto& text : texts) {
-      const auto value = ParseDouble(text);
-      if (!value || !std::isfinite(*value)) return option + ": '" + text + "' is not a finite number";
+      const auto value = FiniteNumber(text);
+      if (!value) return option + ": '" + text + "' is not a finite number";
       out.push_back(*value);
     }
     return {};
@@ -141,6 +143,12 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, Com
     const auto& [minimum, maximum] = check.tooWide.front();
     return line.UsageProblem(settings::RangeWidthMessage(options.appInfo, minimum, maximum));
   }
+  if (!v.t.empty()) {
+    const std::vector<std::string> t = LastUse(v.t, 3);
+    const settings::TFAMILYRANGE family{*FiniteNumber(t[0]), *FiniteNumber(t[1]), *FiniteNumber(t[2])};
+    if (!settings::FamilyStepMovesT(family))
+      return line.UsageProblem("--t: " + settings::FamilyStepMessage(options.appInfo, family));
+  }
   options.appInfo.HELPFILENAME = language == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
   options.appInfo.WORKINGPATH = ".";
   options.appInfo.KEYFILEPATH = v.settingsFile;
@@ -160,10 +168,28 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, Com
   return kExitOk;
 }
 
+namespace {
+// The language library of the run, for messages after its options are gone.
+platform::HMODULE runLibrary = platform::kOwnResources;
+}  // namespace
+
 bool LoadLanguageLibrary(CommonOptions& options) {
   if (!settings::LOADRESOURCES(options.appInfo)) return false;
+  runLibrary = options.appInfo.LIBRARYHANDLE;
   settings::FillStyleNames(settings::LoadStyleTableNames(options.appInfo.LIBRARYHANDLE));
   return true;
+}
+
+void ReportOutOfMemory() {
+  if (runLibrary == platform::kOwnResources) {
+    settings::APPINFO english;
+    settings::SetLanguage(english, settings::kLanguageEnglish);
+    if (!settings::LOADRESOURCES(english)) return;  // that failure has been reported
+    runLibrary = english.LIBRARYHANDLE;
+  }
+  const std::string title = platform::LoadResourceString(runLibrary, ids::kStrCalculateTitle);
+  const std::string text = platform::LoadResourceString(runLibrary, ids::kStrOutOfMemory);
+  ReportError(title + "\n" + text);
 }
 
 GlobalSettingsScope::GlobalSettingsScope(CommonOptions& options)

@@ -47,6 +47,11 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& values
 // False after the program's "Error opening DLL" message.
 bool LoadLanguageLibrary(CommonOptions& options);
 
+// The program's out-of-memory message ("Calculate function" / "There is not
+// enough memory left ...") in the language of the run's library (English
+// when the run loaded none), on stderr or into the JSON error document.
+void ReportOutOfMemory();
+
 // Points the three global pointers at the options' records for the lifetime
 // of the object, and back to what they were after.
 class GlobalSettingsScope {

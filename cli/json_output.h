@@ -18,6 +18,28 @@ Json Number(double value);
 // Writes the document and a line break to stdout.
 void PrintJson(const Json& document);
 
+// Writes one JSON object to stdout member by member, in exactly the layout
+// that PrintJson gives the whole document, so that a member that is a long
+// array (the errors of a family, the rows of a table) is written element by
+// element and never held whole.
+class JsonStreamWriter {
+ public:
+  JsonStreamWriter();
+  // Every member of the object, in order.
+  void Members(const Json& object);
+  void Member(const std::string& key, const Json& value);
+  void BeginArray(const std::string& key);
+  void Element(const Json& value);
+  void EndArray();
+  // Closes the object and ends the line.
+  void End();
+
+ private:
+  void Key(const std::string& key);
+  bool firstMember_ = true;
+  bool firstElement_ = true;
+};
+
 // One error of the error document: the message and, where the term engine
 // reported it, the error number.
 Json ErrorEntry(const std::string& message, int number = 0);

@@ -1,12 +1,15 @@
 // vantrel-cli: dispatches to the registered subcommands.
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/common_options.h"
 #include "cli/json_output.h"
 #include "cli/subcommand.h"
+#include "platform/process_start.h"
 
 namespace vantrel::cli {
 
@@ -72,6 +75,7 @@ int Finish(const std::string& command, int exitCode) {
 
 int main(int argc, char** argv) {
   using namespace vantrel::cli;
+  vantrel::platform::IgnoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
   auto listCommands = [](std::ostream& out) {
     out << "usage: vantrel-cli SUBCOMMAND [OPTIONS] ARGS\n"
@@ -99,7 +103,14 @@ int main(int argc, char** argv) {
     return Finish("", kExitOk);
   }
   for (const auto& c : Subcommands()) {
-    if (c.name == args[0]) return Finish(c.name, c.run(std::vector<std::string>(args.begin() + 1, args.end())));
+    if (c.name != args[0]) continue;
+    try {
+      return Finish(c.name, c.run(std::vector<std::string>(args.begin() + 1, args.end())));
+    } catch (const std::bad_alloc&) {
+      // What the run held is freed by now, so the message can be made.
+      ReportOutOfMemory();
+      return Finish(c.name, kExitReported);
+    }
   }
   std::cerr << "vantrel-cli: unknown subcommand '" << args[0] << "'\n";
   listCommands(std::cerr);

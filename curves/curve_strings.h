@@ -15,6 +15,7 @@ using ids::kStrCreator;
 using ids::kStrDeriveError;
 using ids::kStrDeriveErrorTitle;
 using ids::kStrErrors;
+using ids::kStrErrorsNotListed;
 using ids::kStrIntegralOverflow;
 using ids::kStrIntegralPole;
 using ids::kStrIntegralUncertain;

@@ -2,6 +2,7 @@
 // numbers at full precision, for the error dialog and for batch use.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,43 @@ struct TFAILUREBLOCK {
 };
 
 class TCURVE;
+class TVALUELIST;
 
-// The failures the error list shows, in its order, for a curve of any kind;
-// changes only the parser variables, which it sets to explain each failure.
+// Receives the failures of a curve one at a time, in the error list's order,
+// so that a list of any length is never held whole.
+class TFAILUREVISITOR {
+ public:
+  virtual ~TFAILUREVISITOR() = default;
+  // A new list of the curve (its samples empty); places holds the variable
+  // at each of its failed samples, in order.
+  virtual void Block(const TFAILUREBLOCK& block, const std::vector<double>& places) = 0;
+  virtual void Sample(const TFAILEDSAMPLE& sample) = 0;
+};
+
+// Walks the failures of a curve of any kind, explaining (evaluating again)
+// only the first explainAtMost of them and handing those and their blocks to
+// the visitor; the rest are only counted. Returns the number of failed
+// samples in all. Changes only the parser variables.
+std::uint64_t VisitFailedSamples(TCURVE& curve, TFAILUREVISITOR& visitor,
+                                 std::uint64_t explainAtMost = std::numeric_limits<std::uint64_t>::max());
+
+// Why sample `index` of `list`, a list of `curve`, failed; `at` is the
+// variable there as the sampling reached it.
+TFAILEDSAMPLE ExplainFailedSample(TCURVE& curve, const TVALUELIST& list, std::uint32_t index, double at);
+
+// The whole list at once, for curves whose failures are few (tests, the
+// analysis of one function).
 std::vector<TFAILUREBLOCK> FailedSamples(TCURVE& curve);
+
+// The texts of the error list, shared by the window and vantrel-cli:
+// the title ("2 errors"), the heading lines of a block (none for the
+// parameter and polar curves), the decimals that tell a block's places
+// apart, the two lines of a failed sample, and the line that stands for the
+// errors a list leaves out.
+std::string ErrorListTitle(std::uint64_t failed);
+std::vector<std::string> ErrorListHeading(const TFAILUREBLOCK& block);
+int ErrorListDecimals(const std::vector<double>& places);
+std::vector<std::string> ErrorListLines(std::uint64_t number, const TFAILEDSAMPLE& sample, int decimals);
+std::string ErrorListNotListed(std::uint64_t rest);
 
 }  // namespace vantrel::curves

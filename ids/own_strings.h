@@ -16,5 +16,7 @@ inline constexpr std::uint32_t kOwnErrorClosingLibrary = 6;
 inline constexpr std::uint32_t kOwnErrorCode = 7;
 inline constexpr std::uint32_t kOwnCannotWriteFile = 8;
 inline constexpr std::uint32_t kOwnRangeTooWide = 9;
+inline constexpr std::uint32_t kOwnKeyFileDamaged = 10;
+inline constexpr std::uint32_t kOwnStepTooSmall = 11;
 
 }  // namespace vantrel::ids

@@ -69,6 +69,10 @@ inline constexpr std::uint32_t kStrCannotCleanProfile = 31;
 // Our own: the program could not be copied or deleted; the folder follows.
 inline constexpr std::uint32_t kStrInstallIncomplete = 32;
 inline constexpr std::uint32_t kStrDeinstallIncomplete = 33;
+// Our own: the folder to uninstall holds no installation of ours; it follows.
+inline constexpr std::uint32_t kStrNotAnInstallation = 34;
+// Our own: memory ran out.
+inline constexpr std::uint32_t kStrOutOfMemory = 35;
 // No text of the table: a message that shows only its appended text.
 inline constexpr std::uint32_t kStrNone = 0;
 

@@ -53,11 +53,13 @@ std::string FolderOf(const std::string& file) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
+constexpr std::size_t kSuffixLength = 8;
+constexpr char kSuffixChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string RandomSuffix() {
   static thread_local std::mt19937_64 rng{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
-  static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string s;
-  for (int i = 0; i < 8; ++i) s += kChars[rng() % (sizeof kChars - 1)];
+  for (std::size_t i = 0; i < kSuffixLength; ++i) s += kSuffixChars[rng() % (sizeof kSuffixChars - 1)];
   return s;
 }
 
@@ -213,7 +215,9 @@ bool AtomicFile::Commit() {
   }
   // The new file keeps the old one's permissions and, where allowed, owner.
   struct stat old {};
-  if (::stat(target_.c_str(), &old) == 0) {
+  if (permissions_ >= 0) {
+    ::fchmod(fd_, static_cast<mode_t>(permissions_));
+  } else if (::stat(target_.c_str(), &old) == 0) {
     ::fchmod(fd_, old.st_mode & 07777);
     if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
       // Not permitted for another user's file; the permissions still apply.
@@ -263,6 +267,16 @@ void AtomicFile::Discard() {
 }
 
 std::string AtomicFile::ErrorText() const { return path_ + ": " + std::strerror(error_ != 0 ? error_ : EIO); }
+
+bool IsAtomicFileLeftover(const std::string& name, const std::string& target) {
+  const std::string head = "." + fs::path(target).filename().string() + ".";
+  const std::string tail = ".tmp";
+  if (name.size() != head.size() + kSuffixLength + tail.size() || name.rfind(head, 0) != 0 ||
+      name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  const std::string_view suffix(name.data() + head.size(), kSuffixLength);
+  return suffix.find_first_not_of(kSuffixChars) == std::string_view::npos;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error) {
   AtomicFile file(path);

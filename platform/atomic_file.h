@@ -24,6 +24,9 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   bool IsOpen() const { return fd_ >= 0; }
+  // The permission bits the new file gets at Commit, instead of the old
+  // file's (or, for a new file, those the umask allows).
+  void SetPermissions(unsigned mode) { permissions_ = static_cast<int>(mode & 07777); }
   // Appends data. After the first failure every further call fails too.
   bool Write(std::string_view data);
   // Puts the written data in place of the target: true only when all of it
@@ -48,7 +51,13 @@ class AtomicFile {
   int error_ = 0;
   bool direct_ = false;   // writing straight into a device or pipe
   bool unnamed_ = false;  // an O_TMPFILE file without a name yet
+  int permissions_ = -1;  // -1: as the old file's
 };
+
+// Whether name is one that an AtomicFile gives its temporary file beside
+// `target` (".TARGET.xxxxxxxx.tmp"): what a writer killed while it had one
+// leaves behind, and what may be removed as ours.
+bool IsAtomicFileLeftover(const std::string& name, const std::string& target);
 
 // Writes contents to path atomically; false (old file unchanged) with errno
 // in *error when given.

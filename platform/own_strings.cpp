@@ -16,6 +16,8 @@ const VantrelStringEntry kOwnStrings[] = {
     {kOwnErrorCode, "Error %s"},
     {kOwnCannotWriteFile, "Could not write the file '%s'."},
     {kOwnRangeTooWide, "The range from %s to %s cannot be used: its width exceeds the largest number."},
+    {kOwnKeyFileDamaged, "The settings file %s is damaged. It was kept as %s, and default settings were created."},
+    {kOwnStepTooSmall, "The step width %s cannot change t between %s and %s. Choose a larger step width."},
     {kOwnError + kOwnGermanOffset, "Fehler"},
     {kOwnCannotOpenProfile + kOwnGermanOffset,
      "%s: Konnte Benutzerprofildatei OS2.INI nicht öffnen. Programm beendet."},
@@ -27,6 +29,11 @@ const VantrelStringEntry kOwnStrings[] = {
     {kOwnCannotWriteFile + kOwnGermanOffset, "Die Datei '%s' konnte nicht geschrieben werden."},
     {kOwnRangeTooWide + kOwnGermanOffset,
      "Der Bereich von %s bis %s ist unbrauchbar: seine Breite übersteigt die größte darstellbare Zahl."},
+    {kOwnKeyFileDamaged + kOwnGermanOffset,
+     "Die Einstellungsdatei %s ist beschädigt. Sie wurde als %s aufbewahrt, und Standardeinstellungen wurden "
+     "erzeugt."},
+    {kOwnStepTooSmall + kOwnGermanOffset,
+     "Die Schrittweite %s kann t zwischen %s und %s nicht verändern. Wählen Sie eine größere Schrittweite."},
 };
 
 const VantrelResourceTable kOwnTable = {

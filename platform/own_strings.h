@@ -15,7 +15,9 @@ using ids::kOwnErrorClosingProfile;
 using ids::kOwnErrorCode;
 using ids::kOwnErrorOpeningLibrary;
 using ids::kOwnGermanOffset;
+using ids::kOwnKeyFileDamaged;
 using ids::kOwnRangeTooWide;
+using ids::kOwnStepTooSmall;
 
 // The table behind the handle kOwnResources.
 const VantrelResourceTable* OwnResourceTable();

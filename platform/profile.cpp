@@ -30,6 +30,7 @@ struct Profile::Impl {
   std::string path;
   ProfileOpenMode mode = ProfileOpenMode::CreateOrOpen;
   ProfileContents contents;
+  ProfileIndex index;                         // of contents
   std::optional<ProfileContents> batchStart;  // contents at BeginBatch while a batch runs
   bool closed = false;
 };
@@ -51,6 +52,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return text;
+}
+
+bool CanCreateIn(const fs::path& folder) {
+  const std::string name = folder.empty() ? std::string(".") : folder.string();
+  std::error_code ec;
+  return fs::is_directory(name, ec) && ::access(name.c_str(), W_OK | X_OK) == 0;
 }
 
 // The names a damaged file's copy may take: NAME.damaged, NAME.damaged.2 ...
@@ -77,19 +84,11 @@ std::string MoveAsideDamaged(const std::string& from, const std::string& path) {
   return std::string();
 }
 
-ProfileApplication* FindApplication(ProfileContents& contents, std::string_view name) {
-  for (auto& app : contents)
-    if (app.name == name) return &app;
-  return nullptr;
-}
-
-const ProfileEntry* FindEntry(const ProfileContents& contents, std::string_view application, std::string_view key) {
-  for (const auto& app : contents) {
-    if (app.name != application) continue;
-    for (const auto& entry : app.entries)
-      if (entry.key == key) return &entry;
-  }
-  return nullptr;
+const ProfileEntry* FindEntry(const Profile::Impl& impl, std::string_view application, std::string_view key) {
+  const std::size_t app = impl.index.Application(application);
+  if (app == ProfileIndex::kNone) return nullptr;
+  const std::size_t at = impl.index.Key(app, key);
+  return at == ProfileIndex::kNone ? nullptr : &impl.contents[app].entries[at];
 }
 
 }  // namespace
@@ -106,17 +105,24 @@ std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode 
   if (path.empty()) return fail(ProfileStatus::IoError);
   std::error_code ec;
   const auto kind = fs::status(path, ec).type();
-  if (kind == fs::file_type::not_found) {
+  const bool missing = kind == fs::file_type::not_found;
+  if (missing) {
     if (mode == ProfileOpenMode::ReadOnly) return fail(ProfileStatus::NotFound);
-    if (!ReplaceFileAtomically(path, std::string())) return fail(ProfileStatus::IoError);
+    if (mode == ProfileOpenMode::CreateOrOpen && !ReplaceFileAtomically(path, std::string()))
+      return fail(ProfileStatus::IoError);
+    // Where the file could not be made, the open fails now, as if it had made it.
+    if (mode == ProfileOpenMode::CreateOnWrite && !CanCreateIn(fs::path(path).parent_path()))
+      return fail(ProfileStatus::IoError);
   } else if (kind != fs::file_type::regular) {
     return fail(ProfileStatus::IoError);
   }
-  const auto text = ReadWholeFile(path);
+  const auto text =
+      missing && mode == ProfileOpenMode::CreateOnWrite ? std::optional<std::string>("") : ReadWholeFile(path);
   if (!text) return fail(ProfileStatus::IoError);
-  auto contents = ParseProfileText(*text);
+  ProfileIndex index;
+  auto contents = ParseProfileText(*text, nullptr, &index);
   if (!contents) {
-    if (mode == ProfileOpenMode::CreateOrOpen) {
+    if (mode != ProfileOpenMode::ReadOnly) {
       // Keep what the user had before anything can overwrite it. Through a
       // link the file it names is moved, and the link is kept.
       std::string target = path;
@@ -132,6 +138,7 @@ std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode 
   impl->path = path;
   impl->mode = mode;
   impl->contents = std::move(*contents);
+  impl->index = std::move(index);
   if (status) *status = ProfileStatus::Ok;
   return std::unique_ptr<Profile>(new Profile(std::move(impl)));
 }
@@ -139,14 +146,14 @@ std::unique_ptr<Profile> Profile::Open(const std::string& path, ProfileOpenMode 
 const std::string& Profile::Path() const { return impl_->path; }
 
 std::optional<std::string> Profile::QueryData(std::string_view application, std::string_view key) const {
-  const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
+  const ProfileEntry* entry = FindEntry(*impl_, application, key);
   if (!entry) return std::nullopt;
   return entry->value;
 }
 
 bool Profile::QueryData(std::string_view application, std::string_view key, void* buffer, std::size_t bufferSize,
                         std::size_t* length) const {
-  const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
+  const ProfileEntry* entry = FindEntry(*impl_, application, key);
   if (!entry || entry->value.size() > bufferSize) return false;
   if (!entry->value.empty()) std::memcpy(buffer, entry->value.data(), entry->value.size());
   if (length) *length = entry->value.size();
@@ -155,13 +162,13 @@ bool Profile::QueryData(std::string_view application, std::string_view key, void
 
 std::string Profile::QueryString(std::string_view application, std::string_view key,
                                  std::string_view defaultValue) const {
-  const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
+  const ProfileEntry* entry = FindEntry(*impl_, application, key);
   if (!entry) return std::string(defaultValue);
   return std::string(WithoutLeadingBlanks(entry->value));
 }
 
 long Profile::QueryInt(std::string_view application, std::string_view key, long defaultValue) const {
-  const ProfileEntry* entry = FindEntry(impl_->contents, application, key);
+  const ProfileEntry* entry = FindEntry(*impl_, application, key);
   if (!entry) return defaultValue;
   std::string_view text = WithoutLeadingBlanks(entry->value);
   // Blanks an editor left behind the number.
@@ -181,24 +188,27 @@ std::vector<std::string> Profile::Applications() const {
 
 std::vector<std::string> Profile::Keys(std::string_view application) const {
   std::vector<std::string> keys;
-  for (const auto& app : impl_->contents)
-    if (app.name == application)
-      for (const auto& entry : app.entries) keys.push_back(entry.key);
+  const std::size_t app = impl_->index.Application(application);
+  if (app != ProfileIndex::kNone)
+    for (const auto& entry : impl_->contents[app].entries) keys.push_back(entry.key);
   return keys;
 }
 
 namespace {
 
-// Applies change to a copy of the contents, writes that copy, and only then
-// takes it over, so a failed write leaves memory and disk as they were.
+// Applies change to a copy of the contents and its index, writes that copy,
+// and only then takes it over, so a failed write leaves memory and disk as
+// they were.
 template <typename Change>
 bool Commit(Profile::Impl& impl, Change change) {
   if (impl.closed || impl.mode == ProfileOpenMode::ReadOnly) return false;
-  if (impl.batchStart) return change(impl.contents);
+  if (impl.batchStart) return change(impl.contents, impl.index);
   ProfileContents next = impl.contents;
-  if (!change(next)) return false;
+  ProfileIndex nextIndex = impl.index;
+  if (!change(next, nextIndex)) return false;
   if (!ReplaceFileAtomically(impl.path, RenderProfileText(next))) return false;
   impl.contents = std::move(next);
+  impl.index = std::move(nextIndex);
   return true;
 }
 
@@ -207,19 +217,20 @@ bool Commit(Profile::Impl& impl, Change change) {
 bool Profile::WriteData(std::string_view application, std::string_view key, const void* data, std::size_t size) {
   if (application.empty() || key.empty() || (data == nullptr && size > 0)) return false;
   const std::string value(static_cast<const char*>(data), size);
-  return Commit(*impl_, [&](ProfileContents& contents) {
-    ProfileApplication* app = FindApplication(contents, application);
-    if (!app) {
+  return Commit(*impl_, [&](ProfileContents& contents, ProfileIndex& index) {
+    std::size_t app = index.Application(application);
+    if (app == ProfileIndex::kNone) {
+      app = contents.size();
       contents.push_back(ProfileApplication{std::string(application), {}});
-      app = &contents.back();
+      index.AddApplication(contents.back().name, app);
     }
-    for (auto& entry : app->entries) {
-      if (entry.key == key) {
-        entry.value = value;
-        return true;
-      }
+    std::vector<ProfileEntry>& entries = contents[app].entries;
+    if (const std::size_t at = index.Key(app, key); at != ProfileIndex::kNone) {
+      entries[at].value = value;
+      return true;
     }
-    app->entries.push_back(ProfileEntry{std::string(key), value});
+    index.AddKey(app, std::string(key), entries.size());
+    entries.push_back(ProfileEntry{std::string(key), value});
     return true;
   });
 }
@@ -233,18 +244,22 @@ bool Profile::WriteInt(std::string_view application, std::string_view key, long 
 }
 
 bool Profile::DeleteKey(std::string_view application, std::string_view key) {
-  return Commit(*impl_, [&](ProfileContents& contents) {
-    ProfileApplication* app = FindApplication(contents, application);
-    if (!app) return false;
-    const auto removed = std::erase_if(app->entries, [&](const ProfileEntry& e) { return e.key == key; });
+  return Commit(*impl_, [&](ProfileContents& contents, ProfileIndex& index) {
+    const std::size_t app = index.Application(application);
+    if (app == ProfileIndex::kNone) return false;
+    const auto removed = std::erase_if(contents[app].entries, [&](const ProfileEntry& e) { return e.key == key; });
     std::erase_if(contents, [](const ProfileApplication& a) { return a.entries.empty(); });
+    index = ProfileIndex(contents);
     return removed > 0;
   });
 }
 
 bool Profile::DeleteApplication(std::string_view application) {
-  return Commit(*impl_, [&](ProfileContents& contents) {
-    return std::erase_if(contents, [&](const ProfileApplication& a) { return a.name == application; }) > 0;
+  return Commit(*impl_, [&](ProfileContents& contents, ProfileIndex& index) {
+    const bool removed =
+        std::erase_if(contents, [&](const ProfileApplication& a) { return a.name == application; }) > 0;
+    index = ProfileIndex(contents);
+    return removed;
   });
 }
 
@@ -259,6 +274,7 @@ bool Profile::CommitBatch() {
   if (impl_->closed || impl_->mode == ProfileOpenMode::ReadOnly ||
       !ReplaceFileAtomically(impl_->path, RenderProfileText(impl_->contents))) {
     impl_->contents = std::move(start);
+    impl_->index = ProfileIndex(impl_->contents);
     return false;
   }
   return true;
@@ -267,6 +283,7 @@ bool Profile::CommitBatch() {
 void Profile::AbandonBatch() {
   if (!impl_->batchStart) return;
   impl_->contents = std::move(*impl_->batchStart);
+  impl_->index = ProfileIndex(impl_->contents);
   impl_->batchStart.reset();
 }
 

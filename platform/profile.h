@@ -31,8 +31,10 @@
 namespace vantrel::platform {
 
 enum class ProfileOpenMode {
-  CreateOrOpen,  // creates an empty file when missing; a damaged file is moved aside
-  ReadOnly,      // the file must exist; nothing on disk is touched, writes fail
+  CreateOrOpen,   // creates an empty file when missing; a damaged file is moved aside
+  CreateOnWrite,  // as CreateOrOpen, but a missing file reads as empty and appears only
+                  // with the first write, whole
+  ReadOnly,       // the file must exist; nothing on disk is touched, writes fail
 };
 
 enum class ProfileStatus {

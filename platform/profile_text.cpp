@@ -98,23 +98,49 @@ std::string_view LayoutBlanksRemoved(std::string_view value) {
   return value.substr(0, value.size() - rest.size()).find('\t') == std::string_view::npos ? value : rest;
 }
 
-ProfileApplication& ApplicationNamed(ProfileContents& contents, const std::string& name) {
-  for (auto& app : contents)
-    if (app.name == name) return app;
-  contents.push_back(ProfileApplication{name, {}});
-  return contents.back();
+}  // namespace
+
+ProfileIndex::ProfileIndex(const ProfileContents& contents) {
+  applications_.reserve(contents.size());
+  keys_.resize(contents.size());
+  for (std::size_t a = 0; a < contents.size(); ++a) {
+    keys_[a].reserve(contents[a].entries.size());
+    AddApplication(contents[a].name, a);
+    for (std::size_t e = 0; e < contents[a].entries.size(); ++e) AddKey(a, contents[a].entries[e].key, e);
+  }
 }
 
-}  // namespace
+std::size_t ProfileIndex::Application(std::string_view name) const {
+  const auto found = applications_.find(name);
+  return found == applications_.end() ? kNone : found->second;
+}
+
+std::size_t ProfileIndex::Key(std::size_t application, std::string_view key) const {
+  if (application >= keys_.size()) return kNone;
+  const auto found = keys_[application].find(key);
+  return found == keys_[application].end() ? kNone : found->second;
+}
+
+void ProfileIndex::AddApplication(const std::string& name, std::size_t position) {
+  applications_.emplace(name, position);
+  if (keys_.size() <= position) keys_.resize(position + 1);
+}
+
+void ProfileIndex::AddKey(std::size_t application, const std::string& key, std::size_t position) {
+  if (keys_.size() <= application) keys_.resize(application + 1);
+  keys_[application].emplace(key, position);
+}
 
 std::string EscapeProfileName(std::string_view raw) { return Escape(raw, true); }
 std::string EscapeProfileValue(std::string_view raw) { return Escape(raw, false); }
 std::optional<std::string> UnescapeProfileName(std::string_view text) { return Unescape(text, true); }
 std::optional<std::string> UnescapeProfileValue(std::string_view text) { return Unescape(text, false); }
 
-std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size_t* damagedLine) {
+std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size_t* damagedLine,
+                                                ProfileIndex* indexOut) {
   ProfileContents contents;
-  ProfileApplication* current = nullptr;
+  ProfileIndex index;
+  std::size_t current = ProfileIndex::kNone;
   std::size_t lineNumber = 0;
   std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   auto damaged = [&]() -> std::optional<ProfileContents> {
@@ -141,27 +167,31 @@ std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size
       if (line.size() < 3 || line.back() != ']') return damaged();
       auto name = UnescapeProfileName(line.substr(1, line.size() - 2));
       if (!name || name->empty()) return damaged();
-      current = &ApplicationNamed(contents, *name);
+      current = index.Application(*name);
+      if (current == ProfileIndex::kNone) {
+        current = contents.size();
+        contents.push_back(ProfileApplication{*name, {}});
+        index.AddApplication(*name, current);
+      }
       continue;
     }
     const std::size_t eq = line.find('=');
-    if (current == nullptr || eq == std::string_view::npos) return damaged();
+    if (current == ProfileIndex::kNone || eq == std::string_view::npos) return damaged();
     const std::string_view keyText = TrimBack(line.substr(0, eq));
     if (keyText.empty()) return damaged();
     auto key = UnescapeProfileName(keyText);
     auto value = UnescapeProfileValue(LayoutBlanksRemoved(line.substr(eq + 1)));
     if (!key || !value) return damaged();
-    bool replaced = false;
-    for (auto& entry : current->entries) {
-      if (entry.key == *key) {
-        entry.value = std::move(*value);
-        replaced = true;
-        break;
-      }
+    std::vector<ProfileEntry>& entries = contents[current].entries;
+    if (const std::size_t at = index.Key(current, *key); at != ProfileIndex::kNone) {
+      entries[at].value = std::move(*value);
+    } else {
+      index.AddKey(current, *key, entries.size());
+      entries.push_back(ProfileEntry{std::move(*key), std::move(*value)});
     }
-    if (!replaced) current->entries.push_back(ProfileEntry{std::move(*key), std::move(*value)});
   }
-  std::erase_if(contents, [](const ProfileApplication& app) { return app.entries.empty(); });
+  const bool erased = std::erase_if(contents, [](const ProfileApplication& app) { return app.entries.empty(); }) > 0;
+  if (indexOut) *indexOut = erased ? ProfileIndex(contents) : std::move(index);
   return contents;
 }
 

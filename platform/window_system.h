@@ -193,6 +193,15 @@ class WindowSystem {
   bool ownsApplication_ = false;
 };
 
+// What the program does when it is asked to end from outside: SIGTERM,
+// SIGHUP or SIGINT (logout, shutdown, kill, Ctrl+C) or the end of the
+// desktop session. `ended` runs on the window thread, from the event loop
+// (inside a modal dialog's loop too); an empty function removes it.
+void OnEndRequest(std::function<void()> ended);
+// Leaves every running event loop, modal ones included: a dialog open at
+// the time returns as cancelled, and RunMessageLoop returns.
+void QuitAllLoops();
+
 // The message loop: posted messages run from the event loop; RunMessageLoop
 // returns when the quit message was posted. Tests process events themselves.
 void RunMessageLoop();

@@ -1,6 +1,8 @@
 // The settings' way into and out of the profiles at start-up and exit.
 #include "settings/key_file.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 
 #include "common/bounded_text.h"
@@ -14,10 +16,13 @@ namespace {
 constexpr std::uint32_t kStyleOkCriticalInfo = platform::kMbOk | 0x0070;
 constexpr std::uint32_t kStyleOkCritical = platform::kMbOk | platform::kMbIconCritical;
 
-// The messages of the program's own string table that carry one path.
-void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t style, const std::string& path) {
+// The messages of the program's own string table that carry paths, which
+// fill the text's "%s" in the order given.
+void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t style,
+                    std::initializer_list<std::string> paths) {
   platform::TSTRINGLIST args;
-  args.ADDSTRING(path);
+  // The list is a stack: the last one added fills the first "%s".
+  for (auto path = std::rbegin(paths); path != std::rend(paths); ++path) args.ADDSTRING(*path);
   platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0, platform::kOwnError + info.STRINGOFFSET,
                            textId + info.STRINGOFFSET, nullptr, &args, 0, style);
 }
@@ -28,7 +33,7 @@ bool ReadUserProfile(APPINFO& info) {
   auto profile = platform::OpenUserProfile();
   if (!profile) {
     // The program ends without a window; say why instead of vanishing.
-    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, platform::UserProfilePath());
+    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {platform::UserProfilePath()});
     return false;
   }
   info.WORKINGPATH = CutText(profile->QueryString(kUserApplication, "WorkingPath", "."));
@@ -54,10 +59,16 @@ std::string BuildKeyFilePath(std::string_view workingPath) {
 KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::string& path,
                         platform::ProfileOpenMode mode) {
   platform::ProfileStatus status = platform::ProfileStatus::Ok;
-  auto profile = platform::Profile::Open(path, mode, &status);
+  std::string damagedCopy;
+  auto profile = platform::Profile::Open(path, mode, &status, &damagedCopy);
   if (!profile) {
     if (status == platform::ProfileStatus::NotFound) return KeyFileLoad::NotFound;
-    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
+    if (status == platform::ProfileStatus::Damaged && !damagedCopy.empty()) {
+      // Moved aside: the program goes on with the defaults, and says so.
+      ShowOwnMessage(info, platform::kOwnKeyFileDamaged, kStyleOkCriticalInfo, {path, damagedCopy});
+      return KeyFileLoad::LoadFailed;
+    }
+    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {path});
     return KeyFileLoad::OpenFailed;
   }
   if (settings.LOAD(*profile)) {
@@ -66,24 +77,31 @@ KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::str
   }
   // The save at exit would replace what could not be read; keep it.
   bool kept = true;
-  if (mode == platform::ProfileOpenMode::CreateOrOpen && !profile->Keys(kSettingsApplication).empty())
-    kept = !platform::KeepDamagedCopy(path).empty();
+  if (mode != platform::ProfileOpenMode::ReadOnly && !profile->Keys(kSettingsApplication).empty()) {
+    damagedCopy = platform::KeepDamagedCopy(path);
+    kept = !damagedCopy.empty();
+  }
   profile->Close();
-  ShowOwnMessage(info, platform::kOwnCannotReadProfile, kStyleOkCriticalInfo, path);
+  if (!damagedCopy.empty()) {
+    ShowOwnMessage(info, platform::kOwnKeyFileDamaged, kStyleOkCriticalInfo, {path, damagedCopy});
+  } else {
+    ShowOwnMessage(info, platform::kOwnCannotReadProfile, kStyleOkCriticalInfo, {path});
+  }
   return kept ? KeyFileLoad::LoadFailed : KeyFileLoad::LoadFailedNotKept;
 }
 
 bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::string& path) {
-  auto profile = platform::Profile::Open(path, platform::ProfileOpenMode::CreateOrOpen);
+  // The file appears only whole: a first run killed before this leaves none.
+  auto profile = platform::Profile::Open(path, platform::ProfileOpenMode::CreateOnWrite);
   if (!profile) {
-    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, path);
+    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {path});
     return false;
   }
   // All five records reach the file in one replacement, or none does.
   profile->BeginBatch();
   const bool saved = settings.SAVE(*profile) && profile->CommitBatch();
   profile->Close();
-  if (!saved) ShowOwnMessage(info, platform::kOwnErrorClosingProfile, kStyleOkCritical, path);
+  if (!saved) ShowOwnMessage(info, platform::kOwnErrorClosingProfile, kStyleOkCritical, {path});
   return saved;
 }
 
@@ -91,7 +109,8 @@ void LoadSettings(TSETTINGS& settings, APPINFO& info) {
   info.KEYFILEPATH = BuildKeyFilePath(info.WORKINGPATH);
   // Saving at exit would overwrite settings that could neither be read nor
   // kept aside: leave the file alone then.
-  if (LoadKeyFile(settings, info, info.KEYFILEPATH) == KeyFileLoad::LoadFailedNotKept) info.KEYFILEPATH.clear();
+  const auto loaded = LoadKeyFile(settings, info, info.KEYFILEPATH, platform::ProfileOpenMode::CreateOnWrite);
+  if (loaded == KeyFileLoad::LoadFailedNotKept) info.KEYFILEPATH.clear();
 }
 
 bool SaveSettings(const TSETTINGS& settings, const APPINFO& info) {

@@ -14,7 +14,36 @@ void PushBounds(platform::TSTRINGLIST& args, double minimum, double maximum) {
   args.ADDSTRING(FormatG17(minimum));
 }
 
+void PushFamily(platform::TSTRINGLIST& args, const TFAMILYRANGE& family) {
+  args.ADDSTRING(FormatG17(family.TMAX));
+  args.ADDSTRING(FormatG17(family.TMIN));
+  args.ADDSTRING(FormatG17(family.TSTEP));
+}
+
 }  // namespace
+
+bool FamilyStepMovesT(const TFAMILYRANGE& family) {
+  return family.TMIN + family.TSTEP > family.TMIN && family.TMAX + family.TSTEP > family.TMAX;
+}
+
+std::string FamilyStepMessage(const APPINFO& info, const TFAMILYRANGE& family) {
+  platform::TMSGSTRING text;
+  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, platform::kOwnStepTooSmall + info.STRINGOFFSET);
+  platform::TSTRINGLIST args;
+  PushFamily(args, family);
+  text.REPLACE(&args);
+  return text.GETSTRING();
+}
+
+bool CheckFamilyStep(const APPINFO& info, const TFAMILYRANGE& family, platform::HWND owner) {
+  if (FamilyStepMovesT(family)) return true;
+  platform::TSTRINGLIST args;
+  PushFamily(args, family);
+  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, platform::kOwnError + info.STRINGOFFSET,
+                           platform::kOwnStepTooSmall + info.STRINGOFFSET, nullptr, &args, 0,
+                           platform::kMbOk | platform::kMbIconCritical);
+  return false;
+}
 
 bool RangeWidthIsFinite(double minimum, double maximum) {
   return std::isfinite(minimum) && std::isfinite(maximum) && std::isfinite(maximum - minimum);

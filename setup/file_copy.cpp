@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/atomic_file.h"
+
 namespace vantrel::setup {
 
 namespace {
@@ -33,19 +35,6 @@ class FileDescriptor {
   int fd_;
 };
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 CopyResult CopyFileStoppable(const std::string& source, const std::string& target, const std::atomic<bool>& stop) {
@@ -58,34 +47,25 @@ CopyResult CopyFileStoppable(const std::string& source, const std::string& targe
   if (::stat(target.c_str(), &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino)
     return CopyResult::kCopied;
 
-  std::string partial = target + ".XXXXXX";
-  FileDescriptor out(::mkstemp(partial.data()));
-  if (out.get() < 0) return CopyResult::kFailed;
-  auto abandon = [&](CopyResult result) {
-    out.Close();
-    ::unlink(partial.c_str());
-    return result;
-  };
-
+  // An unnamed file until it is complete: a setup killed half-way leaves
+  // nothing behind (or, where the file system has no unnamed files, a name
+  // that the next run and the uninstall remove).
+  platform::AtomicFile out(target);
+  if (!out.IsOpen()) return CopyResult::kFailed;
+  out.SetPermissions(from.st_mode & 07777);
   std::vector<char> buffer(kPiece);
   for (;;) {
-    if (stop.load()) return abandon(CopyResult::kStopped);
+    if (stop.load()) return CopyResult::kStopped;
     const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return abandon(CopyResult::kFailed);
+      return CopyResult::kFailed;
     }
-    if (stop.load()) return abandon(CopyResult::kStopped);
+    if (stop.load()) return CopyResult::kStopped;
     if (n == 0) break;
-    if (!WriteAll(out.get(), buffer.data(), static_cast<std::size_t>(n))) return abandon(CopyResult::kFailed);
+    if (!out.Write(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return CopyResult::kFailed;
   }
-  if (::fchmod(out.get(), from.st_mode & 07777) != 0 || ::fsync(out.get()) != 0 || !out.Close())
-    return abandon(CopyResult::kFailed);
-  if (::rename(partial.c_str(), target.c_str()) != 0) {
-    ::unlink(partial.c_str());
-    return CopyResult::kFailed;
-  }
-  return CopyResult::kCopied;
+  return out.Commit() ? CopyResult::kCopied : CopyResult::kFailed;
 }
 
 }  // namespace vantrel::setup

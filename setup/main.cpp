@@ -4,14 +4,17 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "platform/dialog_program.h"
+#include "platform/process_start.h"
 #include "platform/resource_module.h"
 #include "setup/progress.h"
 #include "setup/script_answers.h"
 #include "setup/sequences.h"
 #include "setup/setup_ids.h"
+#include "setup/setup_message.h"
 #include "setup/setup_resources.h"
 
 namespace {
@@ -39,10 +42,26 @@ std::string DistributionFolder() {
   return std::filesystem::current_path(ec).string();
 }
 
+// The setup sequence; false after memory ran out, which it reports.
+bool RunGuarded(setup::SetupContext& context) {
+  try {
+    setup::RunSetupSequence(context);
+    return true;
+  } catch (const std::bad_alloc&) {
+    setup::SetupMessage(platform::kDesktopWindow, setup::kStrError + context.languageOffset,
+                        setup::kStrOutOfMemory + context.languageOffset, {}, setup::kStyleError);
+    return false;
+  }
+}
+
 int RunScripted(const std::string& scriptPath) {
-  auto lines = setup::ScriptAnswers::ReadLines(scriptPath);
+  bool tooLong = false;
+  auto lines = setup::ScriptAnswers::ReadLines(scriptPath, &tooLong);
   if (!lines) {
-    std::cerr << "vantrel-setup: cannot read the script " << scriptPath << '\n';
+    if (tooLong)
+      std::cerr << "vantrel-setup: the script " << scriptPath << " is longer than "
+                << setup::ScriptAnswers::kMaxScriptBytes / 1024 << " KiB\n";
+    else std::cerr << "vantrel-setup: cannot read the script " << scriptPath << '\n';
     return 2;
   }
   setup::ScriptAnswers script(std::move(*lines), std::cout, std::cerr);
@@ -51,7 +70,7 @@ int RunScripted(const std::string& scriptPath) {
   platform::ScopedMessageBoxService boxes(script.MakeMessageBoxService());
   setup::SetupContext context;
   context.sourceFolder = DistributionFolder();
-  setup::RunSetupSequence(context);
+  if (!RunGuarded(context)) return 1;
   const int faults = script.Finish();
   if (script.Ended()) return 2;
   return faults == 0 ? 0 : 1;
@@ -68,13 +87,13 @@ int RunInteractive(int& argc, char** argv) {
   setup::SetupContext context;
   context.sourceFolder = DistributionFolder();
   context.languageChosen = [&program](std::int32_t language) { program->SetLanguage(language); };
-  setup::RunSetupSequence(context);
-  return 0;
+  return RunGuarded(context) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::IgnoreFileSizeSignal();
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::cout << kUsage;
     return 0;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/profile.h"
@@ -39,7 +40,8 @@ struct PROGRESSPARAMS {
   std::string sourceFolder;  // install: where the files come from; uninstall: the installed folder
   std::string targetFolder;  // install only
   std::uint32_t languageOffset = 0;
-  platform::Profile* profile = nullptr;  // the user profile the sequence opened
+  platform::Profile* profile = nullptr;     // the user profile the sequence opened
+  std::vector<std::string> installedFiles;  // uninstall: what the folder's manifest lists
   ProgressMailbox mailbox;
   std::atomic<bool> stop{false};  // raised by "~Stop"; the worker ends at its next check
   // Set by the worker when the program could not be copied or deleted; read

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "common/bounded_text.h"
 #include "platform/dialog_ending.h"
@@ -122,15 +123,25 @@ ScriptAnswers::ScriptAnswers(std::vector<std::string> lines, std::ostream& shown
 
 ScriptAnswers::~ScriptAnswers() { platform::SetQueueWaker({}); }
 
-std::optional<std::vector<std::string>> ScriptAnswers::ReadLines(const std::string& path) {
+std::optional<std::vector<std::string>> ScriptAnswers::ReadLines(const std::string& path, bool* tooLong) {
+  if (tooLong) *tooLong = false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
+  // One byte more than allowed tells a script that is too long.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return std::nullopt;
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    if (tooLong) *tooLong = true;
+    return std::nullopt;
+  }
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
+  std::istringstream split(text);
+  for (std::string line; std::getline(split, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
   }
-  if (in.bad()) return std::nullopt;
   return lines;
 }
 

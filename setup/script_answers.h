@@ -41,8 +41,12 @@ class ScriptAnswers {
   ScriptAnswers(const ScriptAnswers&) = delete;
   ScriptAnswers& operator=(const ScriptAnswers&) = delete;
 
-  // Reads a script file; nothing when it cannot be read.
-  static std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+  // A script longer than this is refused (no script needs a tenth of it; a
+  // device such as /dev/zero would otherwise be read until memory runs out).
+  static constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+  // The lines of the script; nothing when it cannot be read or is too long
+  // (then *tooLong is set).
+  static std::optional<std::vector<std::string>> ReadLines(const std::string& path, bool* tooLong = nullptr);
 
   // Dialogs that end by themselves when their work is done.
   void SetWorkDialog(std::function<bool(std::uint16_t dialogId)> isWorkDialog) {

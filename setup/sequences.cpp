@@ -12,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/resource_module.h"
 #include "setup/install_files.h"
+#include "setup/install_manifest.h"
 #include "setup/progress.h"
 #include "setup/setup_ids.h"
 #include "setup/setup_message.h"
@@ -157,6 +158,13 @@ void InstallSequence(SetupContext& context, const std::string& installedFolder, 
 }
 
 void UninstallSequence(SetupContext& context, const std::string& installedFolder) {
+  // A relative, foreign or emptied folder: deleting there would cost the
+  // user files that were never ours, and the profile would lose the real one.
+  std::optional<std::vector<std::string>> installed = ReadInstallManifest(installedFolder);
+  if (!installed) {
+    Message(context, kStrDeinstallError, kStrNotAnInstallation, installedFolder, kStyleError);
+    return;
+  }
   const std::string appended = installedFolder + Text(context, kStrDeinstallRequestEnd);
   if (Message(context, kStrDeinstallRequestTitle, kStrDeinstallRequestStart, appended, kStyleQuestion) != kMbidYes) {
     Message(context, kStrDeinstallTitle, kStrDeinstallBreak, {}, kStyleInformation);
@@ -164,6 +172,7 @@ void UninstallSequence(SetupContext& context, const std::string& installedFolder
   }
   PROGRESSPARAMS params;
   params.sourceFolder = installedFolder;
+  params.installedFiles = std::move(*installed);
   params.languageOffset = context.languageOffset;
   params.profile = context.profile;
   RunAndReport(

@@ -77,6 +77,8 @@ using ids::setup::kStrUpdatingProfile;
 // Our own: the program could not be copied or deleted; the folder follows.
 using ids::setup::kStrDeinstallIncomplete;
 using ids::setup::kStrInstallIncomplete;
+using ids::setup::kStrNotAnInstallation;
+using ids::setup::kStrOutOfMemory;
 // No text of the table: a message that shows only its appended text.
 using ids::setup::kStrNone;
 

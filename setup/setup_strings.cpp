@@ -1,4 +1,4 @@
-// Setup's string table: English at 1 to 33, German at the same id + 700.
+// Setup's string table: English at 1 to 35, German at the same id + 700.
 #include "setup/setup_tables.h"
 
 namespace vantrel::setup {
@@ -43,6 +43,10 @@ const VantrelStringEntry kSetupStrings[] = {
     {33,
      "The deinstallation is incomplete: Vantrel could not be deleted from the folder below, so the desktop "
      "entry and the entries in OS2.INI were kept.\\n"},
+    {34,
+     "The folder below holds no installation of Vantrel made by vantrel-setup, so nothing was deleted and the "
+     "desktop entry and the entries in OS2.INI were kept.\\n"},
+    {35, "There is not enough memory left. Setup ends."},
 
     {701, "Fehler"},
     {702, "Benutzerschlüsseldatei OS2.INI konnte nicht geöffnet werden."},
@@ -83,6 +87,10 @@ const VantrelStringEntry kSetupStrings[] = {
     {733,
      "Die Deinstallation ist unvollständig: Vantrel konnte nicht aus dem folgenden Verzeichnis gelöscht "
      "werden, daher bleiben das Objekt auf der Arbeitsoberfläche und die Einträge in OS2.INI erhalten.\\n"},
+    {734,
+     "Das folgende Verzeichnis enthält keine mit vantrel-setup angelegte Installation von Vantrel, daher wurde "
+     "nichts gelöscht, und das Objekt auf der Arbeitsoberfläche und die Einträge in OS2.INI bleiben erhalten.\\n"},
+    {735, "Es ist nicht genug Speicher frei. Setup wird beendet."},
 };
 const std::uint32_t kSetupStringCount = sizeof(kSetupStrings) / sizeof(kSetupStrings[0]);
 

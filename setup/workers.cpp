@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "platform/desktop_object.h"
 #include "setup/file_copy.h"
 #include "setup/install_files.h"
+#include "setup/install_manifest.h"
 #include "setup/setup_ids.h"
 #include "setup/setup_resources.h"
 
@@ -32,6 +36,18 @@ void InstallWorker(PROGRESSPARAMS& params) {
   const std::string copying = report.Text(kStrCopying);
   std::int16_t counter = 0;
 
+  // What an earlier run killed while copying left behind.
+  RemoveLeftoverCopies(params.targetFolder);
+  // What the uninstall may delete again: the files of an earlier install
+  // into this folder, what this run copies, and the key file the program
+  // makes.
+  std::vector<std::string> installed =
+      ReadInstallManifest(params.targetFolder).value_or(std::vector<std::string>{std::string(kKeyFile)});
+  auto listInstalled = [&installed](std::string_view name) {
+    if (std::find(installed.begin(), installed.end(), name) == installed.end()) installed.emplace_back(name);
+  };
+  listInstalled(kKeyFile);
+
   // False when the copy was stopped.
   auto copy = [&](std::string_view name) {
     ++counter;
@@ -46,12 +62,23 @@ void InstallWorker(PROGRESSPARAMS& params) {
   };
 
   if (params.sourceFolder != params.targetFolder) {
-    for (std::string_view name : kInstallFiles)
+    for (std::string_view name : kInstallFiles) {
       if (!copy(name)) return;
+      if (::access(JoinPath(params.targetFolder, name).c_str(), F_OK) == 0) listInstalled(name);
+    }
+  } else {
+    // Installed where it was unpacked: the files there are the installation.
+    for (std::string_view name : kInstallFiles)
+      if (::access(JoinPath(params.targetFolder, name).c_str(), F_OK) == 0) listInstalled(name);
   }
   // Also when both folders are the same: the copy then finds the file
   // itself there and leaves it alone.
   if (!copy(kSetupProgramFile)) return;
+  // Without the manifest the uninstall would refuse the folder.
+  if (!params.incomplete && !WriteInstallManifest(params.targetFolder, installed)) {
+    report.Error(kStrInstallError, kStrCannotCopy, std::string(kManifestFile));
+    params.incomplete = true;
+  }
   // Without the program an entry would start nothing, and the profile would
   // name a folder without Vantrel in it.
   if (params.incomplete) {
@@ -94,9 +121,21 @@ void UninstallWorker(PROGRESSPARAMS& params) {
     return !report.Stopped();
   };
 
-  for (std::string_view name : kInstallFiles)
-    if (!remove(name, deleting + std::string(name))) return;
-  if (!remove(kKeyFile, report.Text(kStrDeletingProfiles))) return;
+  // Only what the install listed: the sequence has checked that the folder
+  // holds an installation of ours. The program goes last of the files, and
+  // only when the rest of it is gone, so that a run that could not finish
+  // leaves a folder that the next run still knows as ours.
+  const auto listed = [&params](std::string_view name) {
+    return std::find(params.installedFiles.begin(), params.installedFiles.end(), name) != params.installedFiles.end();
+  };
+  for (std::size_t i = 1; i < kInstallFiles.size(); ++i)
+    if (listed(kInstallFiles[i]) && !remove(kInstallFiles[i], deleting + std::string(kInstallFiles[i]))) return;
+  if (!params.incomplete && listed(kInstallFiles[0]) &&
+      !remove(kInstallFiles[0], deleting + std::string(kInstallFiles[0])))
+    return;
+  if (listed(kKeyFile) && !remove(kKeyFile, report.Text(kStrDeletingProfiles))) return;
+  RemoveLeftoverCopies(params.sourceFolder);
+  if (!params.incomplete) ::unlink(JoinPath(params.sourceFolder, kManifestFile).c_str());
   // The program is still there: keep what starts it and what lets setup
   // find it again.
   if (params.incomplete) {

@@ -14,8 +14,8 @@ namespace vantrel::setup {
 // leaves the desktop entry and the profile alone.
 void InstallWorker(PROGRESSPARAMS& params);
 
-// Deletes the ten files and the key file from sourceFolder (the installed
-// folder), destroys the desktop entry and deletes the application "Vantrel"
+// Deletes the files of installedFiles (the program last of them) and the key
+// file from sourceFolder (the installed folder), destroys the desktop entry and deletes the application "Vantrel"
 // from the user profile. When the program or a language library is still
 // there it marks the params incomplete and leaves both alone.
 void UninstallWorker(PROGRESSPARAMS& params);

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "curves/curve_environment.h"
 #include "ids/strings.h"
@@ -10,6 +11,7 @@
 #include "platform/file_dialog.h"
 #include "platform/help.h"
 #include "platform/message_box_service.h"
+#include "platform/process_start.h"
 #include "platform/resource_module.h"
 #include "platform/window_system.h"
 #include "settings/key_file.h"
@@ -104,6 +106,13 @@ bool TGRAPHAPP::StartWindow() {
   return true;
 }
 
+void TGRAPHAPP::ENDREQUESTED() {
+  // Saved first: whatever comes after, nothing of the session is lost.
+  if (mainWindow_) mainWindow_->StoreFramePosition();
+  SAVESETTINGS();
+  platform::QuitAllLoops();
+}
+
 void TGRAPHAPP::RUN() {
   if (!StartWindow()) return;
   platform::RunMessageLoop();
@@ -116,10 +125,34 @@ int RunProgram(int argc, char** argv) {
   platform::SetDialogService(platform::MakeQtDialogService());
   platform::SetFileDialogService(platform::MakeQtFileDialogService());
   platform::SetHelpViewerService(platform::MakeQtHelpViewerService());
+  platform::IgnoreFileSizeSignal();
+  platform::HMODULE library = 0;
+  // Asked to end while starting (a message box of the start-up is open), the
+  // program ends after the start-up instead of running; once running, as
+  // Exit would end it.
+  bool endRequested = false;
+  TGRAPHAPP* running = nullptr;
+  platform::OnEndRequest([&endRequested, &running] {
+    endRequested = true;
+    if (running) running->ENDREQUESTED();
+    else platform::QuitAllLoops();
+  });
+  struct EndRequestsOff {
+    ~EndRequestsOff() { platform::OnEndRequest({}); }
+  } endRequestsOff;
   try {
+    // Ending here saves the settings on the way out (the destructor's DONE).
     TGRAPHAPP app("Vantrel");
-    if (app.AppInfo().LIBRARYHANDLE != 0) app.RUN();
+    running = &app;
+    library = app.AppInfo().LIBRARYHANDLE;
+    if (library != 0 && !endRequested) app.RUN();
+    running = nullptr;
     app.DONE();
+  } catch (const std::bad_alloc&) {
+    if (library != 0)
+      platform::ShowMessageBox(0, library, 0, ids::kStrCalculateTitle, ids::kStrOutOfMemory, nullptr, nullptr, 0,
+                               platform::kMbOk | platform::kMbIconCritical);
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "Vantrel: " << error.what() << '\n';
     return 1;

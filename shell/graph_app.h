@@ -32,6 +32,11 @@ class TGRAPHAPP : public settings::TAPPLICATIONBASE {
   bool FREERESOURCES();
   bool READUSERPROFILE();
 
+  // Asked to end from outside (a signal, the session's end): saves the
+  // settings and the frame position at once, then ends the program as Exit
+  // does, without its question.
+  void ENDREQUESTED();
+
   // Start-up and main window without the message loop (tests run the loop
   // themselves); false when RUN would have stopped with an error.
   bool StartWindow();

@@ -69,9 +69,12 @@ class TMAINWINDOW : public TWINOBJECT {
   void ShowCoords(WINMSG& message);
   void SettingsChanged(WINMSG& message);
 
+  // "WinFrame" in the user profile: on closing, and when the program is
+  // asked to end from outside.
+  void StoreFramePosition();
+
  private:
   void PostToggles(bool shown);
-  void StoreFramePosition();
   void RestorePositions();
   void CreateHelpInstance();
   // The toolbar buttons of the command table, in their order on the bar.

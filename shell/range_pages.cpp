@@ -149,7 +149,17 @@ class RangePage {
     for (auto [low, high] : plan_.ordered)
       if (!settings::CheckRangeWidth(LiveAppInfo(), *values[low], *values[high], LiveAppInfo().FRAMEWINDOW))
         return kPageInvalid;
-    for (std::size_t i = 0; i < plan_.fields.size(); ++i) plan_.fields[i].slot(record) = *values[i];
+    TRANGES next = record;
+    bool family = false;
+    for (std::size_t i = 0; i < plan_.fields.size(); ++i) {
+      double& slot = plan_.fields[i].slot(next);
+      slot = *values[i];
+      family = family || &slot == &next.FAMILY.TSTEP;
+    }
+    // A step too small for the size of t would give one member only.
+    if (family && !settings::CheckFamilyStep(LiveAppInfo(), next.FAMILY, LiveAppInfo().FRAMEWINDOW))
+      return kPageInvalid;
+    record = next;
     return kPageValid;
   }
 

@@ -3,12 +3,19 @@
 // have files of their own).
 #include "platform/window_system.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPointer>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <csignal>
 #include <vector>
 
 #include "platform/dialog.h"
@@ -156,6 +163,51 @@ WindowSystem::~WindowSystem() {
   for (const QPointer<QWidget>& widget : left) delete widget.data();
   delete QCoreApplication::instance();
 }
+
+namespace {
+
+// The signal handler may only write: one byte into a pipe whose other end
+// the event loop watches.
+int endPipe[2] = {-1, -1};
+std::function<void()> endRequested;
+
+void SignalArrived(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = ::write(endPipe[1], &byte, 1);
+}
+
+void EndRequested() {
+  if (endRequested) endRequested();
+}
+
+void WatchEndRequests() {
+  static QSocketNotifier* notifier = nullptr;
+  if (notifier != nullptr || qApp == nullptr) return;
+  if (::pipe2(endPipe, O_NONBLOCK | O_CLOEXEC) != 0) return;
+  notifier = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    char bytes[16];
+    while (::read(endPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    EndRequested();
+  });
+  QObject::connect(qApp, &QObject::destroyed, [] { notifier = nullptr; });
+  QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, [](QSessionManager&) { EndRequested(); });
+  struct sigaction action {};
+  action.sa_handler = &SignalArrived;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void OnEndRequest(std::function<void()> ended) {
+  endRequested = std::move(ended);
+  if (endRequested) WatchEndRequests();
+}
+
+void QuitAllLoops() { QCoreApplication::exit(0); }
 
 void RunMessageLoop() {
   EnsureQueueWaker();

@@ -165,6 +165,7 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrUndecided, "unentschieden: %s … %s"},
     {kStrPointKink, " Knick"},
     {kStrPointTouching, " berührt die Achse, nicht bewiesen"},
+    {kStrErrorsNotListed, "... und %s weitere Fehler, die hier nicht aufgeführt sind."},
 };
 
 // Dialog titles (kDialogTitle) and the texts of labels and buttons, by

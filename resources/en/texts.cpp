@@ -163,6 +163,7 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrUndecided, "undecided: %s … %s"},
     {kStrPointKink, " kink"},
     {kStrPointTouching, " touches the axis, not proven"},
+    {kStrErrorsNotListed, "... and %s more errors, not listed here."},
 };
 
 // Dialog titles (kDialogTitle) and the texts of labels and buttons, by

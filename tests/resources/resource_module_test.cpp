@@ -91,13 +91,14 @@ TEST(ResourceModule, OwnResourcesHoldTheBilingualStartUpStrings) {
   EXPECT_EQ(LoadResourceString(kOwnResources, 1), "Error");
   EXPECT_EQ(LoadResourceString(kOwnResources, 65), "Fehler");
   // 1 to 7 for start-up, 8 for a file the program could not write, 9 for a
-  // range too wide to use.
-  for (std::uint32_t id = 1; id <= 9; ++id) {
+  // range too wide to use, 10 for a damaged key file, 11 for a family step
+  // too small to change t.
+  for (std::uint32_t id = 1; id <= 11; ++id) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(HasResourceString(kOwnResources, id));
     EXPECT_TRUE(HasResourceString(kOwnResources, id + 64));
   }
-  EXPECT_FALSE(HasResourceString(kOwnResources, 10));
+  EXPECT_FALSE(HasResourceString(kOwnResources, 12));
 }
 
 template <typename Entry>
@@ -172,7 +173,7 @@ TEST(LanguageLibraries, TranslationsKeepPlaceholdersAndFitTheirSlot) {
   Module german("DLLVntlD");
   const VantrelResourceTable* e = ResourceTableOf(english.handle());
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->stringCount, 147u);
+  EXPECT_EQ(e->stringCount, 148u);
   for (std::uint32_t i = 0; i < e->stringCount; ++i) {
     const std::uint32_t id = e->strings[i].id;
     SCOPED_TRACE(id);

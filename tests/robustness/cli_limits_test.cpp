@@ -59,6 +59,33 @@ TEST_F(CliLimits, PointSearchesEndFarFromZero) {
   }
 }
 
+// Usage errors that name the option; nothing on stdout.
+TEST_F(CliLimits, NumbersThatAreNotFiniteAndStepsThatCannotMoveTAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"plot", "--center", "nan", "0", "--function", "x", "-o", "p.png"}, "--center wants two finite numbers"},
+      {{"plot", "--center", "0", "-inf", "--function", "x", "-o", "p.png"}, "--center wants two finite numbers"},
+      {{"eval", "--set", "x=nan", "x"}, "--set takes NAME=VALUE with a finite number"},
+      {{"table", "--step", "inf", "--function", "x"}, "--step takes a number greater than zero"},
+      {{"errors", "--x", "nan", "1", "--function", "x"}, "--x: 'nan' is not a finite number"},
+      {{"derive", "--order", "inf", "x"}, "--order takes 1 to 3"},
+      {{"table", "--t", "1e16", "2e16", "1", "--family", "x*t"},
+       "--t: The step width 1 cannot change t between 10000000000000000 and 20000000000000000."},
+      {{"table", "--json", "--t", "1", "2", "1e-17", "--family", "x*t"}, "The step width 1.0000000000000001e-17"},
+      {{"errors", "--lang", "de", "--t", "-1e16", "0", "1", "--family", "x*t"},
+       "Die Schrittweite 1 kann t zwischen -10000000000000000 und 0 nicht verändern."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);
+    const CliResult r = RunWithin(c.args, Folder(), 30);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST_F(CliLimits, RangesWhoseWidthIsNotFiniteAreRefused) {
   struct Case {
     std::vector<std::string> args;

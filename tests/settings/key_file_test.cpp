@@ -122,13 +122,15 @@ TEST(KeyFilePath, JoinedWithoutLookingAtTheEnd) {
   EXPECT_EQ(BuildKeyFilePath("/opt/Vantrel/"), "/opt/Vantrel//Vantrel.INI");
 }
 
-TEST_F(KeyFile, FirstStartCreatesTheFileShowsMessage3OnceAndExitSaves) {
+// The file appears only whole, at the save: a first run killed before it
+// leaves no empty file that the next start would have to report.
+TEST_F(KeyFile, FirstStartShowsMessage3OnceAndExitSavesTheWholeFile) {
   APPINFO info;
   info.WORKINGPATH = folder_.Path().string();
   TSETTINGS settings;
   LoadSettings(settings, info);
   EXPECT_EQ(info.KEYFILEPATH, folder_.File("Vantrel.INI"));
-  EXPECT_TRUE(fs::exists(info.KEYFILEPATH));
+  EXPECT_FALSE(fs::exists(info.KEYFILEPATH));
   EXPECT_EQ(settings, TSETTINGS{});
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].box.text, info.KEYFILEPATH + ": Could not read profile data. Created default settings.");
@@ -175,25 +177,47 @@ TEST_F(KeyFile, RecordThatFailsKeepsACopyOfTheFile) {
   EXPECT_EQ(settings.RANGES, stored.RANGES);
   EXPECT_EQ(settings.TERMS, TTERMS{});
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].box.text, path + ": Could not read profile data. Created default settings.");
+  EXPECT_EQ(Shown()[0].box.text, "The settings file " + path + " is damaged. It was kept as " + path +
+                                     ".damaged, and default settings were created.");
   // The exit save will overwrite the stored terms; the user's file is kept.
   EXPECT_EQ(ReadFile(path + ".damaged"), before);
 }
 
+// Not message 2 (which speaks of the user profile and of an end that does not
+// come): the message names the file and its copy, in the profile's language.
 TEST_F(KeyFile, DamagedKeyFileIsReportedAndKept) {
-  const std::string path = folder_.File("Vantrel.INI");
-  WriteFile(path, "not a profile\n");
-  APPINFO info;
-  TSETTINGS settings;
-  EXPECT_EQ(LoadKeyFile(settings, info, path), KeyFileLoad::OpenFailed);
-  EXPECT_EQ(settings, TSETTINGS{});
-  ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].box.text, path + ": Could not open user profile OS2.INI. Program terminated");
-  EXPECT_EQ(ReadFile(path + ".damaged"), "not a profile\n");
-  // At exit the settings go into a new file.
-  info.KEYFILEPATH = path;
-  EXPECT_TRUE(SaveSettings(settings, info));
-  EXPECT_EQ(ReadFile(path + ".damaged"), "not a profile\n");
+  struct Case {
+    std::int32_t language;
+    std::string title;
+    std::string before, between, after;
+  } cases[] = {
+      {kLanguageEnglish, "Error", "The settings file ", " is damaged. It was kept as ",
+       ", and default settings were created."},
+      {kLanguageGerman, "Fehler", "Die Einstellungsdatei ", " ist beschädigt. Sie wurde als ",
+       " aufbewahrt, und Standardeinstellungen wurden erzeugt."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempFolder folder;
+    const std::string path = folder.File("Vantrel.INI");
+    WriteFile(path, "not a profile\n");
+    APPINFO info;
+    SetLanguage(info, c.language);
+    info.WORKINGPATH = folder.Path().string();
+    TSETTINGS settings;
+    boxes_->Clear();
+    LoadSettings(settings, info);
+    EXPECT_EQ(settings, TSETTINGS{});
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].box.title, c.title);
+    EXPECT_EQ(Shown()[0].box.text, c.before + path + c.between + path + ".damaged" + c.after);
+    EXPECT_EQ(ReadFile(path + ".damaged"), "not a profile\n");
+    // At exit the settings go into a new file; the copy stays.
+    EXPECT_EQ(info.KEYFILEPATH, path);
+    EXPECT_TRUE(SaveSettings(settings, info));
+    EXPECT_EQ(ReadFile(path + ".damaged"), "not a profile\n");
+    EXPECT_EQ(LoadKeyFile(settings, info, path), KeyFileLoad::Loaded);
+  }
 }
 
 TEST_F(KeyFile, UnopenableKeyFileAtExitShowsMessage2) {

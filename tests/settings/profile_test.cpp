@@ -38,6 +38,72 @@ TEST(Profile, OpenCreatesAMissingFileAndReadOnlyDoesNot) {
   EXPECT_EQ(status, ProfileStatus::IoError);
 }
 
+TEST(Profile, CreateOnWriteMakesTheFileOnlyWithItsFirstWrite) {
+  TempFolder folder;
+  const std::string path = folder.File("k.ini");
+  ProfileStatus status = ProfileStatus::IoError;
+  auto p = Profile::Open(path, ProfileOpenMode::CreateOnWrite, &status);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(status, ProfileStatus::Ok);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_FALSE(p->QueryData("A", "k"));
+  EXPECT_TRUE(p->WriteString("A", "k", "v"));
+  EXPECT_EQ(ReadFile(path), "[A]\nk=v\n");
+  // A damaged file is moved aside as in CreateOrOpen.
+  WriteFile(path, "garbage\n");
+  std::string copy;
+  EXPECT_FALSE(Profile::Open(path, ProfileOpenMode::CreateOnWrite, &status, &copy));
+  EXPECT_EQ(status, ProfileStatus::Damaged);
+  EXPECT_EQ(copy, path + ".damaged");
+  EXPECT_FALSE(fs::exists(path));
+}
+
+// Many applications and keys, repeated ones among them: every lookup and
+// every change finds the right entry (the index follows the contents).
+TEST(Profile, ManyKeysAndApplicationsStayInOrder) {
+  TempFolder folder;
+  const std::string path = folder.File("big.ini");
+  std::string text;
+  constexpr int kApps = 50, kKeys = 2000;
+  for (int a = 0; a < kApps; ++a) {
+    text += "[A" + std::to_string(a) + "]\n";
+    for (int k = 0; k < kKeys; ++k) text += "K" + std::to_string(k) + "=" + std::to_string(a * kKeys + k) + "\n";
+  }
+  text += "[A7]\nK5=replaced\nNew=added\n";  // a repeated application continues the first
+  WriteFile(path, text);
+  auto p = Profile::Open(path);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->Applications().size(), static_cast<std::size_t>(kApps));
+  EXPECT_EQ(p->QueryString("A0", "K0", "-"), "0");
+  EXPECT_EQ(p->QueryString("A49", "K1999", "-"), std::to_string(49 * kKeys + 1999));
+  EXPECT_EQ(p->QueryString("A7", "K5", "-"), "replaced");
+  const std::vector<std::string> keys = p->Keys("A7");
+  ASSERT_EQ(keys.size(), static_cast<std::size_t>(kKeys + 1));
+  EXPECT_EQ(keys.back(), "New");
+  EXPECT_EQ(p->QueryString("A7", "K6", "-"), std::to_string(7 * kKeys + 6));
+
+  EXPECT_TRUE(p->DeleteApplication("A3"));
+  EXPECT_EQ(p->QueryString("A4", "K1", "-"), std::to_string(4 * kKeys + 1));
+  EXPECT_TRUE(p->DeleteKey("A4", "K0"));
+  EXPECT_EQ(p->QueryString("A4", "K1", "-"), std::to_string(4 * kKeys + 1));
+  EXPECT_EQ(p->QueryString("A4", "K0", "-"), "-");
+  EXPECT_TRUE(p->WriteString("A4", "K1", "changed"));
+  EXPECT_TRUE(p->WriteString("Fresh", "K", "v"));
+  p->BeginBatch();
+  EXPECT_TRUE(p->WriteString("Batch", "K", "v"));
+  EXPECT_EQ(p->QueryString("Batch", "K", "-"), "v");
+  p->AbandonBatch();
+  EXPECT_EQ(p->QueryString("Batch", "K", "-"), "-");
+  EXPECT_EQ(p->QueryString("A4", "K1", "-"), "changed");
+
+  auto reread = Profile::Open(path, ProfileOpenMode::ReadOnly);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->QueryString("A3", "K1", "-"), "-");
+  EXPECT_EQ(reread->QueryString("A4", "K1", "-"), "changed");
+  EXPECT_EQ(reread->QueryString("Fresh", "K", "-"), "v");
+  EXPECT_EQ(reread->QueryString("A49", "K1999", "-"), std::to_string(49 * kKeys + 1999));
+}
+
 TEST(Profile, ValuesSurviveReopening) {
   TempFolder folder;
   const std::string path = folder.File("k.ini");

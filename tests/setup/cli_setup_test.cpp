@@ -202,6 +202,13 @@ TEST_F(SetupCli, ExitCodesTellScriptFaultsAndWrongUse) {
       RunCommand(Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(env_.Root() / "none.txt") + " 2>&1").status,
       2);
   EXPECT_EQ(RunCommand(Quoted(dist_ / "vantrel-setup") + " --bogus 2>&1").status, 2);
+  // A script is read only up to 1 MiB: longer files and endless devices are refused.
+  WriteFile(env_.Root() / "long.txt", std::string(1024 * 1024 + 1, '\n'));
+  for (const fs::path& script : {env_.Root() / "long.txt", fs::path("/dev/zero")}) {
+    const Output refused = RunCommand(Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(script) + " 2>&1");
+    EXPECT_EQ(refused.status, 2) << script;
+    EXPECT_NE(refused.out.find("is longer than 1024 KiB"), std::string::npos) << refused.out;
+  }
   const Output help = RunCommand(Quoted(dist_ / "vantrel-setup") + " --help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--script FILE"), std::string::npos);

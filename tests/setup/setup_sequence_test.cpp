@@ -19,6 +19,7 @@
 #include "platform/message_box_service.h"
 #include "platform/profile.h"
 #include "setup/install_files.h"
+#include "setup/install_manifest.h"
 #include "setup/progress.h"
 #include "setup/script_answers.h"
 #include "setup/sequences.h"
@@ -231,8 +232,9 @@ TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
   EXPECT_EQ(uninstall.faults, "");
   EXPECT_EQ(uninstall.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice, kDlgUninstallProgress}));
   ASSERT_EQ(uninstall.steps.size(), 13u);
+  // The program goes last of the files.
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(uninstall.steps[i].text, "Deleting " + std::string(kInstallFiles[i]));
+    EXPECT_EQ(uninstall.steps[i].text, "Deleting " + std::string(kInstallFiles[(i + 1) % 10]));
     EXPECT_EQ(uninstall.steps[i].arm, (i + 1) * 100 / 14);
   }
   EXPECT_EQ(uninstall.steps[10].text, "Deleting Vantrel profiles");
@@ -395,10 +397,12 @@ TEST_F(Setup, UninstallThatCannotDeleteTheProgramEndsAsIncomplete) {
                 "Deinstallation error\tThe deinstallation is incomplete: Vantrel could not be deleted from the folder "
                 "below, so the desktop entry and the entries in OS2.INI were kept. " +
                     target.string()}));
-  EXPECT_EQ(uninstall.steps.size(), 11u);  // no desktop or profile step
+  EXPECT_EQ(uninstall.steps.size(), 10u);  // not the program, no desktop or profile step
   EXPECT_TRUE(fs::exists(env_.DesktopEntry()));
   EXPECT_EQ(ProfileEntry("WorkingPath"), target.string());
-  EXPECT_FALSE(fs::exists(target / "vantrel"));
+  // Kept, so that the folder still counts as an installation of ours.
+  EXPECT_TRUE(fs::exists(target / "vantrel"));
+  EXPECT_FALSE(fs::exists(target / "README.TXT"));
   // A file that was gone already is no hindrance.
   fs::remove(target / "DLLVntlD.so");
   const RunResult again = Run(UninstallIn() + "6\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n");
@@ -407,6 +411,93 @@ TEST_F(Setup, UninstallThatCannotDeleteTheProgramEndsAsIncomplete) {
             "Vantrel v2.1 Beta 3 deinstallation\tDeinstallation complete. You may delete vantrel-setup now.");
   EXPECT_FALSE(fs::exists(env_.DesktopEntry()));
   EXPECT_FALSE(ProfileHasVantrel());
+}
+
+// A "WorkingPath" that names no installation of ours (relative, a folder
+// that merely holds files of the same names, a manifest that lists a file
+// outside the set): nothing is deleted, and the entry and profile stay.
+TEST_F(Setup, UninstallRefusesAFolderThatHoldsNoInstallationOfOurs) {
+  const fs::path foreign = env_.Root() / "foreign";
+  fs::create_directories(foreign);
+  const fs::path installed = env_.Root() / "Vantrel";
+  ASSERT_EQ(Run(InstallInto(installed.string()) + "1\n").Messages().size(), 1u);
+  struct Case {
+    const char* what;
+    std::string workingPath;
+    std::function<void()> prepare;
+  } cases[] = {
+      {"relative", ".", [&] { fs::current_path(foreign); }},
+      {"files of the same names, no manifest", foreign.string(), [] {}},
+      {"a manifest naming a file outside the set", foreign.string(),
+       [&] { WriteFile(foreign / kManifestFile, "Vantrel installation, files:\nvantrel\n../Vantrel/vantrel\n"); }},
+      {"a file of another program under the manifest's name", foreign.string(),
+       [&] { WriteFile(foreign / kManifestFile, "vantrel\nREADME.TXT\n"); }},
+      {"the manifest but not the program", installed.string(),
+       [&] { fs::rename(installed / "vantrel", foreign / "x"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::string_view name : {"vantrel", "README.TXT", "Vantrel.INI"})
+      WriteFile(foreign / name, "the user's own " + std::string(name) + "\n");
+    c.prepare();
+    {
+      auto profile = platform::Profile::Open(env_.UserProfile().string());
+      ASSERT_TRUE(profile);
+      ASSERT_TRUE(profile->WriteString(kProfileApplication, "WorkingPath", c.workingPath));
+    }
+    const RunResult uninstall = Run(UninstallIn() + "1\n");
+    EXPECT_EQ(uninstall.faults, "");
+    EXPECT_EQ(uninstall.Messages(),
+              (std::vector<std::string>{
+                  "Deinstallation error\tThe folder below holds no installation of Vantrel made by vantrel-setup, so "
+                  "nothing was deleted and the desktop entry and the entries in OS2.INI were kept. " +
+                  c.workingPath}));
+    EXPECT_EQ(uninstall.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice}));
+    for (std::string_view name : {"README.TXT", "Vantrel.INI"})
+      EXPECT_EQ(ReadFile(foreign / name), "the user's own " + std::string(name) + "\n") << name;
+    EXPECT_EQ(ProfileEntry("WorkingPath"), c.workingPath);
+    EXPECT_TRUE(fs::exists(env_.DesktopEntry()));
+    EXPECT_TRUE(fs::exists(installed / "README.TXT"));
+  }
+}
+
+// Only what the install listed goes: a file the user put into the folder
+// stays, and so does one of the set that this install did not bring.
+TEST_F(Setup, UninstallDeletesOnlyWhatTheInstallListed) {
+  const fs::path target = env_.Root() / "Vantrel";
+  fs::remove(dist_ / "LIESMICH.TXT");
+  const RunResult install = Run(InstallInto(target.string()) + "1\n1\n");
+  ASSERT_FALSE(install.Messages().empty());
+  WriteFile(target / "LIESMICH.TXT", "the user's own notes\n");
+  WriteFile(target / "notes.txt", "more notes\n");
+  WriteFile(target / kKeyFile, "[VantrelSettings]\n");
+  const RunResult uninstall = Run(UninstallIn() + "6\n1\n");
+  EXPECT_EQ(uninstall.faults, "");
+  ASSERT_FALSE(uninstall.Messages().empty());
+  EXPECT_EQ(uninstall.Messages().back(),
+            "Vantrel v2.1 Beta 3 deinstallation\tDeinstallation complete. You may delete vantrel-setup now.");
+  EXPECT_EQ(FolderNames(target), Expected({"LIESMICH.TXT", "notes.txt", "vantrel-setup"}));
+  EXPECT_EQ(ReadFile(target / "LIESMICH.TXT"), "the user's own notes\n");
+  EXPECT_FALSE(ProfileHasVantrel());
+}
+
+// A copy killed half-way (where the file system has no unnamed files) leaves
+// a temporary name of ours; the next install and the uninstall remove it,
+// and nothing else that merely looks alike.
+TEST_F(Setup, LeftoversOfKilledCopiesAreRemoved) {
+  const fs::path target = env_.Root() / "Vantrel";
+  fs::create_directories(target);
+  const std::vector<std::string> leftovers = {".vantrel.k3x9q2z0.tmp", ".DLLVntlE.so.aaaaaaaa.tmp"};
+  const std::vector<std::string> alike = {".vantrel.K3X9Q2Z0.tmp", ".notes.txt.abcdefgh.tmp", "vantrel.JWgtH8"};
+  for (const auto& name : leftovers) WriteFile(target / name, "half a copy");
+  for (const auto& name : alike) WriteFile(target / name, "not ours");
+  Run(InstallInto(target.string()) + "1\n1\n");
+  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(target / name)) << name;
+  for (const auto& name : alike) EXPECT_TRUE(fs::exists(target / name)) << name;
+  WriteFile(target / leftovers[0], "half a copy");
+  Run(UninstallIn() + "6\n1\n1\n");
+  EXPECT_FALSE(fs::exists(target / leftovers[0]));
+  for (const auto& name : alike) EXPECT_TRUE(fs::exists(target / name)) << name;
 }
 
 TEST_F(Setup, NewFolderOneLevelDeepIsCreated) {

@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "settings/key_file.h"
@@ -152,6 +155,68 @@ TEST_F(WindowRun, RandomActionsEndThroughExitAndLeaveAKeyFileThatLoads) {
       << ReadWhole(keyFile).substr(0, 2000);
   EXPECT_EQ(DamagedFiles(), std::vector<std::string>{}) << replay;
   if (HasFailure()) keep_ = true;
+}
+
+// Whether the process has installed its handler for the signal (its bit in
+// SigCgt of /proc/PID/status): only then does a signal test the program and
+// not the default action.
+bool Catches(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
+// Logout, shutdown, kill and Ctrl+C end the program as Exit does: the
+// settings are saved whole, while the first start's message box is still
+// open as well as later, with the window up.
+TEST_F(WindowRun, EndedBySignalsTheProgramSavesItsSettings) {
+  struct Case {
+    int signal;
+    bool keyFileBefore;  // false: the first start, whose message is then open
+  } cases[] = {{SIGTERM, false}, {SIGTERM, true}, {SIGHUP, true}, {SIGINT, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.signal) + (c.keyFileBefore ? " running" : " first start"));
+    WriteProfile(2, 0);
+    const fs::path keyFile = folder_ / "Vantrel.INI";
+    fs::remove(keyFile);
+    settings::TSETTINGS stored;
+    stored.RANGES.XY = {-2, -1, 2, 1};
+    settings::APPINFO info;
+    info.KEYFILEPATH = keyFile.string();
+    if (c.keyFileBefore) {
+      ASSERT_TRUE(settings::SaveSettings(stored, info));
+    }
+
+    std::vector<std::string> env = Environment();
+    std::vector<char*> envp;
+    for (auto& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (!std::freopen("/dev/null", "w", stderr) || ::chdir(folder_.c_str()) != 0) ::_exit(127);
+      char* argv[] = {const_cast<char*>(VANTREL_PROGRAM), nullptr};
+      ::execve(VANTREL_PROGRAM, argv, envp.data());
+      ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    // Waits for the start, not for a time: fails only if it never comes.
+    for (int tries = 0; tries < 3000 && !Catches(pid, c.signal); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(Catches(pid, c.signal));
+    ::kill(pid, c.signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    settings::TSETTINGS read;
+    EXPECT_EQ(settings::LoadKeyFile(read, info, keyFile.string(), platform::ProfileOpenMode::ReadOnly),
+              settings::KeyFileLoad::Loaded);
+    if (c.keyFileBefore) {
+      EXPECT_EQ(read.RANGES.XY, stored.RANGES.XY);
+    }
+  }
 }
 
 }  // namespace
