@@ -93,6 +93,7 @@ class TSearch {
     std::sort(done.begin(), done.end(), [](const TPIECE& a, const TPIECE& b) { return a.lo < b.lo; });
     Walk(done, result);
     if (result.budgetSpent) Cluster(result.undecided);
+    result.evaluations = evaluations_;
     std::sort(zeros_.begin(), zeros_.end(), [](const TZERO& a, const TZERO& b) { return a.x < b.x; });
     for (const TZERO& z : zeros_) {
       if (!result.zeros.empty() && result.zeros.back().x == z.x) continue;

@@ -38,6 +38,7 @@ struct TZEROSEARCH {
   std::vector<TSTRETCH> undecided;  // ascending, apart from each other
   std::vector<TSTRETCH> vanishing;  // where the function is 0 throughout: no points
   bool budgetSpent = false;         // some undecided stretch is one the budget left
+  std::uint64_t evaluations = 0;    // interval evaluations the search made
 };
 
 // What to search: the zeros of `function` (a handle of the global parser,

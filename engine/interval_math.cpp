@@ -345,7 +345,63 @@ TGuarded TIntervalMath::Tan(const TInterval& a) {
   return {Flags(ToDoubles(acc), a), false};
 }
 
+namespace {
+
+// v^n for v >= 0 with every product rounded up or down: a bound of the exact
+// power.
+double PowerUp(double v, int n) {
+  double p = v;
+  for (int i = 1; i < n; ++i) p = interval::ProductUp(p, v);
+  return p;
+}
+double PowerDown(double v, int n) {
+  double p = v;
+  for (int i = 1; i < n; ++i) p = interval::ProductDown(p, v);
+  return p;
+}
+
+// Four doubles outward: the point evaluation rounds a whole power within
+// about one unit of the exact one; 0 stays, as 0^n is exactly 0 there too.
+double Outward(double v, bool up) {
+  for (int i = 0; i < 4 && v != 0.0; ++i) v = up ? interval::NextUp(v) : interval::NextDown(v);
+  return v;
+}
+
+}  // namespace
+
+// b^n for a whole constant n with 1 <= |n| <= 64 in doubles: the common
+// powers (x^2, x^3, x^-1) without the library.
+bool TIntervalMath::WholePower(const TInterval& b, const TInterval& e, TGuarded& out) {
+  if (e.lo != e.hi || e.mayBeNaN || e.mayFail || std::trunc(e.lo) != e.lo || std::fabs(e.lo) > 64 || e.lo == 0)
+    return false;
+  if (!std::isfinite(b.lo) || !std::isfinite(b.hi) || b.mayBeNaN) return false;
+  const int n = static_cast<int>(std::fabs(e.lo));
+  TInterval p;
+  if (n % 2 == 1) {
+    p.lo = b.lo >= 0 ? PowerDown(b.lo, n) : -PowerUp(-b.lo, n);
+    p.hi = b.hi >= 0 ? PowerUp(b.hi, n) : -PowerDown(-b.hi, n);
+  } else {
+    const TInterval m = interval::Abs(b);
+    p.lo = PowerDown(m.lo, n);
+    p.hi = PowerUp(m.hi, n);
+  }
+  p.lo = Outward(p.lo, false);
+  p.hi = Outward(p.hi, true);
+  p = interval::Flags(p, b);
+  if (e.lo > 0) {
+    out = {p, false};
+    return true;
+  }
+  bool everywhere = false;
+  TInterval r = interval::Reciprocal(p, everywhere);
+  r.lo = Outward(r.lo, false);
+  r.hi = Outward(r.hi, true);
+  out = {r, everywhere};
+  return true;
+}
+
 TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
+  if (TGuarded whole; WholePower(b, e, whole)) return whole;
   TInterval sum{};
   bool any = false, mayFail = false;
   const bool mayBeNaN = b.mayBeNaN || e.mayBeNaN;

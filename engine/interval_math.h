@@ -42,6 +42,7 @@ class TIntervalMath {
   TGuarded Power(const TInterval& base, const TInterval& exponent);
 
  private:
+  bool WholePower(const TInterval& base, const TInterval& exponent, TGuarded& out);
   struct TScratch;
   std::unique_ptr<TScratch> s_;
 };

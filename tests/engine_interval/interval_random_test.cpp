@@ -117,6 +117,31 @@ TEST(IntervalEvaluator, AnInfiniteExponentAtBaseOneAdmitsNaN) {
   EXPECT_EQ(p.LASTERROR, 0);
 }
 
+// int and frac jump at whole numbers: an enclosure over a range that holds
+// one says so, the searches then prove no zero by a sign change there.
+TEST(IntervalEvaluator, JumpsOfIntAndFracAreFlagged) {
+  struct Case {
+    const char* term;
+    double lo, hi;
+    bool jump;
+  } cases[] = {
+      {"int(x)", 0.25, 0.75, false}, {"int(x)", 0.5, 1.5, true},    {"frac(x)-0.5", 1.25, 1.75, false},
+      {"frac(x)", 0.5, 1.5, true},   {"frac(x)", -0.5, 0.5, false}, {"sin(x)+x^3", -3, 3, false},
+      {"int(x)*0+x", -2, 2, true},   {"0^x", -1, 1, true},          {"x^2+int(2)", -3, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + " over " + std::to_string(c.lo) + " " + std::to_string(c.hi));
+    TPARSER p;
+    p.CREATEVAR("x", 0);
+    THandle h = 0;
+    ASSERT_EQ(p.CREATEFUNCTION(c.term, h), 0);
+    TIntervalEvaluator evaluator(p, {h}, "x");
+    std::vector<TEnclosure> out;
+    evaluator.Evaluate(c.lo, c.hi, out);
+    EXPECT_EQ(out[0].mayJump, c.jump);
+  }
+}
+
 TEST(IntervalEvaluator, MissingFunctionsAndVariablesSayNothing) {
   TPARSER p;
   p.CREATEVAR("x", 0);
