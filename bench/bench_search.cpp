@@ -47,9 +47,11 @@ struct Function {
 // The functions of the sampling benchmark, the default view and a few with
 // many or awkward zeros.
 const Function kFunctions[] = {
-    {"sin(x)*exp(-x/5)", -6, 6, 300}, {"sin(x)", -6, 6, 300},           {"sin(x)", -100, 100, 100000},
-    {"x^3-2*x", -6, 6, 300},          {"sin(50*x)", -6, 6, 300},        {"tan(x)", -6, 6, 300},
-    {"sqrt(1-x^2)", -6, 6, 300},      {"(x-1)^2*(x-1.01)", -6, 6, 300},
+    {"sin(x)*exp(-x/5)", -6, 6, 300}, {"sin(x)*exp(-x/5)", -6, 6, 100000},
+    {"sin(x)", -6, 6, 300},           {"sin(x)", -100, 100, 100000},
+    {"x^3-2*x", -6, 6, 300},          {"sin(50*x)", -6, 6, 300},
+    {"tan(x)", -6, 6, 300},           {"sqrt(1-x^2)", -6, 6, 300},
+    {"(x-1)^2*(x-1.01)", -6, 6, 300},
 };
 
 void Label(benchmark::State& state, const Function& f) {
