@@ -16,6 +16,7 @@
 #include "curves/integral_text.h"
 #include "curves/sampling.h"
 #include "curves/zero_search.h"
+#include "platform/busy_pointer.h"
 
 namespace vantrel::curves {
 namespace {
@@ -147,14 +148,28 @@ std::unique_ptr<TPOINTLIST> FindRoots(TFUNCCURVE& f) {
   return Listed(SearchZeros({f.Handle(0), d1, d2, 0, true}, xy.XMin, xy.XMax));
 }
 
-void TFUNCCURVE::SHOWROOTS() { ShowPointResult(FindRoots(*this).get(), kStrRoots); }
+// The searches take up to their budget of a second; the result list shows
+// after the wait pointer has gone.
+void TFUNCCURVE::SHOWROOTS() {
+  std::unique_ptr<TPOINTLIST> P;
+  {
+    platform::BusyPointer busy;
+    P = FindRoots(*this);
+  }
+  ShowPointResult(P.get(), kStrRoots);
+}
 
 void TFUNCCURVE::SHOWTURNINGPOINTS() { ShowDerivativeZeros(1, kStrTurningPoints); }
 
 void TFUNCCURVE::SHOWSADDLEPOINTS() { ShowDerivativeZeros(2, kStrSaddlePoints); }
 
 void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
-  ShowPointResult(FindDerivativeZeros(*this, order).get(), titleTextId);
+  std::unique_ptr<TPOINTLIST> P;
+  {
+    platform::BusyPointer busy;
+    P = FindDerivativeZeros(*this, order);
+  }
+  ShowPointResult(P.get(), titleTextId);
 }
 
 std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {

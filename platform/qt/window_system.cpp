@@ -18,6 +18,7 @@
 #include <csignal>
 #include <vector>
 
+#include "platform/busy_pointer.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/help.h"
@@ -147,11 +148,16 @@ WindowSystem::WindowSystem(int& argc, char** argv) {
     ownsApplication_ = true;
   }
   EnsureQueueWaker();
+  SetBusyPointerHandler([](bool busy) {
+    if (busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else QGuiApplication::restoreOverrideCursor();
+  });
 }
 
 WindowSystem::~WindowSystem() {
   // The services may hold widgets (the help window); they go first, while
   // the application can still take them down cleanly.
+  SetBusyPointerHandler(nullptr);
   SetHelpViewerService(nullptr);
   SetDialogService(nullptr);
   SetFileDialogService(nullptr);
