@@ -31,7 +31,8 @@ constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
 // zero. The library's long double sine is exact but slow; for |x| < 2^30 we
 // reduce by k * pi/2 ourselves and let the FPU compute tan r for |r| <= pi/4,
 // where it needs no reduction of its own. For odd k, tan x = -cos r / sin r.
-bool TanExtended(double x, long double& t) {
+// Inlined into both callers: a call would pass t through memory as x87 state.
+[[gnu::always_inline]] inline bool TanExtended(double x, long double& t) {
   const long double xe = x;
 #if defined(__x86_64__) || defined(__i386__)
   if (std::fabs(xe) < 0x1p30L) {
