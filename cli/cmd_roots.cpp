@@ -22,6 +22,7 @@ int RunSearch(const Subcommand& command, const std::vector<std::string>& args, v
       Json document = run.Head();
       document["points"] = PointsJson(WithValues(curve->Handle(0), points.get()));
       document["undecided"] = UndecidedJson(points->UNDECIDED);
+      document["zero_on"] = UndecidedJson(points->VANISHING);
       PrintJson(document);
     }
     return run.Run().ExitCode();

@@ -54,7 +54,8 @@ struct FoundPoint {
 std::vector<FoundPoint> WithValues(engine::THandle f, const curves::TPOINTLIST* points);
 // [{"x": ..., "y": ..., "enclosure": [lo, hi], "proven": ..., "found_as": ...}, ...]
 cli::Json PointsJson(const std::vector<FoundPoint>& points);
-// The stretches a search could not decide: [[from, to], ...].
+// Stretches of a search (undecided, or where the function is 0 throughout):
+// [[from, to], ...].
 cli::Json UndecidedJson(const std::vector<curves::TSTRETCH>& stretches);
 
 // Evaluates h at x; none when the evaluation fails.

@@ -216,7 +216,7 @@ class TSearch {
       Settled(middle, TVerdict::Free, at, at, done);
     } else if (at == 0) {
       zeros_.push_back({c.x, c.lo, c.hi, true, TZeroKind::Exact});
-      Settled(middle, TVerdict::Vanishes, 0, 0, done);
+      Settled(middle, TVerdict::Touched, 0, 0, done);
     } else if (problem_.touching) {
       zeros_.push_back({c.x, c.lo, c.hi, false, TZeroKind::Touching});
       Settled(middle, TVerdict::Touched, 0, 0, done);
@@ -248,7 +248,7 @@ class TSearch {
     while (i < pieces.size()) {
       const TPIECE& p = pieces[i];
       if (p.verdict == TVerdict::Vanishes) {
-        AddStretch(result.vanishing, p.lo, p.hi);
+        if (p.lo < p.hi) AddStretch(result.vanishing, p.lo, p.hi);
         ++i;
         continue;
       }
@@ -293,6 +293,9 @@ class TSearch {
   // `left` and `right`: adds its zero, or says there is none; false when it
   // cannot tell.
   bool Settle(double from, double to, int left, int right) {
+    // A zero at a neighbour's end is listed there already; beside a stretch
+    // where the function is 0 throughout there is nothing more to list.
+    if (left == 0 || right == 0) return true;
     // Exact zeros first: they hold at the edge of the domain too.
     std::vector<double> exact;
     const bool few = CountDoubles(from, to) <= kNarrowDoubles;
@@ -308,8 +311,6 @@ class TSearch {
       zeros_.push_back({exact[exact.size() / 2], exact.front(), exact.back(), true, TZeroKind::Exact});
       return true;
     }
-    // A zero at a neighbour's end is listed there already.
-    if (left == 0 || right == 0) return true;
     const std::vector<TEnclosure>& e = Over(from, to);
     const TEnclosure g = e[kG], c = e[kContinuous];
     const bool crossing = left * right == -1;

@@ -31,6 +31,7 @@ using ids::kStrSaddlePoints;
 using ids::kStrTouchingZerosLost;
 using ids::kStrTurningPoints;
 using ids::kStrUndecided;
+using ids::kStrZeroThroughout;
 
 using ids::kDlgErrors;
 using ids::kDlgExportOptions;

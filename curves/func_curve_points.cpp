@@ -38,6 +38,30 @@ std::string UndecidedLine(const TSTRETCH& stretch) {
   return FilledCurveString(kStrUndecided, {ends[0], ends[1]});
 }
 
+std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f, const std::vector<std::string>& after) {
+  struct TLine {
+    double at;
+    std::string text;
+  };
+  std::vector<TLine> lines;
+  for (std::uint32_t j = 0; j < P.COUNT(); ++j) {
+    const TZERO& zero = P.ZEROS()[j];
+    engine::ParserSetVar("x", zero.x);
+    const double y = engine::ParserRenderFunction(f);
+    lines.push_back({zero.x, PointLine(j + 1, zero.x, y) + PointMark(zero) + (j < after.size() ? after[j] : "")});
+  }
+  for (const TSTRETCH& s : P.UNDECIDED) lines.push_back({s.from, UndecidedLine(s)});
+  for (const TSTRETCH& s : P.VANISHING) {
+    const std::vector<std::string> ends = FormatNeighbours({s.from, s.to}, 7, 24, 8);
+    lines.push_back({s.from, FilledCurveString(kStrZeroThroughout, {ends[0], ends[1]})});
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const TLine& a, const TLine& b) { return a.at < b.at; });
+  std::vector<std::string> texts;
+  texts.reserve(lines.size());
+  for (TLine& line : lines) texts.push_back(std::move(line.text));
+  return texts;
+}
+
 std::string PointMark(const TZERO& zero) {
   if (zero.kind == TZeroKind::Kink) return CurveString(kStrPointKink);
   if (zero.kind == TZeroKind::Touching) return CurveString(kStrPointTouching);
@@ -128,6 +152,7 @@ std::unique_ptr<TPOINTLIST> Listed(const TZEROSEARCH& found) {
   auto P = std::make_unique<TPOINTLIST>();
   for (const TZERO& zero : found.zeros) P->INSERT(zero);
   P->UNDECIDED = found.undecided;
+  P->VANISHING = found.vanishing;
   return P;
 }
 
@@ -200,17 +225,7 @@ void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId)
   if (P == nullptr) return;
   std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgPointResult);
   if (dialog == nullptr) return;
-  // Points and undecided stretches in the order of x.
-  std::size_t u = 0;
-  for (std::uint32_t j = 0; j < P->COUNT(); ++j) {
-    const TZERO& zero = P->ZEROS()[j];
-    for (; u < P->UNDECIDED.size() && P->UNDECIDED[u].to < zero.x; ++u)
-      dialog->InsertItem(kCtlListBox, UndecidedLine(P->UNDECIDED[u]));
-    engine::ParserSetVar("x", zero.x);
-    const double y = engine::ParserRenderFunction(Handles[0]);
-    dialog->InsertItem(kCtlListBox, PointLine(j + 1, zero.x, y) + PointMark(zero));
-  }
-  for (; u < P->UNDECIDED.size(); ++u) dialog->InsertItem(kCtlListBox, UndecidedLine(P->UNDECIDED[u]));
+  for (const std::string& line : ResultLines(*P, Handles[0])) dialog->InsertItem(kCtlListBox, line);
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + CurveString(titleTextId));
   dialog->SetText(kCtlTerm, TERM);
   RunCurveDialog(*dialog);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "curves/func_curve.h"
 #include "curves/integral.h"
@@ -32,5 +33,10 @@ std::string UndecidedLine(const TSTRETCH& stretch);
 // What follows a point's line: " kink", " touches the axis, not proven" or
 // nothing.
 std::string PointMark(const TZERO& zero);
+// The lines of a result list in the order of x: each point with f(x) and its
+// mark (and `after[j]` behind point j), each undecided stretch, each stretch
+// where the function is 0 throughout.
+std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
+                                     const std::vector<std::string>& after = {});
 
 }  // namespace vantrel::curves

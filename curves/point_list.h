@@ -26,6 +26,8 @@ class TPOINTLIST {
   const std::vector<TZERO>& ZEROS() const { return Zeros; }
   // Stretches of the range where the search could not decide, ascending.
   std::vector<TSTRETCH> UNDECIDED;
+  // Stretches where the function is 0 throughout (no separate points).
+  std::vector<TSTRETCH> VANISHING;
 
  private:
   std::vector<double> Values;

@@ -159,6 +159,8 @@ inline constexpr std::uint16_t kStrIntegralUncertain = 173;
 inline constexpr std::uint16_t kStrUndecided = 185;
 inline constexpr std::uint16_t kStrPointKink = 186;
 inline constexpr std::uint16_t kStrPointTouching = 187;
+// A stretch where the function searched is 0 throughout (int(x) on (-1, 1)).
+inline constexpr std::uint16_t kStrZeroThroughout = 188;
 // Our own: the last line of an error list that shows only its first errors.
 inline constexpr std::uint16_t kStrErrorsNotListed = 174;
 
@@ -311,6 +313,7 @@ inline constexpr std::uint16_t kAllStrings[] = {
     kStrUndecided,
     kStrPointKink,
     kStrPointTouching,
+    kStrZeroThroughout,
     kStrErrorsNotListed,
 };
 

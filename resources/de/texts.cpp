@@ -165,6 +165,7 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrUndecided, "unentschieden: %s … %s"},
     {kStrPointKink, " Knick"},
     {kStrPointTouching, " berührt die Achse, nicht bewiesen"},
+    {kStrZeroThroughout, "durchgehend null: %s … %s"},
     {kStrErrorsNotListed, "... und %s weitere Fehler, die hier nicht aufgeführt sind."},
 };
 

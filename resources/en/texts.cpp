@@ -163,6 +163,7 @@ const VantrelStringEntry kStringTexts[] = {
     {kStrUndecided, "undecided: %s … %s"},
     {kStrPointKink, " kink"},
     {kStrPointTouching, " touches the axis, not proven"},
+    {kStrZeroThroughout, "zero throughout: %s … %s"},
     {kStrErrorsNotListed, "... and %s more errors, not listed here."},
 };
 

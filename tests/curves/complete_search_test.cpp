@@ -161,6 +161,16 @@ TEST_F(CompleteSearch, WhatCannotBeDecidedIsUndecided) {
   EXPECT_EQ(saddle->COUNT(), 0u) << "f'' is 0 up to rounding: no saddle point";
 }
 
+// A function that is 0 on a whole stretch has no separate roots there; the
+// list says where it is 0 instead of listing none or every sample.
+TEST_F(CompleteSearch, AStretchWhereTheFunctionIsZeroIsNamed) {
+  TFUNCCURVE curve("int(x)", nullptr, settings);
+  curve.SHOWROOTS();
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].title, "0 roots");
+  EXPECT_EQ(ListLines(Dialogs()[0]), std::vector<std::string>{"zero throughout: -1.0000000 \xE2\x80\xA6 1.0000000"});
+}
+
 TEST_F(CompleteSearch, ResultListShowsMarksAndUndecidedLinesInOrder) {
   TFUNCCURVE curve("abs(3*x-1)", nullptr, settings);
   curve.SHOWTURNINGPOINTS();
