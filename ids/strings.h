@@ -159,6 +159,8 @@ inline constexpr std::uint16_t kStrIntegralUncertain = 173;
 inline constexpr std::uint16_t kStrUndecided = 185;
 inline constexpr std::uint16_t kStrPointKink = 186;
 inline constexpr std::uint16_t kStrPointTouching = 187;
+// The tab of the printing page of the Options notebook.
+inline constexpr std::uint16_t kStrTabPrinting = 190;
 
 // Every string the libraries hold.
 inline constexpr std::uint16_t kAllStrings[] = {
@@ -309,6 +311,7 @@ inline constexpr std::uint16_t kAllStrings[] = {
     kStrUndecided,
     kStrPointKink,
     kStrPointTouching,
+    kStrTabPrinting,
 };
 
 }  // namespace vantrel::ids
