@@ -8,6 +8,7 @@
 #include "cli/drawing_subcommands.h"
 #include "common/number_format.h"
 #include "platform/presentation_space_picture.h"
+#include "view/paper_colors.h"
 
 namespace vantrel::cli {
 namespace {
@@ -25,6 +26,7 @@ struct PlotRequest {
   ViewSize size;
   std::vector<std::string> zooms, centers;
   std::vector<ViewStep> steps;
+  bool paper = false;
 };
 
 // The zoom and centre steps in the order given. Returns "" or the problem.
@@ -59,6 +61,8 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
   const ViewSizeOption sizeOption(run.Line());
   run.Line().AddValues("--zoom", request.zooms, 1, "in|out", "zoom in or out (repeatable)");
   run.Line().AddValues("--center", request.centers, 2, "X Y", "centre the view at the world point X Y (repeatable)");
+  app.add_flag("--paper", request.paper,
+               "white paper as printing has it: no background, black for what is in its colour or white");
   if (const auto ended = run.Start(args)) return *ended;
   std::string problem = curveOptions.Curves(app, request.curves);
   if (problem.empty()) problem = ReadSteps(app, request);
@@ -88,7 +92,12 @@ int RunPlot(const Subcommand& command, const std::vector<std::string>& args) {
   auto picture = platform::CreatePictureSpace(*platform::PictureFormatOfPath(request.output), request.output,
                                               request.size.width, request.size.height, message);
   if (picture) {
-    graph.PAINT(picture->Space());
+    if (request.paper) {
+      graph.PAINTGRAPH(picture->Space(), graph.Host().WindowRect(), view::PaperSettings(settings));
+      picture->Space().Flush();
+    } else {
+      graph.PAINT(picture->Space());
+    }
     if (picture->Save(message)) return run.ExitCode();
   }
   ReportError("vantrel-cli plot: " + message);

@@ -74,6 +74,7 @@ void PrintFields(const TSETTINGS& s, const APPINFO& info, std::ostream& out) {
   l.Whole("options.caption.digits", o.CAPTION.DIGITS);
   l.Flag("options.grid.shown", o.GRID.SHOWN);
   l.Whole("options.grid.linetype", o.GRID.LINETYPE);
+  l.Flag("options.print.screencolors", o.PRINTSCREENCOLORS);
 
   const auto& c = s.COLORS;
   l.Whole("colors.axis", c.AXIS);

@@ -6,7 +6,7 @@ namespace vantrel::cli {
 
 std::string PlotUsage() {
   return std::string("plot ") + kCommonOptionsUsage +
-         " CURVE... -o FILE [--size WxH] [--zoom in|out]... [--center X Y]";
+         " CURVE... -o FILE [--size WxH] [--zoom in|out]... [--center X Y] [--paper]";
 }
 
 std::string PlotSummary() {
@@ -15,7 +15,8 @@ std::string PlotSummary() {
              "CURVE is ") +
          CurveUsage() +
          "; the first curve is set, the others are added.\n"
-         "--zoom and --center (the double-click rule at world point X Y) apply in the order given.";
+         "--zoom and --center (the double-click rule at world point X Y) apply in the order given.\n"
+         "The picture has the screen's colours; --paper gives the colours of a printed page.";
 }
 
 std::string PrintUsage() {
@@ -25,7 +26,8 @@ std::string PrintUsage() {
 std::string PrintSummary() {
   return std::string(
              "prints the graph view (default 600x450) as one page on the queue NAME or the\n"
-             "default queue, fitted to the queue's current form and centred.\nCURVE is ") +
+             "default queue, fitted to the queue's current form and centred, the terms above it,\n"
+             "on white paper unless the settings ask for the screen's colours.\nCURVE is ") +
          CurveUsage() + "; the first curve is set, the others are added.";
 }
 

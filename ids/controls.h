@@ -108,6 +108,10 @@ inline constexpr std::uint16_t kLblValuesGroup = 101;
 inline constexpr std::uint16_t kLblValues = 102;
 inline constexpr std::uint16_t kCtlValues = 16484;
 
+// Printing page.
+inline constexpr std::uint16_t kLblPrintingGroup = 100;
+inline constexpr std::uint16_t kCtlPrintScreenColors = 16485;
+
 // Colour pages.
 inline constexpr std::uint16_t kLblPartsGroup = 100;
 inline constexpr std::uint16_t kLblCurveNumber = 101;

@@ -36,6 +36,7 @@ inline constexpr std::uint16_t kPageFamilyRange = 224;
 inline constexpr std::uint16_t kPageParameterRange = 225;
 inline constexpr std::uint16_t kPagePhiRange = 226;
 inline constexpr std::uint16_t kPageQuantity = 227;
+inline constexpr std::uint16_t kPagePrinting = 231;
 
 // Every template the libraries hold.
 inline constexpr std::uint16_t kAllDialogs[] = {
@@ -43,7 +44,7 @@ inline constexpr std::uint16_t kAllDialogs[] = {
     kDlgFamilyRange,     kDlgParameterRange, kDlgPhiRange,  kDlgPointResult, kDlgErrors,        kDlgParamErrors,
     kDlgIntegral,        kDlgExportOptions,  kDlgAbout,     kDlgNotebook,    kDlgChoosePrinter, kPageXYRange,
     kPageGrid,           kPageScaleText,     kPageScale,    kPagePartColors, kPageCurveColors,  kPageFamilyRange,
-    kPageParameterRange, kPagePhiRange,      kPageQuantity,
+    kPageParameterRange, kPagePhiRange,      kPageQuantity, kPagePrinting,
 };
 
 }  // namespace vantrel::ids

@@ -83,6 +83,7 @@ inline constexpr std::uint16_t kPanelParameterRangePage = 6126;
 inline constexpr std::uint16_t kPanelPhiRangePage = 6127;
 inline constexpr std::uint16_t kPanelQuantityPage = 6128;
 inline constexpr std::uint16_t kPanelChoosePrinter = 6130;
+inline constexpr std::uint16_t kPanelPrintingPage = 6131;
 
 // Panels the program names itself.
 inline constexpr std::uint16_t kKeysHelpPanel = 1000;    // the keys help the main window answers

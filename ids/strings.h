@@ -163,6 +163,8 @@ inline constexpr std::uint16_t kStrPointTouching = 187;
 inline constexpr std::uint16_t kStrZeroThroughout = 188;
 // Our own: the last line of an error list that shows only its first errors.
 inline constexpr std::uint16_t kStrErrorsNotListed = 174;
+// The tab of the printing page of the Options notebook.
+inline constexpr std::uint16_t kStrTabPrinting = 190;
 
 // Every string the libraries hold.
 inline constexpr std::uint16_t kAllStrings[] = {
@@ -315,6 +317,7 @@ inline constexpr std::uint16_t kAllStrings[] = {
     kStrPointTouching,
     kStrZeroThroughout,
     kStrErrorsNotListed,
+    kStrTabPrinting,
 };
 
 }  // namespace vantrel::ids

@@ -66,7 +66,11 @@ std::string FindHelpFile(const std::string& fileName, const std::string& working
   if (fileName.find('/') != std::string::npos) return IsRegularFile(fileName) ? fileName : std::string();
   std::vector<fs::path> folders;
   const std::string programFolder = ProgramFolder();
-  if (!programFolder.empty()) folders.emplace_back(programFolder);
+  if (!programFolder.empty()) {
+    folders.emplace_back(programFolder);
+    // Installed for every user: /usr/bin/vantrel, /usr/share/vantrel/HLPVntlE.HLP.
+    folders.push_back(fs::path(programFolder).parent_path() / "share" / "vantrel");
+  }
   std::error_code error;
   folders.push_back(workingPath.empty() ? fs::current_path(error) : fs::path(workingPath));
   for (const fs::path& folder : folders) {

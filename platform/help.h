@@ -107,7 +107,8 @@ struct HelpInit {
 };
 
 // Where a help file name is looked for: beside the program (the folder of
-// /proc/self/exe), then the working path. Empty when it is in neither.
+// /proc/self/exe), in ../share/vantrel from there (an installed program),
+// then the working path. Empty when it is in none.
 std::string FindHelpFile(const std::string& fileName, const std::string& workingPath);
 
 class HelpInstance {

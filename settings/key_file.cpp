@@ -1,6 +1,7 @@
 // The settings' way into and out of the profiles at start-up and exit.
 #include "settings/key_file.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "common/bounded_text.h"
 #include "platform/msgbox.h"
 #include "platform/own_strings.h"
+#include "platform/xdg_folders.h"
 
 namespace vantrel::settings {
 namespace {
@@ -27,6 +29,16 @@ void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t sty
                            textId + info.STRINGOFFSET, nullptr, &args, 0, style);
 }
 
+// The folder the profile names when it is one; else the user's data folder,
+// so that a plotter started from anywhere never writes into the current
+// folder. "." only when there is neither.
+std::string UsableWorkingPath(const std::string& stored) {
+  if (platform::IsFolder(stored)) return stored;
+  const std::string fallback = platform::MakeDefaultWorkingFolder();
+  if (!fallback.empty()) return fallback;
+  return stored.empty() ? std::string(".") : stored;
+}
+
 }  // namespace
 
 bool ReadUserProfile(APPINFO& info) {
@@ -36,7 +48,7 @@ bool ReadUserProfile(APPINFO& info) {
     ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {platform::UserProfilePath()});
     return false;
   }
-  info.WORKINGPATH = CutText(profile->QueryString(kUserApplication, "WorkingPath", "."));
+  info.WORKINGPATH = CutText(UsableWorkingPath(CutText(profile->QueryString(kUserApplication, "WorkingPath", ""))));
   const long language = profile->QueryInt(kUserApplication, "Language", kLanguageEnglish);
   const bool fits =
       language >= std::numeric_limits<std::int32_t>::min() && language <= std::numeric_limits<std::int32_t>::max();
@@ -58,6 +70,13 @@ std::string BuildKeyFilePath(std::string_view workingPath) {
 
 KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::string& path,
                         platform::ProfileOpenMode mode) {
+  std::error_code error;
+  if (mode != platform::ProfileOpenMode::ReadOnly && !std::filesystem::exists(path, error) && !error) {
+    // A first start: nothing to read is nothing wrong. The defaults go into
+    // the new file at once, written whole; a folder that takes no file is
+    // reported there.
+    return SaveKeyFile(settings, info, path) ? KeyFileLoad::Created : KeyFileLoad::OpenFailed;
+  }
   platform::ProfileStatus status = platform::ProfileStatus::Ok;
   std::string damagedCopy;
   auto profile = platform::Profile::Open(path, mode, &status, &damagedCopy);

@@ -14,9 +14,11 @@ inline constexpr const char* kUserApplication = "Vantrel";
 inline constexpr const char* kControlPanelApplication = "PM_ControlPanel";
 inline constexpr const char* kKeyFileName = "Vantrel.INI";
 
-// Start-up steps 2 and 3: reads "WorkingPath" (default "."), "Language"
+// Start-up steps 2 and 3: reads "WorkingPath", "Language"
 // (default 2) and "LogoDisplayTime" of "PM_ControlPanel" (default -1) into
-// info and sets the string offset from the language. When the user profile
+// info and sets the string offset from the language. A "WorkingPath" that is
+// missing or names no folder gives $XDG_DATA_HOME/vantrel (created; "." only
+// without a home folder). When the user profile
 // cannot be opened, shows message 2 with its path and returns false.
 bool ReadUserProfile(APPINFO& info);
 
@@ -24,9 +26,11 @@ bool ReadUserProfile(APPINFO& info);
 // trailing "/" of the working path.
 std::string BuildKeyFilePath(std::string_view workingPath);
 
-enum class KeyFileLoad { Loaded, NotFound, OpenFailed, LoadFailed, LoadFailedNotKept };
+enum class KeyFileLoad { Loaded, Created, NotFound, OpenFailed, LoadFailed, LoadFailedNotKept };
 
-// Opens the key file at path and loads the settings from it. OpenFailed: the
+// Opens the key file at path and loads the settings from it. Created: there
+// was none (CreateOrOpen), and one holding the settings as they are was
+// written, without a message. OpenFailed: the
 // file could not be opened (message 2); LoadFailed: a record could not be
 // loaded (message 3), the records before it keep their loaded values and a
 // copy of a file that held settings is kept as PATH.damaged before anything

@@ -96,6 +96,7 @@ void TOPTIONS::INIT() {
   SCALE = TSCALEOPTIONS{};
   CAPTION = TCAPTIONOPTIONS{};
   GRID = TGRIDOPTIONS{};
+  PRINTSCREENCOLORS = false;
 }
 
 std::vector<std::uint8_t> TOPTIONS::TOBYTES() const {
@@ -111,6 +112,7 @@ std::vector<std::uint8_t> TOPTIONS::TOBYTES() const {
   b[43] = CAPTION.DIGITS;
   b[44] = GRID.SHOWN ? 1 : 0;
   PutI32(b, 45, GRID.LINETYPE);
+  b[49] = PRINTSCREENCOLORS ? 1 : 0;
   return b;
 }
 
@@ -131,6 +133,7 @@ bool TOPTIONS::FROMBYTES(const std::vector<std::uint8_t>& b) {
   SCALE = scale;
   CAPTION = caption;
   GRID = grid;
+  PRINTSCREENCOLORS = b[49] != 0;
   return true;
 }
 

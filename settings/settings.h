@@ -121,12 +121,14 @@ struct TGRIDOPTIONS {
   friend bool operator==(const TGRIDOPTIONS&, const TGRIDOPTIONS&) = default;
 };
 
-// "Options", 49 bytes: 4 type word, 4 values per curve (u32), 8 scale shown,
+// "Options", 50 bytes: 4 type word, 4 values per curve (u32), 8 scale shown,
 // 9 scale mode, 10 step x, 18 step y, 26 quantity x, 34 quantity y,
-// 42 caption shown, 43 caption digits, 44 grid shown, 45 grid line type (i32).
+// 42 caption shown, 43 caption digits, 44 grid shown, 45 grid line type (i32),
+// 49 print in the screen's colours. The last byte came later: a stored value
+// of the older 49 bytes fills the fields before it, which keeps its default.
 class TOPTIONS : public TSETTINGSRECORD {
  public:
-  static constexpr std::size_t kStoredSize = 49;
+  static constexpr std::size_t kStoredSize = 50;
   static constexpr std::uint32_t kMinValues = 10;
   static constexpr std::uint32_t kMaxValues = 100000;
   // What a stored value may hold: sampling copes with these, the notebook
@@ -141,6 +143,8 @@ class TOPTIONS : public TSETTINGSRECORD {
   TSCALEOPTIONS SCALE;
   TCAPTIONOPTIONS CAPTION;
   TGRIDOPTIONS GRID;
+  // Printing keeps the screen's colours; otherwise the page is white paper.
+  bool PRINTSCREENCOLORS = false;
 
   const char* KEY() const override { return "Options"; }
   std::size_t STOREDSIZE() const override { return kStoredSize; }
@@ -148,7 +152,8 @@ class TOPTIONS : public TSETTINGSRECORD {
   bool FROMBYTES(const std::vector<std::uint8_t>& bytes) override;
 
   friend bool operator==(const TOPTIONS& a, const TOPTIONS& b) {
-    return a.VALUES == b.VALUES && a.SCALE == b.SCALE && a.CAPTION == b.CAPTION && a.GRID == b.GRID;
+    return a.VALUES == b.VALUES && a.SCALE == b.SCALE && a.CAPTION == b.CAPTION && a.GRID == b.GRID &&
+           a.PRINTSCREENCOLORS == b.PRINTSCREENCOLORS;
   }
 };
 

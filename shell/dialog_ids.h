@@ -31,6 +31,7 @@ using ids::kPageGrid;
 using ids::kPageParameterRange;
 using ids::kPagePartColors;
 using ids::kPagePhiRange;
+using ids::kPagePrinting;
 using ids::kPageQuantity;
 using ids::kPageScale;
 using ids::kPageScaleText;
@@ -79,6 +80,7 @@ using ids::kCtlCaptionShown;
 using ids::kCtlDigits;
 using ids::kCtlGridLineType;
 using ids::kCtlGridShown;
+using ids::kCtlPrintScreenColors;
 using ids::kCtlValues;
 
 // Colour pages.
@@ -135,6 +137,7 @@ using ids::kStrTabGraphElements;
 using ids::kStrTabGrid;
 using ids::kStrTabParameter;
 using ids::kStrTabPolar;
+using ids::kStrTabPrinting;
 using ids::kStrTabQuantity;
 using ids::kStrTabScale;
 using ids::kStrTabScaleText;

@@ -155,4 +155,17 @@ platform::DialogProcedure MakeQuantityPageProcedure() {
   };
 }
 
+platform::DialogProcedure MakePrintingPageProcedure() {
+  return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
+    if (event.kind == platform::DialogEvent::Kind::kInit) {
+      dialog.SetCheck(kCtlPrintScreenColors, LiveSettings().OPTIONS.PRINTSCREENCOLORS ? 1 : 0);
+      return true;
+    }
+    return HandleSent(event, [&](TOPTIONS& record) {
+      record.PRINTSCREENCOLORS = dialog.Check(kCtlPrintScreenColors) != 0;
+      return kPageValid;
+    });
+  };
+}
+
 }  // namespace vantrel::shell

@@ -51,7 +51,8 @@ const NotebookPlan* PlanOf(std::uint16_t command) {
        {{kPageScale, kStrTabScale, &MakeScalePageProcedure},
         {kPageGrid, kStrTabGrid, &MakeGridPageProcedure},
         {kPageScaleText, kStrTabScaleText, &MakeScaleTextPageProcedure},
-        {kPageQuantity, kStrTabQuantity, &MakeQuantityPageProcedure}}},
+        {kPageQuantity, kStrTabQuantity, &MakeQuantityPageProcedure},
+        {kPagePrinting, kStrTabPrinting, &MakePrintingPageProcedure}}},
   };
   for (const NotebookPlan& plan : plans)
     if (plan.command == command) return &plan;

@@ -1,13 +1,17 @@
 // The print command and the printer choice dialog.
 #include "view/printing.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "common/bounded_text.h"
 #include "curves/curve_environment.h"
 #include "platform/resource_module.h"
+#include "view/coordinates.h"
 #include "view/page_fit.h"
+#include "view/page_terms.h"
+#include "view/paper_colors.h"
 
 namespace vantrel::view {
 
@@ -88,6 +92,26 @@ void AcceptPrinterChoice(platform::Dialog& dialog, PrinterChoiceData& data) {
   dialog.Dismiss(platform::kDidOk);
 }
 
+// The text cut in its middle until it is at most `width` wide in ps.
+std::string FitWidth(platform::PresentationSpace& ps, const std::string& text, std::int32_t width) {
+  std::string fitted = text;
+  for (std::size_t bytes = text.size(); bytes > 1 && ps.TextWidth(fitted) > width;) {
+    bytes = bytes * 9 / 10;
+    fitted = ElideMiddle(text, bytes);
+  }
+  return fitted;
+}
+
+// The terms above the graph, black on the paper around it.
+void PrintTermLines(platform::PresentationSpace& ps, const std::vector<std::string>& lines, const PAGELAYOUT& layout,
+                    const platform::RECTL& page) {
+  ps.SetColor(settings::kColorBlack);
+  for (std::size_t i = 0; i < layout.lineStarts.size(); ++i) {
+    const platform::POINTL start = layout.lineStarts[i];
+    ps.Text(start, FitWidth(ps, lines[i], page.xRight - start.x));
+  }
+}
+
 }  // namespace
 
 platform::DialogProcedure PrinterChoiceProcedure(PRINTERCHOICE& choice, platform::HWND owner) {
@@ -133,10 +157,16 @@ PrintOutcome PRINTONQUEUE(TLOGOVIEW& view, platform::HWND owner, PRINTERCHOICE& 
       platform::PresentationSpace& ps = job->Space();
       const platform::RECTL page = ps.Bounds();
       const platform::RECTL window = view.Host().WindowRect();
-      const platform::RECTL target = FitToPage(window.xRight - window.xLeft, window.yTop - window.yBottom,
-                                               page.xRight - page.xLeft, page.yTop - page.yBottom);
-      job->ClipTo(target);
-      view.PAINTGRAPH(ps, target, view.Settings());
+      const std::vector<std::string> lines = PageTermLines(view);
+      const platform::FONTMETRICS font = ps.QueryFontMetrics();
+      const std::int32_t descent = std::max(font.maxDescender, 0);
+      const std::int32_t lineHeight = RoundToInt((font.maxAscender + descent) * 1.25);
+      const PAGELAYOUT layout = LayOutPage(window.xRight - window.xLeft, window.yTop - window.yBottom, page,
+                                           lines.size(), lineHeight, descent);
+      PrintTermLines(ps, lines, layout, page);
+      job->ClipTo(layout.graph);
+      const settings::TSETTINGS& screen = view.Settings();
+      view.PAINTGRAPH(ps, layout.graph, screen.OPTIONS.PRINTSCREENCOLORS ? screen : PaperSettings(screen));
       ps.Flush();
       if (job->End()) outcome = PrintOutcome::kPrinted;
       break;

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "common/invariant.h"
+#include "platform/qt/widget_support.h"
 
 namespace vantrel::platform {
 
@@ -55,7 +56,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   // An open help window must not keep the program alive once the main
   // window has closed.
   setAttribute(Qt::WA_QuitOnClose, false);
-  resize(920, 640);
+  resize(qt::FittedToScreen(QRect(0, 0, 920, 640)).size());
 
   contents_ = new QTreeWidget;
   contents_->setObjectName(QStringLiteral("helpContents"));

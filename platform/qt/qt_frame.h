@@ -39,7 +39,7 @@ class QtFrame : public QWidget, public FrameWindow {
     }
     if (create.menu) CreateMenuBar(create.module, create.resourceId);
     if (create.accelerators) LoadAccelerators(create.module, create.resourceId);
-    resize(1024, 720);
+    resize(FittedToScreen(QRect(0, 0, 1024, 720)).size());
   }
 
   Window& Client() override { return *client_; }
@@ -112,7 +112,8 @@ class QtFrame : public QWidget, public FrameWindow {
     return {normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
   }
   void SetPos(const FRAMEPOS& pos) override {
-    if (pos.cx > 0 && pos.cy > 0) setGeometry(pos.x, pos.y, pos.cx, pos.cy);
+    // A position stored at another scale or on a larger screen still fits.
+    if (pos.cx > 0 && pos.cy > 0) setGeometry(FittedToScreen(QRect(pos.x, pos.y, pos.cx, pos.cy)));
     if (pos.maximized) setWindowState(windowState() | Qt::WindowMaximized);
   }
   void Maximize() override {

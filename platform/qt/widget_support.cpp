@@ -1,5 +1,9 @@
 #include "platform/qt/widget_support.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include "platform/window_system.h"
 
 namespace vantrel::platform::qt {
@@ -29,6 +33,18 @@ QPixmap PixmapFromPng(std::span<const unsigned char> png, int logicalSize) {
   // Pictures drawn at twice their size serve screens with two pixels a point.
   if (!pixmap.isNull() && logicalSize > 0 && pixmap.width() >= 2 * logicalSize) pixmap.setDevicePixelRatio(2.0);
   return pixmap;
+}
+
+QRect FittedToScreen(const QRect& wanted) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return wanted;
+  const QRect area = screen->availableGeometry();
+  // Room for the frame the window manager adds around the window.
+  const int width = std::min(wanted.width(), area.width() * 95 / 100);
+  const int height = std::min(wanted.height(), area.height() * 90 / 100);
+  const int x = std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - width));
+  const int y = std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
+  return {x, y, width, height};
 }
 
 }  // namespace vantrel::platform::qt

@@ -1,6 +1,7 @@
 // Small helpers of the Qt window system: texts, keys and pictures.
 #pragma once
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -20,6 +21,11 @@ std::uint16_t ModifierBits(Qt::KeyboardModifiers modifiers);
 // A picture stored as PNG; one drawn at twice `logicalSize` serves screens
 // with two pixels a point.
 QPixmap PixmapFromPng(std::span<const unsigned char> png, int logicalSize = 0);
+
+// `wanted` (in device-independent pixels) made to fit the available part of
+// the primary screen: at a scale factor of 2 a window of 1024 x 720 is too
+// large for a 1280 x 1024 screen. Moved inside the screen as well.
+QRect FittedToScreen(const QRect& wanted);
 
 // Lets Qt's event loop run the posted messages (installed once).
 void EnsureQueueWaker();

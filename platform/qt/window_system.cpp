@@ -213,11 +213,20 @@ void OnEndRequest(std::function<void()> ended) {
   if (endRequested) WatchEndRequests();
 }
 
-void QuitAllLoops() { QCoreApplication::exit(0); }
+// Asked to quit while the posted messages ran before the loop (the start-up
+// logo runs a dialog of its own there): the loop must not start then, as
+// exec forgets an exit that came before it.
+bool quitRequested = false;
+
+void QuitAllLoops() {
+  quitRequested = true;
+  QCoreApplication::exit(0);
+}
 
 void RunMessageLoop() {
   EnsureQueueWaker();
-  if (!DispatchPostedMessages()) return;
+  quitRequested = false;
+  if (!DispatchPostedMessages() || quitRequested) return;
   QApplication::exec();
 }
 

@@ -226,6 +226,11 @@ const VantrelControlTemplate kQuantityPage[] = {
     {kCtlSpinButton, kCtlValues, "", 96, 20, 80, 12, 0},
 };
 
+const VantrelControlTemplate kPrintingPage[] = {
+    {kCtlGroupBox, kLblPrintingGroup, kLanguageText, 6, 4, 188, 40, 0},
+    {kCtlCheckBox, kCtlPrintScreenColors, kLanguageText, 14, 18, 172, 10, 0},
+};
+
 const VantrelControlTemplate kPartColorsPage[] = {
     {kCtlGroupBox, kLblPartsGroup, kLanguageText, 6, 4, 110, 80, 0},
     {kCtlRadioButton, kCtlPartBackground, kLanguageText, 12, 18, 100, 10, kCsGroup},
@@ -316,6 +321,7 @@ const VantrelDialogTemplate kDialogLayoutList[] = {
     {kPageScaleText, "", 200, 90, kDsPage, kScaleTextPage, std::size(kScaleTextPage)},
     {kPageScale, "", 200, 90, kDsPage, kScalePage, std::size(kScalePage)},
     {kPageQuantity, "", 200, 90, kDsPage, kQuantityPage, std::size(kQuantityPage)},
+    {kPagePrinting, "", 200, 90, kDsPage, kPrintingPage, std::size(kPrintingPage)},
     {kPagePartColors, "", 200, 90, kDsPage, kPartColorsPage, std::size(kPartColorsPage)},
     {kPageCurveColors, "", 200, 90, kDsPage, kCurveColorsPage, std::size(kCurveColorsPage)},
     {kDlgPointResult, kLanguageText, 206, 116, kDsAtPointer, kPointResultDialog, std::size(kPointResultDialog)},

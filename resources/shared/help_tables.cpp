@@ -38,6 +38,7 @@ const VantrelHelpItem kWindows[] = {
     {kPageScaleText, kNoHelpSubtable, kPanelScaleTextPage},
     {kPageScale, kNoHelpSubtable, kPanelScalePage},
     {kPageQuantity, kNoHelpSubtable, kPanelQuantityPage},
+    {kPagePrinting, kNoHelpSubtable, kPanelPrintingPage},
     {kPagePartColors, kNoHelpSubtable, kPanelPartColorsPage},
     {kPageCurveColors, kNoHelpSubtable, kPanelCurveColorsPage},
     {kDlgExportOptions, kNoHelpSubtable, kPanelExportOptions},

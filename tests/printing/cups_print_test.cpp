@@ -140,22 +140,33 @@ class CupsPrintTest : public PrintTest {
     return QRect(QPoint(qRound(left), qRound(top)), QPoint(qRound(right) - 1, qRound(bottom) - 1));
   }
 
-  // Checks that the page holds the graph exactly in `expected`: its black
-  // background, the green curve inside, white paper around it.
+  // Checks that the page holds the graph where `expected` (the view fitted
+  // to the printable part, without the term line) puts it: the term line
+  // above takes a little of the height, so the graph is at most as large,
+  // and the two together are centred. White paper around and behind it: the
+  // green curve shows, no black background does.
   void ExpectGraphIn(const std::string& pdf, const QRect& expected) {
     const QImage page = RenderPage(pdf, Cups().Folder());
     ASSERT_FALSE(page.isNull()) << "pdftoppm could not render " << pdf;
     const QRect ink = InkBounds(page);
-    EXPECT_NEAR(ink.left(), expected.left(), 2);
-    EXPECT_NEAR(ink.right(), expected.right(), 2);
-    EXPECT_NEAR(ink.top(), expected.top(), 2);
-    EXPECT_NEAR(ink.bottom(), expected.bottom(), 2);
-    // Centred: as much paper left as right, above as below, within the
-    // printable part (whose margins are the same on opposite sides here).
-    EXPECT_NEAR(ink.left(), page.width() - 1 - ink.right(), 3);
-    EXPECT_NEAR(ink.top(), page.height() - 1 - ink.bottom(), 3);
-    const QRect inner = expected.adjusted(4, 4, -4, -4);
-    EXPECT_GT(CountPixels(page, inner, qRgb(0, 0, 0)), inner.width() * inner.height() / 2) << "background";
+    ASSERT_FALSE(ink.isNull()) << "an empty page";
+    const bool fullWidth = expected.width() >= expected.height();
+    if (fullWidth) {
+      EXPECT_NEAR(ink.left(), expected.left(), 2);
+      EXPECT_NEAR(ink.right(), expected.right(), 2);
+    } else {
+      EXPECT_GE(ink.left(), expected.left() - 2);
+      EXPECT_LE(ink.right(), expected.right() + 2);
+      EXPECT_GT(ink.width(), expected.width() * 8 / 10);
+    }
+    EXPECT_GE(ink.top(), expected.top() - expected.height() / 8) << "the term line is far above the graph";
+    EXPECT_LE(ink.bottom(), expected.bottom() + expected.height() / 8);
+    EXPECT_LE(ink.height(), expected.height() + expected.height() / 8);
+    EXPECT_GT(ink.height(), expected.height() * 8 / 10);
+    // Centred: as much paper above as below.
+    EXPECT_NEAR(ink.top() - expected.top(), expected.bottom() - ink.bottom(), 4);
+    const QRect inner = ink.adjusted(4, ink.height() / 6, -4, -4);
+    EXPECT_LT(CountPixels(page, inner, qRgb(0, 0, 0)), inner.width() * inner.height() / 20) << "background";
     EXPECT_GT(CountPixels(page, inner, platform::ColorRgb(platform::kColorGreen)), 20) << "curve";
   }
 
@@ -240,15 +251,16 @@ TEST_F(CupsPrintTest, JobPropertiesEditedInQtsDialogReachTheJob) {
   EXPECT_TRUE(answered);
   ASSERT_TRUE(Cups().WaitUntilIdle());
   // Landscape on Letter: the sheet stays as it is fed, the picture is turned
-  // a quarter. A 4:3 view on the landscape page fills the page's long side.
+  // a quarter. A 4:3 view on the landscape page fills nearly all of the
+  // page's long side; the term line beside it takes the rest of the short one.
   const PdfInfo info = ReadPdfInfo(Cups().OutputOf("PDFFILE"));
   EXPECT_EQ(info.pages, 1);
   EXPECT_EQ(info.pageSize, "612 x 792");
   const QImage page = RenderPage(Cups().OutputOf("PDFFILE"), Cups().Folder());
   ASSERT_FALSE(page.isNull());
   const QRect ink = InkBounds(page);
-  EXPECT_GT(ink.height(), page.height() * 9 / 10);
-  EXPECT_NEAR(static_cast<double>(ink.width()) / ink.height(), 3.0 / 4.0, 0.02);
+  EXPECT_GT(ink.height(), page.height() * 85 / 100);
+  EXPECT_NEAR(static_cast<double>(ink.width()) / ink.height(), 3.0 / 4.0, 0.06);
 }
 
 TEST_F(CupsPrintTest, AQueueWithoutCurrentFormGetsTheMessageAndNoJob) {

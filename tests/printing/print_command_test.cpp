@@ -2,6 +2,9 @@
 // preselection, "Job Prop.", the messages, the fitted page and the job.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "curves/curve_factory.h"
 #include "platform/recording_spooler.h"
 #include "print_fixture.h"
 #include "view/printing.h"
@@ -93,18 +96,22 @@ TEST_F(PrintCommandTest, ListsEachQueueAsCommentAndNameInSpoolerOrder) {
   EXPECT_EQ(ListedAtStart(), (std::vector<std::string>{"Printer LASER (LASER)", "Virtual PDF printer (PDF)"}));
 }
 
-TEST_F(PrintCommandTest, PrintsTheViewFittedAndCentredOnThePage) {
+// The recording space's font (ascender 10, descender 3) gives a term line of
+// 16 and a band of 24 above the graph; graph and band are centred together.
+TEST_F(PrintCommandTest, PrintsTheViewFittedAndCentredOnThePageBelowItsTerm) {
   struct Case {
     std::int32_t width, height;
     RECTL target;
+    platform::POINTL termStart;
   };
   const std::vector<Case> cases = {
-      {600, 450, {0, 750, 2400, 2550}},  // wider than the page: full width
-      {450, 450, {0, 450, 2400, 2850}},  // square
-      {240, 330, {0, 0, 2400, 3300}},    // the page's own ratio
-      {200, 600, {650, 0, 1750, 3300}},  // narrower: full height
+      {600, 450, {0, 738, 2400, 2538}, {0, 2549}},    // wider than the page: full width
+      {450, 450, {0, 438, 2400, 2838}, {0, 2849}},    // square
+      {240, 330, {8, 0, 2391, 3276}, {8, 3287}},      // the page's own ratio, less the band
+      {200, 600, {654, 0, 1746, 3276}, {654, 3287}},  // narrower: full height
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     NewSpooler();
     spooler->AddQueue(MakeQueue("PDF", true));
     Print(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk), c.width, c.height);
@@ -114,14 +121,53 @@ TEST_F(PrintCommandTest, PrintsTheViewFittedAndCentredOnThePage) {
     EXPECT_EQ(job.queue, "PDF");
     EXPECT_EQ(job.formName, "Letter");
     EXPECT_EQ(job.documentName, "Vantrel graph");
-    EXPECT_EQ(job.clip, c.target) << c.width << "x" << c.height;
-    // The background fills exactly the target; nothing lands outside it
-    // except what the clip cuts off.
+    EXPECT_EQ(job.clip, c.target);
+    // The paper behind the graph is white; nothing lands outside the target
+    // but the term line above it.
     const auto fills = job.space->OfKind(platform::RecordedPrimitive::Kind::Fill);
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills.front().a, (platform::POINTL{c.target.xLeft, c.target.yBottom}));
     EXPECT_EQ(fills.front().b, (platform::POINTL{c.target.xRight, c.target.yTop}));
+    EXPECT_EQ(fills.front().color, platform::kColorWhite);
+    const auto texts = job.space->OfKind(platform::RecordedPrimitive::Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().text, "f(x) = sin(x)");
+    EXPECT_EQ(texts.front().a, c.termStart);
+    EXPECT_EQ(texts.front().color, platform::kColorBlack);
     EXPECT_FALSE(job.space->OfKind(platform::RecordedPrimitive::Kind::Line).empty());
+  }
+}
+
+// White paper by default: what is drawn in the background's colour or in
+// white turns black (curve 2 is white by default). With the Options box the
+// page keeps the screen's colours, black background included.
+TEST_F(PrintCommandTest, PaperColoursUnlessTheSettingsAskForTheScreens) {
+  for (const bool screenColors : {false, true}) {
+    SCOPED_TRACE(screenColors ? "screen colours" : "paper");
+    NewSpooler();
+    spooler->AddQueue(MakeQueue("PDF", true));
+    settings.OPTIONS.PRINTSCREENCOLORS = screenColors;
+    settings.COLORS.AXIS = settings::kColorBlack;       // the background's colour
+    settings.COLORS.CURVES[0] = settings::kColorWhite;  // the first list of every function
+    auto graph = MakeGraph(600, 450);
+    graph->ADDCURVE(curves::CreateCurve(curves::kKindFunction, {"cos(x)"}, settings));
+    graph->RESCALE();
+    dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk));
+    view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
+    ASSERT_EQ(spooler->Jobs().size(), 1u);
+    const platform::RecordingPresentationSpace& page = *spooler->Jobs().front()->space;
+    const auto fills = page.OfKind(platform::RecordedPrimitive::Kind::Fill);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.front().color, screenColors ? platform::kColorBlack : platform::kColorWhite);
+    std::set<std::int32_t> lineColors;
+    for (const auto& line : page.OfKind(platform::RecordedPrimitive::Kind::Line)) lineColors.insert(line.color);
+    EXPECT_EQ(lineColors.count(platform::kColorWhite), screenColors ? 1u : 0u) << "the curves";
+    EXPECT_EQ(lineColors.count(platform::kColorBlack), 1u) << "the axis, and on paper the curves";
+    EXPECT_EQ(lineColors.count(settings.COLORS.SCALE), 1u) << "the scale keeps its colour";
+    std::vector<std::string> terms;
+    for (const auto& text : page.OfKind(platform::RecordedPrimitive::Kind::Text))
+      if (text.text.rfind("f(x) = ", 0) == 0) terms.push_back(text.text);
+    EXPECT_EQ(terms, (std::vector<std::string>{"f(x) = sin(x)", "f(x) = cos(x)"}));
   }
 }
 

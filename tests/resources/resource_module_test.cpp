@@ -173,7 +173,7 @@ TEST(LanguageLibraries, TranslationsKeepPlaceholdersAndFitTheirSlot) {
   Module german("DLLVntlD");
   const VantrelResourceTable* e = ResourceTableOf(english.handle());
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->stringCount, 149u);
+  EXPECT_EQ(e->stringCount, 150u);
   for (std::uint32_t i = 0; i < e->stringCount; ++i) {
     const std::uint32_t id = e->strings[i].id;
     SCOPED_TRACE(id);

@@ -57,13 +57,13 @@ TEST(CliSettings, ListsEveryFieldOfTheDefaults) {
   const CliRun run = Cli(folder, "settings");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  // 11 ranges, 11 options, 14 colours, 50 terms, 4 window flags, 3 of the application
-  EXPECT_EQ(Lines(run.out).size(), 93u);
+  // 11 ranges, 12 options, 14 colours, 50 terms, 4 window flags, 3 of the application
+  EXPECT_EQ(Lines(run.out).size(), 94u);
   for (const char* line :
        {"ranges.xmin = -6", "ranges.ymax = 4.5", "ranges.param.tmax = 6.2831853071795862", "options.values = 300",
-        "options.scale.quantityx = 12", "options.grid.linetype = 7", "colors.background = -1", "colors.curve2 = -2",
-        "colors.curve10 = 4", "terms.family.1 = sqr(x)+t", "terms.polar.1 = phi",
-        "terms.polar.10 = ", "windows.toolbar = 1", "appinfo.exportseparator = ;"})
+        "options.scale.quantityx = 12", "options.grid.linetype = 7", "options.print.screencolors = 0",
+        "colors.background = -1", "colors.curve2 = -2", "colors.curve10 = 4", "terms.family.1 = sqr(x)+t",
+        "terms.polar.1 = phi", "terms.polar.10 = ", "windows.toolbar = 1", "appinfo.exportseparator = ;"})
     EXPECT_TRUE(HasLine(run.out, line)) << line;
 }
 
@@ -100,7 +100,7 @@ TEST(CliSettings, RecordsAreWhatSaveWrites) {
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 5u);
   const std::pair<const char*, std::size_t> sizes[] = {
-      {"Ranges", 92}, {"Options", 49}, {"Colors", 60}, {"Terms", 12804}, {"Windows", 8}};
+      {"Ranges", 92}, {"Options", 50}, {"Colors", 60}, {"Terms", 12804}, {"Windows", 8}};
   for (std::size_t i = 0; i < 5; ++i) {
     const std::string prefix = std::string(sizes[i].first) + " ";
     ASSERT_EQ(lines[i].rfind(prefix, 0), 0u) << lines[i].substr(0, 20);

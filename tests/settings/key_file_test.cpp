@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/message_box_service.h"
@@ -39,6 +40,13 @@ class KeyFile : public ::testing::Test {
 };
 
 TEST_F(KeyFile, UserProfileEntries) {
+  // Folders the profile may name; the data folder stands in for a missing
+  // or unusable one.
+  const std::string installed = folder_.File("Vantrel");
+  const std::string typed = folder_.File("j\xC3\xBCrgen");
+  fs::create_directory(installed);
+  fs::create_directory(typed);
+  const std::string data = (fs::path(folder_.DataHome()) / "vantrel").string();
   struct Case {
     const char* what;
     std::string profile;
@@ -47,34 +55,75 @@ TEST_F(KeyFile, UserProfileEntries) {
     std::uint32_t offset;
     std::int16_t logo;
   } cases[] = {
-      {"nothing stored", "", ".", 2, 0, -1},
+      {"nothing stored", "", data, 2, 0, -1},
       {"German with a logo time",
-       "[Vantrel]\nWorkingPath=/opt/Vantrel\nLanguage=1\n[PM_ControlPanel]\nLogoDisplayTime=3000\n", "/opt/Vantrel", 1,
+       "[Vantrel]\nWorkingPath=" + installed + "\nLanguage=1\n[PM_ControlPanel]\nLogoDisplayTime=3000\n", installed, 1,
        64, 3000},
-      {"language 7 stays 7 with offset 0", "[Vantrel]\nLanguage=7\n", ".", 7, 0, -1},
-      {"no logo", "[PM_ControlPanel]\nLogoDisplayTime=0\n", ".", 2, 0, 0},
-      {"logo time out of range", "[PM_ControlPanel]\nLogoDisplayTime=70000\n", ".", 2, 0, -1},
-      {"language not a number", "[Vantrel]\nLanguage=de\n", ".", 2, 0, -1},
+      {"language 7 stays 7 with offset 0", "[Vantrel]\nLanguage=7\n", data, 7, 0, -1},
+      {"no logo", "[PM_ControlPanel]\nLogoDisplayTime=0\n", data, 2, 0, 0},
+      {"logo time out of range", "[PM_ControlPanel]\nLogoDisplayTime=70000\n", data, 2, 0, -1},
+      {"language not a number", "[Vantrel]\nLanguage=de\n", data, 2, 0, -1},
+      {"a folder that is gone", "[Vantrel]\nWorkingPath=" + folder_.File("gone") + "\n", data, 2, 0, -1},
+      {"a file, not a folder", "[Vantrel]\nWorkingPath=" + folder_.UserProfile() + "\n", data, 2, 0, -1},
+      {"an empty path", "[Vantrel]\nWorkingPath=\n", data, 2, 0, -1},
       // As editors write them: not damage.
-      {"CRLF line ends", "[Vantrel]\r\nWorkingPath=/opt/Vantrel\r\nLanguage=1\r\n", "/opt/Vantrel", 1, 64, -1},
-      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[Vantrel]\nWorkingPath=/opt/Vantrel\nLanguage=1\n", "/opt/Vantrel", 1, 64,
+      {"CRLF line ends", "[Vantrel]\r\nWorkingPath=" + installed + "\r\nLanguage=1\r\n", installed, 1, 64, -1},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[Vantrel]\nWorkingPath=" + installed + "\nLanguage=1\n", installed, 1, 64,
        -1},
-      {"typed non-ASCII path", "[Vantrel]\nWorkingPath=/home/j\xC3\xBCrgen\nLanguage=1\n", "/home/j\xC3\xBCrgen", 1, 64,
-       -1},
-      {"blanks around =, trailing blank", "[Vantrel]\nWorkingPath = /w\nLanguage = 1 \n", "/w", 1, 64, -1},
+      {"typed non-ASCII path", "[Vantrel]\nWorkingPath=" + typed + "\nLanguage=1\n", typed, 1, 64, -1},
+      {"blanks around =, trailing blank", "[Vantrel]\nWorkingPath = " + installed + "\nLanguage = 1 \n", installed, 1,
+       64, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteUserProfile(c.profile);
+    fs::remove_all(folder_.DataHome());
     APPINFO info;
     ASSERT_TRUE(ReadUserProfile(info));
     EXPECT_EQ(info.WORKINGPATH, c.workingPath);
     EXPECT_EQ(info.LANGUAGE, c.language);
     EXPECT_EQ(info.STRINGOFFSET, c.offset);
     EXPECT_EQ(info.LOGODISPLAYTIME, c.logo);
+    EXPECT_TRUE(fs::is_directory(info.WORKINGPATH));
   }
   EXPECT_TRUE(Shown().empty());
   EXPECT_FALSE(fs::exists(folder_.File("OS2.INI.damaged")));
+}
+
+// The data folder follows XDG_DATA_HOME, or HOME when that is unset or not
+// absolute; it is never the current folder.
+TEST_F(KeyFile, WorkingFolderWithoutAProfileEntry) {
+  const std::string home = folder_.File("home");
+  fs::create_directory(home);
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  ::setenv("HOME", home.c_str(), 1);
+  const std::string fixtureDataHome = folder_.DataHome();
+  struct Case {
+    const char* what;
+    std::optional<std::string> dataHome;  // none: unset
+    std::string expected;
+  } cases[] = {
+      {"XDG_DATA_HOME", fixtureDataHome, fixtureDataHome + "/vantrel"},
+      {"unset", std::nullopt, home + "/.local/share/vantrel"},
+      {"relative, so ignored", "relative/data", home + "/.local/share/vantrel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.dataHome) {
+      ::setenv("XDG_DATA_HOME", c.dataHome->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+    WriteUserProfile("[Vantrel]\nLanguage=2\n");
+    APPINFO info;
+    ASSERT_TRUE(ReadUserProfile(info));
+    EXPECT_EQ(info.WORKINGPATH, c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected));
+  }
+  ::setenv("XDG_DATA_HOME", fixtureDataHome.c_str(), 1);
+  if (oldHome) ::setenv("HOME", savedHome.c_str(), 1);
+  else ::unsetenv("HOME");
 }
 
 // A key file an editor saved again with CRLF line ends (and a byte-order
@@ -122,20 +171,20 @@ TEST(KeyFilePath, JoinedWithoutLookingAtTheEnd) {
   EXPECT_EQ(BuildKeyFilePath("/opt/Vantrel/"), "/opt/Vantrel//Vantrel.INI");
 }
 
-// The file appears only whole, at the save: a first run killed before it
-// leaves no empty file that the next start would have to report.
-TEST_F(KeyFile, FirstStartShowsMessage3OnceAndExitSavesTheWholeFile) {
+TEST_F(KeyFile, FirstStartCreatesTheFileWithTheDefaultsWithoutAWord) {
   APPINFO info;
   info.WORKINGPATH = folder_.Path().string();
   TSETTINGS settings;
   LoadSettings(settings, info);
   EXPECT_EQ(info.KEYFILEPATH, folder_.File("Vantrel.INI"));
-  EXPECT_FALSE(fs::exists(info.KEYFILEPATH));
   EXPECT_EQ(settings, TSETTINGS{});
-  ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].box.text, info.KEYFILEPATH + ": Could not read profile data. Created default settings.");
-  EXPECT_EQ(Shown()[0].box.style, 0x0070u);
-  EXPECT_FALSE(fs::exists(info.KEYFILEPATH + ".damaged"));  // nothing was there to keep
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_FALSE(fs::exists(info.KEYFILEPATH + ".damaged"));
+  // The new file holds the defaults already, before any exit.
+  TSETTINGS stored;
+  stored.OPTIONS.VALUES = 5;
+  ASSERT_EQ(LoadKeyFile(stored, info, info.KEYFILEPATH), KeyFileLoad::Loaded);
+  EXPECT_EQ(stored, TSETTINGS{});
 
   settings.TERMS.ADDTERM(TERMLIST::FUNCTION, "x^3");
   settings.OPTIONS.VALUES = 1000;
@@ -144,7 +193,21 @@ TEST_F(KeyFile, FirstStartShowsMessage3OnceAndExitSavesTheWholeFile) {
   TSETTINGS next;
   LoadSettings(next, info);
   EXPECT_EQ(next, settings);
-  EXPECT_EQ(Shown().size(), 1u);  // no second message
+  EXPECT_TRUE(Shown().empty());
+}
+
+// A key file that is there but holds no settings is not a first start.
+TEST_F(KeyFile, ExistingEmptyKeyFileShowsMessage3) {
+  APPINFO info;
+  info.WORKINGPATH = folder_.Path().string();
+  WriteFile(folder_.File("Vantrel.INI"), "");
+  TSETTINGS settings;
+  LoadSettings(settings, info);
+  EXPECT_EQ(settings, TSETTINGS{});
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].box.text, info.KEYFILEPATH + ": Could not read profile data. Created default settings.");
+  EXPECT_EQ(Shown()[0].box.style, 0x0070u);
+  EXPECT_FALSE(fs::exists(info.KEYFILEPATH + ".damaged"));  // nothing was there to keep
 }
 
 TEST_F(KeyFile, GermanMessagesUseTheOffset) {

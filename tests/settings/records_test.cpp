@@ -69,7 +69,8 @@ TEST(RecordLayout, DefaultsAsStored) {
       "01"
       "02"
       "00"
-      "07000000";
+      "07000000"
+      "00";
   const std::string colors =
       "01000000"
       "02000000"
@@ -94,7 +95,7 @@ TEST(RecordLayout, DefaultsAsStored) {
     std::size_t size;
     const std::string& hex;
   } cases[] = {{s.RANGES, "Ranges", 92, ranges},
-               {s.OPTIONS, "Options", 49, options},
+               {s.OPTIONS, "Options", 50, options},
                {s.COLORS, "Colors", 60, colors},
                {s.WINDOWS, "Windows", 8, windows}};
   for (const auto& c : cases) {
@@ -126,6 +127,7 @@ TEST(RecordLayout, OptionsFieldOffsets) {
   o.SCALE = {false, 2, 0.25, 0.5, 20.0, 30.0};
   o.CAPTION = {false, 7};
   o.GRID = {true, kLineDashDot};
+  o.PRINTSCREENCOLORS = true;
   const Bytes b = o.TOBYTES();
   EXPECT_EQ(I32At(b, 4), 0x12345);
   EXPECT_EQ(b[8], 0);
@@ -138,6 +140,7 @@ TEST(RecordLayout, OptionsFieldOffsets) {
   EXPECT_EQ(b[43], 7);
   EXPECT_EQ(b[44], 1);
   EXPECT_EQ(I32At(b, 45), kLineDashDot);
+  EXPECT_EQ(b[49], 1);
 }
 
 TEST(RecordLayout, ColorsAndWindowsFieldOffsets) {
@@ -223,6 +226,41 @@ TEST_F(RecordLoading, ShortRangesReplacesOnlyTheLeadingBytes) {
   EXPECT_EQ(r.POLAR, TPOLARRANGE{});
 }
 
+// A key file of the time before the print colours byte: its 49-byte
+// "Options" still loads every field it has and the records behind it, and
+// the new field keeps its default; saved again, it has the new size.
+TEST_F(RecordLoading, OptionsOfTheOlderSizeLoadWithEverythingBehindThem) {
+  TSETTINGS stored;
+  stored.OPTIONS.VALUES = 777;
+  stored.OPTIONS.GRID = {true, kLineDot};
+  stored.OPTIONS.PRINTSCREENCOLORS = true;
+  stored.COLORS.BACKGROUND = kColorWhite;
+  stored.TERMS.ADDTERM(TERMLIST::FUNCTION, "cos(x)");
+  stored.WINDOWS.TOOLBAR = false;
+  Bytes old = stored.OPTIONS.TOBYTES();
+  old.resize(49);
+  Store("Ranges", stored.RANGES.TOBYTES());
+  Store("Options", old);
+  Store("Colors", stored.COLORS.TOBYTES());
+  Store("Terms", stored.TERMS.TOBYTES());
+  Store("Windows", stored.WINDOWS.TOBYTES());
+
+  TSETTINGS s;
+  ASSERT_TRUE(s.LOAD(*profile_));
+  EXPECT_EQ(s.OPTIONS.VALUES, 777u);
+  EXPECT_EQ(s.OPTIONS.GRID, stored.OPTIONS.GRID);
+  EXPECT_FALSE(s.OPTIONS.PRINTSCREENCOLORS);
+  EXPECT_EQ(s.COLORS, stored.COLORS);
+  EXPECT_EQ(s.TERMS, stored.TERMS);
+  EXPECT_EQ(s.WINDOWS, stored.WINDOWS);
+
+  ASSERT_TRUE(s.SAVE(*profile_));
+  std::size_t length = 0;
+  Bytes buffer(64);
+  ASSERT_TRUE(profile_->QueryData(kSettingsApplication, "Options", buffer.data(), buffer.size(), &length));
+  EXPECT_EQ(length, TOPTIONS::kStoredSize);
+}
+
 TEST_F(RecordLoading, LongerValueFailsAndKeepsTheRecord) {
   TRANGES stored;
   stored.XY = {-1.0, -2.0, 3.0, 4.0};
@@ -264,7 +302,7 @@ TEST_F(RecordLoading, SaveWritesEveryRecordAtItsSizeAndLoadReadsItBack) {
   s.WINDOWS.TITLEBAR = false;
   ASSERT_TRUE(s.SAVE(*profile_));
   const std::pair<const char*, std::size_t> sizes[] = {
-      {"Ranges", 92}, {"Options", 49}, {"Colors", 60}, {"Terms", 12804}, {"Windows", 8}};
+      {"Ranges", 92}, {"Options", 50}, {"Colors", 60}, {"Terms", 12804}, {"Windows", 8}};
   for (const auto& [key, size] : sizes) {
     const auto value = profile_->QueryData(kSettingsApplication, key);
     ASSERT_TRUE(value) << key;

@@ -401,6 +401,12 @@ QImage GrabStatusBar(TMAINWINDOW& main) {
 
 TEST_F(DesktopTest, StatusFieldsKeepTheirTextInsideThemAtAHugeRange) {
   TMAINWINDOW& main = StartWithGraph("sin(x)");
+  // Wider than the offscreen screen, which the window fits at start: room
+  // for every field.
+  auto* frame = dynamic_cast<QWidget*>(main.Frame());
+  ASSERT_NE(frame, nullptr);
+  frame->resize(1024, 720);
+  Process();
   const QImage normal = GrabStatusBar(main);
   settings::TSETTINGS& settings = app_->Settings();
   const settings::VIEWRANGE usual = settings.RANGES.XY;

@@ -60,7 +60,7 @@ TEST_F(QtDialogTest, NotebookShowsItsPagesAsTabs) {
       },
       {.closeAfter = true});
   RunSettingsNotebook(kCmdOptions);
-  EXPECT_EQ(tabs, (std::vector<QString>{"Scale", "Grid", "Scale text", "Quantity"}));
+  EXPECT_EQ(tabs, (std::vector<QString>{"Scale", "Grid", "Scale text", "Quantity", "Printing"}));
   EXPECT_EQ(turnedTo, 3);
   EXPECT_TRUE(ClientCommands().empty()) << "closed with Escape";
 }

@@ -429,7 +429,8 @@ TEST_F(MainWindowTest, ExportFailuresAreReportedAndLeaveTheOldFile) {
   for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   // (The key file appears only with the save at exit.)
-  EXPECT_EQ(names, (std::vector<std::string>{"OS2.INI", "a folder.DAT", "keep.DAT"})) << "no temporary file is left";
+  EXPECT_EQ(names, (std::vector<std::string>{"OS2.INI", "Vantrel.INI", "a folder.DAT", "keep.DAT"}))
+      << "no temporary file is left";
 }
 
 TEST_F(MainWindowTest, HelpKeysAndMenuItemHelpReachTheHelpManager) {

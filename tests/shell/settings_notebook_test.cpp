@@ -36,8 +36,8 @@ TEST_F(NotebookTest, EachNotebookHasItsPagesInTabOrder) {
       {kCmdColors, "Colors", {"Function", "Graph elements"}, {kCtlCurveList, kCtlPartAxis}},
       {kCmdOptions,
        "Options",
-       {"Scale", "Grid", "Scale text", "Quantity"},
-       {kCtlModeAuto, kCtlGridLineType, kCtlCaptionShown, kCtlValues}},
+       {"Scale", "Grid", "Scale text", "Quantity", "Printing"},
+       {kCtlModeAuto, kCtlGridLineType, kCtlCaptionShown, kCtlValues, kCtlPrintScreenColors}},
   };
   for (const Case& c : cases) {
     Queue(DialogScript(kDlgNotebook).Escape());

@@ -23,5 +23,44 @@ TEST(PageFit, Table) {
   }
 }
 
+TEST(PageLayout, WithoutLinesTheGraphIsTheFittedRectangleOnThePage) {
+  const platform::RECTL page{100, 200, 2500, 3500};  // the printable part of a sheet
+  for (const auto& [w, h] : {std::pair{600, 450}, {450, 450}, {300, 900}}) {
+    const PAGELAYOUT layout = LayOutPage(w, h, page, 0, 16, 3);
+    platform::RECTL fitted = FitToPage(w, h, 2400, 3300);
+    fitted = {fitted.xLeft + 100, fitted.yBottom + 200, fitted.xRight + 100, fitted.yTop + 200};
+    EXPECT_EQ(layout.graph, fitted) << w << "x" << h;
+    EXPECT_TRUE(layout.lineStarts.empty());
+  }
+}
+
+TEST(PageLayout, LinesGoRightAboveTheGraphAndBothAreCentred) {
+  struct Case {
+    const char* what;
+    std::int32_t viewW, viewH;
+    std::size_t lines;
+    platform::RECTL graph;
+    std::vector<platform::POINTL> starts;
+  } cases[] = {
+      // Band 2 x 20 + 10 = 50; (3300 - 1800 - 50) / 2 = 725.
+      {"wide view, two lines", 600, 450, 2, {0, 725, 2400, 2525}, {{0, 2559}, {0, 2539}}},
+      // Band 30, off the height: R(3270 x 300 / 900) = 1090 wide.
+      {"tall view, one line", 300, 900, 1, {655, 0, 1745, 3270}, {{655, 3284}}},
+      // A quarter of 3300 holds 41 lines of 20 (band 830); the rest are left off.
+      {"more lines than a quarter of the page", 600, 450, 60, {0, 335, 2400, 2135}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PAGELAYOUT layout = LayOutPage(c.viewW, c.viewH, {0, 0, 2400, 3300}, c.lines, 20, 4);
+    EXPECT_EQ(layout.graph, c.graph);
+    if (!c.starts.empty()) EXPECT_EQ(layout.lineStarts, c.starts);
+    // The first line is at the top of the band, the last just above the graph.
+    ASSERT_FALSE(layout.lineStarts.empty());
+    EXPECT_GT(layout.lineStarts.back().y - 4, layout.graph.yTop);
+    EXPECT_LE(layout.lineStarts.front().y + 16, 3300);
+  }
+  EXPECT_EQ(LayOutPage(600, 450, {0, 0, 2400, 3300}, 60, 20, 4).lineStarts.size(), 41u);
+}
+
 }  // namespace
 }  // namespace vantrel::view

@@ -173,11 +173,12 @@ bool Catches(pid_t pid, int signal) {
 TEST_F(WindowRun, EndedBySignalsTheProgramSavesItsSettings) {
   struct Case {
     int signal;
-    bool keyFileBefore;  // false: the first start, whose message is then open
-  } cases[] = {{SIGTERM, false}, {SIGTERM, true}, {SIGHUP, true}, {SIGINT, true}};
+    bool keyFileBefore;       // false: the first start
+    bool afterStart = false;  // sent while the start-up logo is shown (for a minute, before the loop runs)
+  } cases[] = {{SIGTERM, false}, {SIGTERM, true}, {SIGHUP, true}, {SIGINT, true}, {SIGTERM, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.signal) + (c.keyFileBefore ? " running" : " first start"));
-    WriteProfile(2, 0);
+    WriteProfile(2, c.afterStart ? 60000 : 0);
     const fs::path keyFile = folder_ / "Vantrel.INI";
     fs::remove(keyFile);
     settings::TSETTINGS stored;
@@ -204,6 +205,9 @@ TEST_F(WindowRun, EndedBySignalsTheProgramSavesItsSettings) {
     for (int tries = 0; tries < 3000 && !Catches(pid, c.signal); ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(Catches(pid, c.signal));
+    for (int tries = 0; c.afterStart && tries < 3000 && !fs::exists(keyFile); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (c.afterStart) std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ::kill(pid, c.signal);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
