@@ -26,8 +26,8 @@ struct Limit {
 struct LimitedResult {
   int status = -1;  // the exit status, or 128 + the signal that ended it (134: abort, 153: file too large)
   std::string err;
-  std::string out;              // the whole of stdout, or its last bytes when counted
-  std::uint64_t outBytes = 0;   // how much it wrote in all
+  std::string out;             // the whole of stdout, or its last bytes when counted
+  std::uint64_t outBytes = 0;  // how much it wrote in all
 };
 
 // stdout goes to outPath; empty: through a pipe, counted.

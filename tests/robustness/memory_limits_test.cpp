@@ -112,14 +112,17 @@ TEST_F(MemoryLimits, EveryLimitBetweenStartAndSuccessEndsWithAMessage) {
   const std::string file = Folder() + "/out.dat";
   const std::vector<std::string> family{"--values", "20000", "--t", "0", "50", "1", "--family", "sqrt(-1-t)+x"};
   const std::vector<std::vector<std::string>> cases = {
-      With({"errors", "--json"}, family), With({"table"}, family), With({"export", "-o", file}, family),
+      With({"errors", "--json"}, family),
+      With({"table"}, family),
+      With({"export", "-o", file}, family),
       {"analyze", "--json", "--values", "100000", "sin(x)/x+ln(x)"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + " " + args[1]);
     int outOfMemory = 0;
     rlim_t limit = start;
-    for (;; limit += 256 * 1024) {
+    // Finer just above the start, where the language library is loaded.
+    for (;; limit += limit < start + 2 * kMiB ? 32 * 1024 : 256 * 1024) {
       ASSERT_LT(limit, start + 256 * kMiB) << "no run ended";
       const LimitedResult r = RunLimited(VANTREL_CLI, args, {{RLIMIT_AS, limit}}, Folder(), "/dev/null");
       if (r.status == 0) break;
