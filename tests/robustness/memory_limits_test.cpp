@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "tests/robustness/limited_run.h"
 #include "tests/setup/setup_environment.h"
@@ -58,27 +59,36 @@ class MemoryLimits : public ::testing::Test {
 };
 
 // Every failed sample is written, and the last one is the 20,100,000th.
-TEST_F(MemoryLimits, BigFamilyResultsPrintInTheMemoryOfSampling) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string end;
-  } cases[] = {
-      {With({"errors", "--json"}, kBigFamily),
-       "\"number\": 20100000,\n      \"function\": \"f_201\",\n      \"t\": 200.0,\n"},
-      {With({"table", "--json"}, kBigFamily), "\"row\": 99999,\n      \"column\": \"f_201(x,t = 200)\",\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[0]);
-    const LimitedResult r = RunLimited(VANTREL_CLI, c.args, {{RLIMIT_AS, kPrintLimit}}, Folder());
-    EXPECT_EQ(r.status, 0) << Limited(kPrintLimit) << ": " << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_GT(r.outBytes, 2'000'000'000u);
-    EXPECT_NE(r.out.find(c.end), std::string::npos) << r.out.substr(r.out.size() > 400 ? r.out.size() - 400 : 0);
-    const std::string close = "\n    }\n  ]\n}\n";
-    ASSERT_GT(r.out.size(), close.size());
-    EXPECT_EQ(r.out.substr(r.out.size() - close.size()), close);
-  }
+// Each case takes half a minute, so they are tests of their own and run
+// side by side.
+struct BigResult {
+  std::vector<std::string> args;
+  std::string end;
+};
+
+void PrintTo(const BigResult& c, std::ostream* out) { *out << c.args[0] << " " << c.args[1]; }
+
+class BigFamilyResults : public MemoryLimits, public ::testing::WithParamInterface<BigResult> {};
+
+TEST_P(BigFamilyResults, PrintInTheMemoryOfSampling) {
+  const BigResult& c = GetParam();
+  const LimitedResult r = RunLimited(VANTREL_CLI, c.args, {{RLIMIT_AS, kPrintLimit}}, Folder());
+  EXPECT_EQ(r.status, 0) << Limited(kPrintLimit) << ": " << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_GT(r.outBytes, 2'000'000'000u);
+  EXPECT_NE(r.out.find(c.end), std::string::npos) << r.out.substr(r.out.size() > 400 ? r.out.size() - 400 : 0);
+  const std::string close = "\n    }\n  ]\n}\n";
+  ASSERT_GT(r.out.size(), close.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - close.size()), close);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorsAndTable, BigFamilyResults,
+    ::testing::Values(BigResult{With({"errors", "--json"}, kBigFamily),
+                                "\"number\": 20100000,\n      \"function\": \"f_201\",\n      \"t\": 200.0,\n"},
+                      BigResult{With({"table", "--json"}, kBigFamily),
+                                "\"row\": 99999,\n      \"column\": \"f_201(x,t = 200)\",\n"}),
+    [](const ::testing::TestParamInfo<BigResult>& info) { return info.param.args[0]; });
 
 // Too little memory to sample: the message in the run's language, exit 1,
 // no result document and no rows on stdout.
