@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <new>
 
 #include "common/number_format.h"
 #include "ids/strings.h"
@@ -181,15 +182,20 @@ bool LoadLanguageLibrary(CommonOptions& options) {
 }
 
 void ReportOutOfMemory() {
-  if (runLibrary == platform::kOwnResources) {
-    settings::APPINFO english;
-    settings::SetLanguage(english, settings::kLanguageEnglish);
-    if (!settings::LOADRESOURCES(english)) return;  // that failure has been reported
-    runLibrary = english.LIBRARYHANDLE;
+  // Loading the library takes memory too; without it the texts are English.
+  std::string message = std::string(kOutOfMemoryTitle) + "\n" + kOutOfMemoryText;
+  try {
+    if (runLibrary == platform::kOwnResources) {
+      settings::APPINFO english;
+      settings::SetLanguage(english, settings::kLanguageEnglish);
+      if (settings::LOADRESOURCES(english)) runLibrary = english.LIBRARYHANDLE;
+    }
+    if (runLibrary != platform::kOwnResources)
+      message = platform::LoadResourceString(runLibrary, ids::kStrCalculateTitle) + "\n" +
+                platform::LoadResourceString(runLibrary, ids::kStrOutOfMemory);
+  } catch (const std::bad_alloc&) {
   }
-  const std::string title = platform::LoadResourceString(runLibrary, ids::kStrCalculateTitle);
-  const std::string text = platform::LoadResourceString(runLibrary, ids::kStrOutOfMemory);
-  ReportError(title + "\n" + text);
+  ReportError(message);
 }
 
 GlobalSettingsScope::GlobalSettingsScope(CommonOptions& options)

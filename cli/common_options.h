@@ -51,6 +51,9 @@ bool LoadLanguageLibrary(CommonOptions& options);
 // enough memory left ...") in the language of the run's library (English
 // when the run loaded none), on stderr or into the JSON error document.
 void ReportOutOfMemory();
+// Its English texts, for when not even the library's can be had.
+inline constexpr const char* kOutOfMemoryTitle = "Calculate function";
+inline constexpr const char* kOutOfMemoryText = "There is not enough memory left to safe data.";
 
 // Points the three global pointers at the options' records for the lifetime
 // of the object, and back to what they were after.

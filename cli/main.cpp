@@ -71,6 +71,33 @@ int Finish(const std::string& command, int exitCode) {
   return exitCode;
 }
 
+// What the run held is freed by now, so the message can usually be made;
+// when even that fails, a fixed text says it.
+int OutOfMemory(const std::string& command) {
+  using namespace vantrel::cli;
+  try {
+    ReportOutOfMemory();
+    return Finish(command, kExitReported);
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    if (JsonErrors()) {
+      std::fputs("{\n  \"command\": \"", stderr);
+      std::fputs(command.c_str(), stderr);
+      std::fputs("\",\n  \"exit_status\": 1,\n  \"errors\": [\n    {\n      \"message\": \"", stderr);
+      std::fputs(kOutOfMemoryTitle, stderr);
+      std::fputs("\\n", stderr);
+      std::fputs(kOutOfMemoryText, stderr);
+      std::fputs("\"\n    }\n  ]\n}\n", stderr);
+    } else {
+      std::fputs(kOutOfMemoryTitle, stderr);
+      std::fputs("\n", stderr);
+      std::fputs(kOutOfMemoryText, stderr);
+      std::fputs("\n", stderr);
+    }
+    return kExitReported;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,9 +134,7 @@ int main(int argc, char** argv) {
     try {
       return Finish(c.name, c.run(std::vector<std::string>(args.begin() + 1, args.end())));
     } catch (const std::bad_alloc&) {
-      // What the run held is freed by now, so the message can be made.
-      ReportOutOfMemory();
-      return Finish(c.name, kExitReported);
+      return OutOfMemory(c.name);
     }
   }
   std::cerr << "vantrel-cli: unknown subcommand '" << args[0] << "'\n";

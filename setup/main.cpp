@@ -1,6 +1,7 @@
 // vantrel-setup: installs Vantrel from the folder this program lies in, or
 // removes it again. With --script FILE the dialogs and message boxes are
 // answered from FILE and printed on stdout, without a display.
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -90,10 +91,7 @@ int RunInteractive(int& argc, char** argv) {
   return RunGuarded(context) ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  platform::IgnoreFileSizeSignal();
+int Run(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::cout << kUsage;
     return 0;
@@ -104,4 +102,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   return RunInteractive(argc, argv);
+}
+
+}  // namespace
+
+// Memory can also run out before the sequence runs (reading the script,
+// opening the display) or while its message is made; a fixed text then
+// says it.
+int main(int argc, char** argv) {
+  platform::IgnoreFileSizeSignal();
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("vantrel-setup: There is not enough memory left. Setup ends.\n", stderr);
+    return 1;
+  }
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -58,9 +59,16 @@ std::uint32_t RunWithProgress(SetupContext& context, std::uint32_t dialogId, PRO
   params.dialog = window->Handle();
 
   std::thread thread;
+  // Memory that runs out in the worker ends the run as it would here.
+  std::exception_ptr workerFailed;
   try {
-    thread = context.startThread([&params, worker] {
-      worker(params);
+    thread = context.startThread([&params, worker, &workerFailed] {
+      try {
+        worker(params);
+      } catch (...) {
+        workerFailed = std::current_exception();
+        platform::PostCommand(params.dialog, kDidOk);  // ends the dialog as the worker's last step would
+      }
       params.MarkFinished();
     });
   } catch (const std::system_error& error) {
@@ -85,6 +93,7 @@ std::uint32_t RunWithProgress(SetupContext& context, std::uint32_t dialogId, PRO
   // The worker's last posts die with the window.
   window.reset();
   platform::DispatchPostedMessages();
+  if (workerFailed) std::rethrow_exception(workerFailed);
   return result;
 }
 

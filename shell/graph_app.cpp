@@ -1,6 +1,7 @@
 // Start-up and shutdown of the plotter.
 #include "shell/graph_app.h"
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -149,9 +150,17 @@ int RunProgram(int argc, char** argv) {
     running = nullptr;
     app.DONE();
   } catch (const std::bad_alloc&) {
-    if (library != 0)
-      platform::ShowMessageBox(0, library, 0, ids::kStrCalculateTitle, ids::kStrOutOfMemory, nullptr, nullptr, 0,
-                               platform::kMbOk | platform::kMbIconCritical);
+    // The box needs memory too; without it the message goes to stderr.
+    bool shown = false;
+    try {
+      if (library != 0) {
+        platform::ShowMessageBox(0, library, 0, ids::kStrCalculateTitle, ids::kStrOutOfMemory, nullptr, nullptr, 0,
+                                 platform::kMbOk | platform::kMbIconCritical);
+        shown = true;
+      }
+    } catch (const std::bad_alloc&) {
+    }
+    if (!shown) std::fputs("Vantrel: There is not enough memory left to safe data.\n", stderr);
     return 1;
   } catch (const std::exception& error) {
     std::cerr << "Vantrel: " << error.what() << '\n';

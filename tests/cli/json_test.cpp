@@ -1,6 +1,7 @@
 // vantrel-cli --json: every subcommand that offers it writes one document
 // that parses and holds the numbers of its text output; errors go to stderr
 // as JSON.
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "common/number_format.h"
@@ -163,6 +164,73 @@ TEST_F(JsonOutput, IntersectAndTableHoldTheirRows) {
   ASSERT_EQ(table["failures"].size(), 20u);
   EXPECT_EQ(table["failures"][0], J("{\"row\": 0, \"column\": \"f(x)\", \"code\": 120,                                 "
                                     "                  \"message\": \"Error 120 (pos. 6): Negative truncate\"}"));
+}
+
+// errors and table write their documents piece by piece; what comes out is
+// the document the test builds whole, in the same layout a whole document
+// is printed in, also with empty arrays.
+TEST_F(JsonOutput, StreamedErrorsAndTableAreTheWholeDocument) {
+  using Ordered = nlohmann::ordered_json;
+  struct Case {
+    std::string term;
+    double (*f)(double x, double t);  // NaN where the sample fails
+  } cases[] = {
+      {"1/(x-t)+sqrt(x+t)", [](double x, double t) { return x + t < 0 ? NAN : 1 / (x - t) + std::sqrt(x + t); }},
+      {"x+t", [](double x, double t) { return x + t; }},
+  };
+  const double ts[] = {0.0, 1.0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    const std::vector<std::string> curve{"--values", "10", "--x", "-4.5",     "4.5", "--t",
+                                         "0",        "1",  "1",   "--family", c.term};
+    Ordered head{{"curve", {{"kind", "family"}, {"terms", {c.term}}}},
+                 {"x_range", {-4.5, 4.5}},
+                 {"t_range", {{"min", 0.0}, {"max", 1.0}, {"step", 1.0}}},
+                 {"values", 10}};
+    Ordered errors = Ordered::array(), rows = Ordered::array(), failures = Ordered::array();
+    int number = 0;
+    for (int m = 0; m < 2; ++m)
+      for (int k = 0; k < 10; ++k)
+        if (std::isnan(c.f(-4.5 + k, ts[m])))
+          errors.push_back({{"number", ++number},
+                            {"function", "f_" + std::to_string(m + 1)},
+                            {"t", ts[m]},
+                            {"x", -4.5 + k},
+                            {"code", 120},
+                            {"message", "Error 120 (pos. 14): Negative truncate"}});
+    for (int k = 0; k < 10; ++k) {
+      Ordered row{-4.5 + k};
+      for (int m = 0; m < 2; ++m) {
+        const double y = c.f(-4.5 + k, ts[m]);
+        row.push_back(std::isnan(y) ? Ordered(nullptr) : Ordered(y));
+        if (std::isnan(y))
+          failures.push_back({{"row", k},
+                              {"column", "f_" + std::to_string(m + 1) + "(x,t = " + (m == 0 ? "0" : "1") + ")"},
+                              {"code", 120},
+                              {"message", "Error 120 (pos. 14): Negative truncate"}});
+      }
+      rows.push_back(row);
+    }
+    Ordered errorsDocument{{"command", "errors"}};
+    errorsDocument.update(head);
+    errorsDocument["errors"] = errors;
+    Ordered tableDocument{{"command", "table"}};
+    tableDocument.update(head);
+    tableDocument["columns"] = {"x", "f_1(x,t = 0)", "f_2(x,t = 1)"};
+    tableDocument["rows"] = rows;
+    tableDocument["failures"] = failures;
+
+    for (const Ordered* expected : {&errorsDocument, &tableDocument}) {
+      std::vector<std::string> args{(*expected)["command"].get<std::string>(), "--json"};
+      args.insert(args.end(), curve.begin(), curve.end());
+      const CliResult r = Run(args);
+      EXPECT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(Ordered::parse(r.out), *expected) << r.out;
+      EXPECT_EQ(r.out, expected->dump(2) + "\n");
+    }
+    EXPECT_EQ(errors.empty(), c.term == "x+t");
+  }
 }
 
 TEST_F(JsonOutput, TheCurveHeadNamesEveryKindWithItsTermsAndRange) {

@@ -3,9 +3,11 @@
 // symbolic links and drawing far from the origin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/robustness/cli_run.h"
+#include "tests/robustness/limited_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
@@ -118,6 +120,44 @@ TEST_F(CliLimits, OutputThatCannotBeWrittenFails) {
     const pid_t pid = StartCli(args, "/dev/full", Folder() + "/.stderr");
     EXPECT_EQ(WaitCli(pid), 1);
     EXPECT_NE(ReadWhole(Folder() + "/.stderr").find("cannot write to standard output"), std::string::npos);
+  }
+}
+
+// Under a limit on the file size a write past it fails (the signal that
+// would end the program is ignored): a message, exit 1 (not 153), and the
+// file that was there stays as it was.
+TEST_F(CliLimits, WritesPastTheFileSizeLimitFailAndKeepTheOldFile) {
+  const std::string file = Folder() + "/target";
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"export", "--values", "100000", "--function", "sin(x)", "-o", file},
+       "vantrel-cli export: cannot write " + file + ": File too large"},
+      {{"export", "--values", "100000", "--t", "0", "20", "1", "--family", "sqrt(-1-t)+x", "-o", file},
+       "File too large"},
+      {{"plot", "--size", "2000x2000", "--function", "sin(x)", "-o", file + ".png"}, "File too large"},
+      {{"settings", "--x", "-3", "3", "--write", file}, "Error on closing profile: " + file},
+      {{"table", "--values", "100000", "--function", "sin(x)"}, "vantrel-cli: cannot write to standard output"},
+      {{"errors", "--json", "--values", "100000", "--function", "ln(x)"},
+       "\"message\": \"vantrel-cli: cannot write to standard output\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const std::string target = c.args[0] == "plot" ? file + ".png" : file;
+    const std::string old = c.args[0] == "settings" ? "[Old]\nKey=1\n" : "old contents";
+    WriteFile(target, old);
+    const LimitedResult r = RunLimited(VANTREL_CLI, c.args, {{RLIMIT_FSIZE, 16 * 1024}}, Folder(), Folder() + "/out");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(ReadWhole(target), old);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Folder())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> expected =
+        c.args[0] == "plot" ? std::vector<std::string>{"out", "target.png"} : std::vector<std::string>{"out", "target"};
+    EXPECT_EQ(names, expected) << "no partial file is left";
+    fs::remove(target);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -431,6 +432,63 @@ TEST_F(MainWindowTest, ExportFailuresAreReportedAndLeaveTheOldFile) {
   // (The key file appears only with the save at exit.)
   EXPECT_EQ(names, (std::vector<std::string>{"OS2.INI", "Vantrel.INI", "a folder.DAT", "keep.DAT"}))
       << "no temporary file is left";
+}
+
+// The error list holds the first 10,000 failed samples and one line with the
+// count of the rest; its title counts them all. A member cut by the limit
+// keeps its heading, the members after it show none.
+TEST_F(MainWindowTest, ErrorListStopsAtTenThousandErrorsAndCountsTheRest) {
+  struct Case {
+    double tmax;           // t runs from 0 in steps of 1
+    std::uint32_t values;  // samples per member, every one fails
+    std::size_t headings;  // members with a heading in the list
+    std::string title;
+    std::string lastLine;
+  } cases[] = {
+      {39, 250, 40, "10000 errors", "  Error 120 (pos. 6): Negative truncate"},
+      {40, 300, 34, "12300 errors", "... and 2300 more errors, not listed here."},
+      {1, 5001, 2, "10002 errors", "... and 2 more errors, not listed here."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    {
+      settings::TSETTINGS s;
+      s.RANGES.FAMILY.TMIN = 0;
+      s.RANGES.FAMILY.TMAX = c.tmax;
+      s.RANGES.FAMILY.TSTEP = 1;
+      s.OPTIONS.VALUES = c.values;
+      settings::APPINFO info;
+      info.WORKINGPATH = folder_.string();
+      ASSERT_TRUE(settings::SaveKeyFile(s, info, settings::BuildKeyFilePath(info.WORKINGPATH)));
+    }
+    Start();
+    Enter(kKeyF6, 0, "sqrt(-1-t)+x");
+    dialogs_->Queue(DialogScript(ids::kDlgErrors).Press(kDidOk));
+    EXPECT_TRUE(Key(0x01000038, kCtrl));  // Ctrl+F9
+    ASSERT_FALSE(dialogs_->shown().empty());
+    const auto& shown = dialogs_->shown().back();
+    ASSERT_EQ(shown.dialogId, ids::kDlgErrors);
+    EXPECT_EQ(shown.title, c.title);
+    const platform::ControlState* list = shown.StartControl(ids::kCtlResultList);
+    ASSERT_NE(list, nullptr);
+    const std::vector<std::string>& items = list->items;
+    std::size_t headings = 0, numbered = 0;
+    for (const std::string& item : items) {
+      headings += item.rfind(" ** f_", 0) == 0;
+      numbered += item.rfind("No. ", 0) == 0;
+    }
+    EXPECT_EQ(headings, c.headings);
+    EXPECT_EQ(numbered, 10000u);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back(), c.lastLine);
+    const auto last =
+        std::find_if(items.rbegin(), items.rend(), [](const std::string& item) { return item.rfind("No. ", 0) == 0; });
+    ASSERT_NE(last, items.rend());
+    EXPECT_EQ(last->rfind("No. 10000: f_", 0), 0u) << *last;
+    app_.reset();
+    platform::ClearMessageQueue();
+    platform::ResetQuit();
+  }
 }
 
 TEST_F(MainWindowTest, HelpKeysAndMenuItemHelpReachTheHelpManager) {

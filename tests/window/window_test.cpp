@@ -138,11 +138,15 @@ TEST_F(WindowRun, RandomActionsEndThroughExitAndLeaveAKeyFileThatLoads) {
   // The seed picks the language and whether the logo waits to be closed.
   const unsigned long number = std::strtoul(seed.c_str(), nullptr, 10);
   WriteProfile(number % 2 == 0 ? 2 : 1, number % 3 == 0 ? 0 : -1);
-  const std::vector<std::string> args = {"--random", seed, std::to_string(VANTREL_RANDOM_WINDOW_SECONDS),
-                                         std::to_string(VANTREL_RANDOM_WINDOW_ACTIONS)};
+  // The longer runs of the sanitizer stage take more actions.
+  const char* actionsText = std::getenv("VANTREL_WINDOW_ACTIONS");
+  const std::string actions =
+      actionsText != nullptr && *actionsText != '\0' ? actionsText : std::to_string(VANTREL_RANDOM_WINDOW_ACTIONS);
+  const std::vector<std::string> args = {"--random", seed, std::to_string(VANTREL_RANDOM_WINDOW_SECONDS), actions};
   const Finished finished = Run(args);
-  const std::string replay = "seed " + seed + "; replay with VANTREL_WINDOW_SEED=" + seed + " (or " +
-                             VANTREL_WINDOW_DRIVER + " --random " + seed + " ... LOG in this folder)";
+  const std::string replay = "seed " + seed + "; replay with VANTREL_WINDOW_SEED=" + seed +
+                             " VANTREL_WINDOW_ACTIONS=" + actions + " (or " + VANTREL_WINDOW_DRIVER + " --random " +
+                             seed + " ... LOG in this folder)";
   EXPECT_EQ(finished.status, 0) << replay << '\n' << finished.Describe();
 
   const std::string keyFile = (folder_ / "Vantrel.INI").string();
