@@ -24,6 +24,9 @@ inline constexpr std::uint16_t kDlgExportOptions = 223;
 inline constexpr std::uint16_t kDlgAbout = 211;
 inline constexpr std::uint16_t kDlgNotebook = 213;
 inline constexpr std::uint16_t kDlgChoosePrinter = 230;
+inline constexpr std::uint16_t kDlgChooseCurve = 231;      // which curve an analysis command works on
+inline constexpr std::uint16_t kDlgChooseTwoCurves = 232;  // which two graphs to intersect
+inline constexpr std::uint16_t kDlgIntersections = 233;    // the intersection points
 
 // Pages of the settings notebooks.
 inline constexpr std::uint16_t kPageXYRange = 214;
@@ -39,11 +42,11 @@ inline constexpr std::uint16_t kPageQuantity = 227;
 
 // Every template the libraries hold.
 inline constexpr std::uint16_t kAllDialogs[] = {
-    kDlgFunction,        kDlgFamily,         kDlgParameter, kDlgPolar,       kDlgDerivations,   kDlgXYRange,
-    kDlgFamilyRange,     kDlgParameterRange, kDlgPhiRange,  kDlgPointResult, kDlgErrors,        kDlgParamErrors,
-    kDlgIntegral,        kDlgExportOptions,  kDlgAbout,     kDlgNotebook,    kDlgChoosePrinter, kPageXYRange,
-    kPageGrid,           kPageScaleText,     kPageScale,    kPagePartColors, kPageCurveColors,  kPageFamilyRange,
-    kPageParameterRange, kPagePhiRange,      kPageQuantity,
+    kDlgFunction,        kDlgFamily,         kDlgParameter, kDlgPolar,       kDlgDerivations,     kDlgXYRange,
+    kDlgFamilyRange,     kDlgParameterRange, kDlgPhiRange,  kDlgPointResult, kDlgErrors,          kDlgParamErrors,
+    kDlgIntegral,        kDlgExportOptions,  kDlgAbout,     kDlgNotebook,    kDlgChoosePrinter,   kPageXYRange,
+    kPageGrid,           kPageScaleText,     kPageScale,    kPagePartColors, kPageCurveColors,    kPageFamilyRange,
+    kPageParameterRange, kPagePhiRange,      kPageQuantity, kDlgChooseCurve, kDlgChooseTwoCurves, kDlgIntersections,
 };
 
 }  // namespace vantrel::ids

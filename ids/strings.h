@@ -154,6 +154,19 @@ inline constexpr std::uint16_t kStrIntegralPole = 170;
 inline constexpr std::uint16_t kStrIntegralUndefined = 171;
 inline constexpr std::uint16_t kStrIntegralOverflow = 172;
 inline constexpr std::uint16_t kStrIntegralUncertain = 173;
+inline constexpr std::uint16_t kStrHintIntersections = 174;
+inline constexpr std::uint16_t kStrHintTrace = 175;
+inline constexpr std::uint16_t kStrHintZoomBack = 176;
+inline constexpr std::uint16_t kStrHintZoomForward = 177;
+inline constexpr std::uint16_t kStrHintZoomReset = 178;
+inline constexpr std::uint16_t kStrIntersections = 179;  // result title after the count
+inline constexpr std::uint16_t kStrMaximum = 180;        // turning point kinds
+inline constexpr std::uint16_t kStrMinimum = 181;
+inline constexpr std::uint16_t kStrNeither = 182;
+inline constexpr std::uint16_t kStrIntersectionsTitle = 183;
+inline constexpr std::uint16_t kStrAgreeEverywhere = 184;
+inline constexpr std::uint16_t kStrLowerBound = 185;  // integral bound fields
+inline constexpr std::uint16_t kStrUpperBound = 186;
 
 // Every string the libraries hold.
 inline constexpr std::uint16_t kAllStrings[] = {
@@ -301,6 +314,19 @@ inline constexpr std::uint16_t kAllStrings[] = {
     kStrIntegralUndefined,
     kStrIntegralOverflow,
     kStrIntegralUncertain,
+    kStrHintIntersections,
+    kStrHintTrace,
+    kStrHintZoomBack,
+    kStrHintZoomForward,
+    kStrHintZoomReset,
+    kStrIntersections,
+    kStrMaximum,
+    kStrMinimum,
+    kStrNeither,
+    kStrIntersectionsTitle,
+    kStrAgreeEverywhere,
+    kStrLowerBound,
+    kStrUpperBound,
 };
 
 }  // namespace vantrel::ids

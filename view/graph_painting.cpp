@@ -91,6 +91,8 @@ void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target
   }
 
   for (const auto& curve : curves_) curve->DRAWCURVE(target, ps);
+  DrawLegend(ps, target, settings);
+  DrawTraceMarker(ps, target);
   ps.Flush();
   m.settings = nullptr;
 }

@@ -16,6 +16,8 @@ TGRAPHVIEW::~TGRAPHVIEW() { FREECURVES(); }
 
 void TGRAPHVIEW::SETCURVE(std::unique_ptr<curves::TCURVE> curve) {
   FREECURVES();
+  // A new graph: its first range is where Reset goes back to.
+  homePending_ = true;
   ADDCURVE(std::move(curve));
 }
 
@@ -31,6 +33,9 @@ void TGRAPHVIEW::ADDCURVE(std::unique_ptr<curves::TCURVE> curve) {
 }
 
 void TGRAPHVIEW::FREECURVES() {
+  // The trace holds on to a curve; it ends with the curves.
+  trace_.reset();
+  tracePoint_.reset();
   while (!curves_.empty()) {
     std::unique_ptr<curves::TCURVE> head = std::move(curves_.front());
     curves_.erase(curves_.begin());
@@ -43,16 +48,33 @@ void TGRAPHVIEW::RESCALE() {
   // The curves compare against the old visible range, so they go first.
   for (auto& curve : curves_) curve->UPDATE();
   SETRANGE(Settings().RANGES.XY);
+  RecordRange();
+  // The traced sample may have moved with the resampling.
+  if (tracePoint_) TraceAt(tracePoint_->graph, tracePoint_->sample);
   Host().Invalidate();
 }
 
 void TGRAPHVIEW::UPDATECOMMANDS() {
-  if (VIEWKIND() != kViewSeveral && !curves_.empty()) curves_.front()->SETCOMMANDS();
-  else DisableGraphCommands();
+  const std::size_t functions = FunctionGraphs().size();
+  if (VIEWKIND() != kViewSeveral && !curves_.empty()) {
+    curves_.front()->SETCOMMANDS();
+  } else if (curves_.empty()) {
+    DisableGraphCommands();
+  } else {
+    // Several curves: each command asks which one; the analyses need a
+    // function graph among them.
+    for (std::uint16_t id : {kCmdExport, kCmdErrors}) Host().EnableMainCommand(id, true);
+    for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral})
+      Host().EnableMainCommand(id, functions > 0);
+  }
+  Host().EnableMainCommand(kCmdIntersections, functions >= 2);
+  Host().EnablePopupCommand(kCmdTrace, functions > 0);
+  Host().EnableMainCommand(kCmdTrace, functions > 0);
   for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) {
     Host().EnablePopupCommand(id, true);
     Host().EnableMainCommand(id, true);
   }
+  UpdateHistoryCommands();
 }
 
 std::uintptr_t TGRAPHVIEW::COMMAND(std::uint16_t id, void* param) {
@@ -99,5 +121,11 @@ VIEWRANGE TGRAPHVIEW::FITRATIO() const {
 }
 
 void TGRAPHVIEW::INVALIDATE() { Host().Invalidate(); }
+
+std::size_t TGRAPHVIEW::GraphIndex(const curves::TCURVE& curve) const {
+  for (std::size_t i = 0; i < curves_.size(); ++i)
+    if (curves_[i].get() == &curve) return i;
+  return 0;
+}
 
 }  // namespace vantrel::view
