@@ -13,8 +13,10 @@
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
 #include "curves/integral.h"
+#include "curves/integral_dialog.h"
 #include "curves/integral_text.h"
 #include "curves/sampling.h"
+#include "curves/turning_kinds.h"
 #include "curves/zero_search.h"
 
 namespace vantrel::curves {
@@ -97,7 +99,14 @@ void TFUNCCURVE::SHOWTURNINGPOINTS() { ShowDerivativeZeros(1, kStrTurningPoints)
 void TFUNCCURVE::SHOWSADDLEPOINTS() { ShowDerivativeZeros(2, kStrSaddlePoints); }
 
 void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
-  ShowPointResult(FindDerivativeZeros(*this, order).get(), titleTextId);
+  const std::unique_ptr<TPOINTLIST> P = FindDerivativeZeros(*this, order);
+  if (order != 1 || P == nullptr) {
+    ShowPointResult(P.get(), titleTextId);
+    return;
+  }
+  // Each turning point says after its line whether it is a maximum or a minimum.
+  const TDerivatives derivatives(*this);
+  ShowPointResult(P.get(), titleTextId, [&](double x) { return TurningKindText(derivatives.KindAt(x)); });
 }
 
 std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
@@ -146,7 +155,8 @@ std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
   return f.FINDZEROS(0, L, g);
 }
 
-void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId) {
+void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId,
+                                 const std::function<std::string(double)>& after) {
   if (P == nullptr) return;
   std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgPointResult);
   if (dialog == nullptr) return;
@@ -155,7 +165,8 @@ void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId)
     ++j;
     engine::ParserSetVar("x", x);
     const double y = engine::ParserRenderFunction(Handles[0]);
-    dialog->InsertItem(kCtlListBox, PointLine(j, x, y));
+    const std::string note = after ? after(x) : std::string();
+    dialog->InsertItem(kCtlListBox, note.empty() ? PointLine(j, x, y) : PointLine(j, x, y) + " " + note);
   }
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + CurveString(titleTextId));
   dialog->SetText(kCtlTerm, TERM);
@@ -181,19 +192,6 @@ std::optional<TIntegralResult> Integral(TFUNCCURVE& f) {
   return IntegrateFunction(value, std::min(xy.XMin, xy.XMax), std::max(xy.XMin, xy.XMax), failed);
 }
 
-void TFUNCCURVE::SHOWINTEGRAL() {
-  const std::optional<TIntegralResult> I = Integral(*this);
-  if (!I) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgIntegral);
-  if (dialog == nullptr) return;
-  const settings::VIEWRANGE& xy = Settings().RANGES.XY;
-  dialog->SetText(kCtlTerm, TERM);
-  // The bounds read apart at any scale; every number fits its field.
-  const std::vector<std::string> bounds = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
-  dialog->SetText(kCtlLowerBound, bounds[0]);
-  dialog->SetText(kCtlUpperBound, bounds[1]);
-  dialog->SetText(kCtlIntegralValue, IntegralValueText(*I));
-  RunCurveDialog(*dialog);
-}
+void TFUNCCURVE::SHOWINTEGRAL() { RunIntegralDialog(*this); }
 
 }  // namespace vantrel::curves

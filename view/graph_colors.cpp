@@ -13,9 +13,9 @@ namespace {
 
 // Bright and strong hues first, so that the first few graphs differ most.
 constexpr std::int32_t kCandidates[] = {
-    platform::kColorCyan,     platform::kColorPink,      platform::kColorYellow,    platform::kColorRed,
-    platform::kColorBlue,     platform::kColorWhite,     platform::kColorGreen,     platform::kColorDarkPink,
-    platform::kColorDarkCyan, platform::kColorDarkGreen, platform::kColorDarkRed,   platform::kColorDarkBlue,
+    platform::kColorCyan,      platform::kColorPink,      platform::kColorYellow,   platform::kColorRed,
+    platform::kColorBlue,      platform::kColorWhite,     platform::kColorGreen,    platform::kColorDarkPink,
+    platform::kColorDarkCyan,  platform::kColorDarkGreen, platform::kColorDarkRed,  platform::kColorDarkBlue,
     platform::kColorDarkBrown, platform::kColorLightGray, platform::kColorDarkGray, platform::kColorBlack,
 };
 

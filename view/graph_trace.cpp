@@ -90,7 +90,8 @@ void TGRAPHVIEW::TraceAt(std::size_t graph, std::uint32_t sample) {
   if (sample >= list->GETCOUNT()) sample = list->GETCOUNT() - 1;
   if (!trace_->values || trace_->graph != graph) {
     trace_->values.reset();
-    trace_->values = std::make_unique<curves::TTRACEVALUES>(*static_cast<const curves::TFUNCCURVE*>(curves_[graph].get()));
+    trace_->values =
+        std::make_unique<curves::TTRACEVALUES>(*static_cast<const curves::TFUNCCURVE*>(curves_[graph].get()));
     trace_->graph = graph;
   }
   tracePoint_ = TRACEPOINT{graph, sample, list->XData()[sample], list->YData()[sample]};
@@ -107,9 +108,8 @@ void TGRAPHVIEW::TraceNearest(POINTL pointer) {
     const curves::TVALUELIST& list = *FunctionList(curves_[graph].get());
     const std::uint32_t i = NearestSample(list, w.x);
     if (list.GETCOUNT() == 0 || list.RCData()[i] != 0) continue;
-    const double distance = std::fabs(DevicePosition(list.YData()[i], range_.YMin, range_.YMax, window.yBottom,
-                                                     window.yTop) -
-                                      pointer.y);
+    const double distance =
+        std::fabs(DevicePosition(list.YData()[i], range_.YMin, range_.YMax, window.yBottom, window.yTop) - pointer.y);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = {graph, i};

@@ -1,6 +1,8 @@
 // The graph view's curve list, visible range and commands.
 #include "view/graph_view.h"
 
+#include <algorithm>
+
 #include "view/view_commands.h"
 
 namespace vantrel::view {
@@ -32,7 +34,14 @@ void TGRAPHVIEW::ADDCURVE(std::unique_ptr<curves::TCURVE> curve) {
   UPDATECOMMANDS();
 }
 
+void TGRAPHVIEW::SHADEAREA(const curves::TCURVE* curve, double from, double to) {
+  if (curve == nullptr) shade_.reset();
+  else shade_ = SHADE{curve, std::min(from, to), std::max(from, to)};
+  Host().Invalidate();
+}
+
 void TGRAPHVIEW::FREECURVES() {
+  shade_.reset();
   // The trace holds on to a curve; it ends with the curves.
   trace_.reset();
   tracePoint_.reset();
@@ -55,7 +64,8 @@ void TGRAPHVIEW::RESCALE() {
 }
 
 void TGRAPHVIEW::UPDATECOMMANDS() {
-  const std::size_t functions = FunctionGraphs().size();
+  const auto functions = static_cast<std::size_t>(std::count_if(
+      curves_.begin(), curves_.end(), [](const auto& curve) { return curve->GETKIND() == curves::kKindFunction; }));
   if (VIEWKIND() != kViewSeveral && !curves_.empty()) {
     curves_.front()->SETCOMMANDS();
   } else if (curves_.empty()) {

@@ -52,6 +52,13 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   void DRAWSCALE(platform::PresentationSpace& ps, AXIS axis, const SCALEAXIS& scaleAxis, const SCALESTEP& step);
   void DRAWCURVE(const curves::TCURVE& curve, const RECTL& target, platform::PresentationSpace& ps) override;
   void INVALIDATE() override;
+  void SHADEAREA(const curves::TCURVE* curve, double from, double to) override;
+  struct SHADE {
+    const curves::TCURVE* curve = nullptr;
+    double from = 0.0;
+    double to = 0.0;
+  };
+  std::optional<SHADE> Shade() const { return shade_; }
   // The place of a curve in the list (0 the first; 0 for a curve of no
   // view), which chooses its colours.
   std::size_t GraphIndex(const curves::TCURVE& curve) const;
@@ -138,6 +145,8 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   void TraceNearest(POINTL pointer);
   void ShowTraceStatus();
   void DrawTraceMarker(platform::PresentationSpace& ps, const RECTL& target);
+  // The shaded area of the integral, in a light tint of the curve's colour.
+  void DrawShade(platform::PresentationSpace& ps, const RECTL& target, const settings::TSETTINGS& settings);
 
   VIEWRANGE range_{};
   bool drag_ = false;
@@ -150,6 +159,7 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   bool homePending_ = true;  // the next RESCALE sets home_ (after SETCURVE)
   bool navigating_ = false;  // Back or Forward is setting the range
   std::optional<TRACESTATE> trace_;
+  std::optional<SHADE> shade_;
   std::optional<TRACEPOINT> tracePoint_;
   PAINTMEASURES measures_{};
   // The points of one polyline of DRAWCURVE; kept so that its memory is
