@@ -1,8 +1,8 @@
 // The derivatives a turning point's kind is read from.
 #include "curves/turning_kinds.h"
 
-#include "curves/curve_functions.h"
 #include "curves/curve_environment.h"
+#include "curves/curve_functions.h"
 #include "curves/intersections.h"
 #include "ids/strings.h"
 

@@ -9,14 +9,14 @@
 #include <memory>
 #include <set>
 
+#include "common/number_format.h"
 #include "curves/func_curve.h"
 #include "settings/app_info.h"
 #include "view/graph_colors.h"
 #include "view/graph_view.h"
-#include "common/number_format.h"
-#include "view_fixture.h"
 #include "view/view_commands.h"
 #include "view/view_keys.h"
+#include "view_fixture.h"
 
 namespace vantrel::view {
 namespace {
@@ -229,7 +229,8 @@ TEST_F(SeveralGraphs, TheTraceFollowsTheNearestFunctionGraph) {
   ASSERT_TRUE(view->SETTRACE(true));
   // The pointer at x = 1 near y = 3: the line x+2 is nearer than the parabola.
   const auto pixel = [](double x, double y) {
-    return POINTL{static_cast<std::int32_t>(std::lround((x + 6) * 50)), static_cast<std::int32_t>(std::lround((y + 4.5) * 50))};
+    return POINTL{static_cast<std::int32_t>(std::lround((x + 6) * 50)),
+                  static_cast<std::int32_t>(std::lround((y + 4.5) * 50))};
   };
   view->MOUSEMOVE(pixel(1.0, 2.8));
   ASSERT_TRUE(view->TracePoint());
@@ -272,8 +273,8 @@ TEST_F(SeveralGraphs, TheTraceFollowsTheNearestFunctionGraph) {
 
 TEST_F(SeveralGraphs, NoTraceWithoutAFunctionGraph) {
   settings.RANGES.XY = {-6, -4.5, 6, 4.5};
-  view = std::make_unique<TGRAPHVIEW>(host, "Graph", settings,
-                                      std::make_unique<HandCurve>(settings, curves::kKindPolar));
+  view =
+      std::make_unique<TGRAPHVIEW>(host, "Graph", settings, std::make_unique<HandCurve>(settings, curves::kKindPolar));
   EXPECT_FALSE(view->SETTRACE(true));
   EXPECT_FALSE(view->Tracing());
   EXPECT_EQ(host.alarms, 1);
