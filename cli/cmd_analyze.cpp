@@ -13,45 +13,14 @@
 #include "curves/curve_functions.h"
 #include "curves/failed_samples.h"
 #include "curves/integral_text.h"
+#include "curves/turning_kinds.h"
 
 namespace vantrel::cli {
 namespace {
 
-enum class Kind { Maximum, Minimum, Undecided, NoSecondDerivative };
-
-// f' and f'' of the curve: its own, or made here (released by the
-// destructor); 0 where a derivative cannot be made.
-class Derivatives {
- public:
-  explicit Derivatives(const curves::TFUNCCURVE& f) {
-    handles_[0] = f.Handle(0);
-    for (int order = 1; order <= 2; ++order) {
-      handles_[order] = f.Handle(order);
-      if (handles_[order] != 0 || handles_[order - 1] == 0) continue;
-      made_[order] = engine::ParserDerivateFunction(handles_[order - 1], "x");
-      if (made_[order] != 0 && engine::ParserGetLastError() == 0) handles_[order] = made_[order];
-    }
-  }
-  ~Derivatives() {
-    for (engine::THandle& h : made_) curves::ReleaseHandle(h);
-  }
-  Derivatives(const Derivatives&) = delete;
-  Derivatives& operator=(const Derivatives&) = delete;
-
-  engine::THandle Of(int order) const { return handles_[order]; }
-
-  Kind KindAt(double x) const {
-    const std::optional<double> value = handles_[2] == 0 ? std::nullopt : ValueAt(handles_[2], x);
-    if (!value) return Kind::NoSecondDerivative;
-    if (*value < 0) return Kind::Maximum;
-    if (*value > 0) return Kind::Minimum;
-    return Kind::Undecided;
-  }
-
- private:
-  engine::THandle handles_[3] = {0, 0, 0};
-  engine::THandle made_[3] = {0, 0, 0};
-};
+// The kinds and their derivatives are the window's (curves/turning_kinds.h).
+using Kind = curves::TTurningKind;
+using Derivatives = curves::TDerivatives;
 
 const char* KindName(Kind kind) {
   switch (kind) {

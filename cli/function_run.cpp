@@ -41,24 +41,6 @@ cli::Json FunctionRun::Head() const {
   return head;
 }
 
-std::optional<double> ValueAt(engine::THandle h, double x) {
-  engine::ParserSetVar("x", x);
-  const double y = engine::ParserRenderFunction(h);
-  if (engine::ParserGetLastError() != 0) return std::nullopt;
-  return y;
-}
-
-bool VanishesAtEverySample(engine::THandle h, const curves::TVALUELIST& positions) {
-  std::uint32_t valid = 0;
-  for (std::uint32_t i = 0; i < positions.GETCOUNT(); ++i) {
-    const std::optional<double> value = ValueAt(h, positions.XData()[i]);
-    if (!value) continue;
-    if (*value != 0.0) return false;
-    ++valid;
-  }
-  return valid >= 2;
-}
-
 std::vector<FoundPoint> WithValues(engine::THandle f, const curves::TPOINTLIST* points) {
   std::vector<FoundPoint> result;
   if (points == nullptr) return result;

@@ -11,6 +11,7 @@
 #include "cli/json_output.h"
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
+#include "curves/intersections.h"
 #include "curves/point_list.h"
 
 namespace vantrel::cli {
@@ -58,12 +59,8 @@ cli::Json PointsJson(const std::vector<FoundPoint>& points);
 // [[from, to], ...].
 cli::Json UndecidedJson(const std::vector<curves::TSTRETCH>& stretches);
 
-// Evaluates h at x; none when the evaluation fails.
-std::optional<double> ValueAt(engine::THandle h, double x);
-
-// Whether h is exactly 0 at every x of `positions` where it evaluates (at
-// two of them at least): then the sign-change search finds every sample, and
-// its zeros are no separate points.
-bool VanishesAtEverySample(engine::THandle h, const curves::TVALUELIST& positions);
+// Shared with the window's searches (curves/intersections.h).
+using curves::ValueAt;
+using curves::VanishesAtEverySample;
 
 }  // namespace vantrel::cli

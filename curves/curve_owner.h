@@ -17,6 +17,9 @@ class TCURVEOWNER {
   virtual void DRAWCURVE(const TCURVE& curve, const platform::RECTL& target, platform::PresentationSpace& ps) = 0;
   // Makes the graph window repaint.
   virtual void INVALIDATE() = 0;
+  // Shades the area between the curve's f and the x axis from `from` to
+  // `to` (the integral dialog's bounds); a null curve removes the shading.
+  virtual void SHADEAREA(const TCURVE*, double, double) {}
 
  protected:
   ~TCURVEOWNER() = default;

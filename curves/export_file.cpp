@@ -50,11 +50,14 @@ std::string TExportFile::ErrorText() const {
   return Name + ": " + std::strerror(EIO);
 }
 
-TExportOutcome ExportCurvesToFile(TCURVE* first, std::uint16_t format, const std::string& fileName,
-                                  std::string* errorText) {
+namespace {
+
+TExportOutcome ExportChain(TCURVE* first, bool chain, std::uint16_t format, const std::string& fileName,
+                           std::string* errorText) {
   TExportFile file(fileName);
   bool ok = !file.Failed();
-  for (TCURVE* curve = first; curve != nullptr && ok; curve = curve->GetNextCurve()) ok = curve->EXPORT(format, file);
+  for (TCURVE* curve = first; curve != nullptr && ok; curve = chain ? curve->GetNextCurve() : nullptr)
+    ok = curve->EXPORT(format, file);
   // A failed curve leaves the file uncommitted: it is discarded with `file`.
   if (ok) ok = file.Commit();
   if (!ok) {
@@ -62,6 +65,18 @@ TExportOutcome ExportCurvesToFile(TCURVE* first, std::uint16_t format, const std
     return TExportOutcome::Failed;
   }
   return file.BlockCount() == 0 ? TExportOutcome::NothingWritten : TExportOutcome::Written;
+}
+
+}  // namespace
+
+TExportOutcome ExportCurvesToFile(TCURVE* first, std::uint16_t format, const std::string& fileName,
+                                  std::string* errorText) {
+  return ExportChain(first, true, format, fileName, errorText);
+}
+
+TExportOutcome ExportCurveToFile(TCURVE& curve, std::uint16_t format, const std::string& fileName,
+                                 std::string* errorText) {
+  return ExportChain(&curve, false, format, fileName, errorText);
 }
 
 }  // namespace vantrel::curves

@@ -56,5 +56,8 @@ enum class TExportOutcome {
 // question comes before this call.
 TExportOutcome ExportCurvesToFile(TCURVE* first, std::uint16_t format, const std::string& fileName,
                                   std::string* errorText = nullptr);
+// The same for one curve of the view alone.
+TExportOutcome ExportCurveToFile(TCURVE& curve, std::uint16_t format, const std::string& fileName,
+                                 std::string* errorText = nullptr);
 
 }  // namespace vantrel::curves

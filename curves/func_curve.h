@@ -3,6 +3,7 @@
 // the integral.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,8 +42,10 @@ class TFUNCCURVE : public TCURVE {
   TVALUELIST* List(int order) const { return ValueLists[order]; }
 
  private:
-  // The result dialog of a point search (dialog 204).
-  void ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId);
+  // The result dialog of a point search (dialog 204); `after` gives a note
+  // that follows a point's line (none when it is empty).
+  void ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId,
+                       const std::function<std::string(double)>& after = {});
   // Scans a derivative for sign changes (turning and saddle points): uses the
   // curve's own list of that order or a temporary "Temp fd1" list of g.
   void ShowDerivativeZeros(int order, std::uint32_t titleTextId);

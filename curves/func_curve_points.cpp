@@ -13,8 +13,10 @@
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
 #include "curves/integral.h"
+#include "curves/integral_dialog.h"
 #include "curves/integral_text.h"
 #include "curves/sampling.h"
+#include "curves/turning_kinds.h"
 #include "curves/zero_search.h"
 #include "platform/busy_pointer.h"
 
@@ -38,7 +40,8 @@ std::string UndecidedLine(const TSTRETCH& stretch) {
   return FilledCurveString(kStrUndecided, {ends[0], ends[1]});
 }
 
-std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f, const std::vector<std::string>& after) {
+std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
+                                     const std::function<std::string(double)>& after) {
   struct TLine {
     double at;
     std::string text;
@@ -48,7 +51,8 @@ std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f, con
     const TZERO& zero = P.ZEROS()[j];
     engine::ParserSetVar("x", zero.x);
     const double y = engine::ParserRenderFunction(f);
-    lines.push_back({zero.x, PointLine(j + 1, zero.x, y) + PointMark(zero) + (j < after.size() ? after[j] : "")});
+    const std::string note = after ? after(zero.x) : std::string();
+    lines.push_back({zero.x, PointLine(j + 1, zero.x, y) + PointMark(zero) + (note.empty() ? "" : " " + note)});
   }
   for (const TSTRETCH& s : P.UNDECIDED) lines.push_back({s.from, UndecidedLine(s)});
   for (const TSTRETCH& s : P.VANISHING) {
@@ -194,7 +198,13 @@ void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
     platform::BusyPointer busy;
     P = FindDerivativeZeros(*this, order);
   }
-  ShowPointResult(P.get(), titleTextId);
+  if (order != 1 || P == nullptr) {
+    ShowPointResult(P.get(), titleTextId);
+    return;
+  }
+  // Each turning point says after its line whether it is a maximum or a minimum.
+  const TDerivatives derivatives(*this);
+  ShowPointResult(P.get(), titleTextId, [&](double x) { return TurningKindText(derivatives.KindAt(x)); });
 }
 
 std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
@@ -221,11 +231,12 @@ std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
       SearchZeros({chain[order], chain[order + 1], chain[order + 2], chain[order - 1], false}, xy.XMin, xy.XMax));
 }
 
-void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId) {
+void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId,
+                                 const std::function<std::string(double)>& after) {
   if (P == nullptr) return;
   std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgPointResult);
   if (dialog == nullptr) return;
-  for (const std::string& line : ResultLines(*P, Handles[0])) dialog->InsertItem(kCtlListBox, line);
+  for (const std::string& line : ResultLines(*P, Handles[0], after)) dialog->InsertItem(kCtlListBox, line);
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + CurveString(titleTextId));
   dialog->SetText(kCtlTerm, TERM);
   RunCurveDialog(*dialog);
@@ -250,19 +261,6 @@ std::optional<TIntegralResult> Integral(TFUNCCURVE& f) {
   return IntegrateFunction(value, std::min(xy.XMin, xy.XMax), std::max(xy.XMin, xy.XMax), failed);
 }
 
-void TFUNCCURVE::SHOWINTEGRAL() {
-  const std::optional<TIntegralResult> I = Integral(*this);
-  if (!I) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgIntegral);
-  if (dialog == nullptr) return;
-  const settings::VIEWRANGE& xy = Settings().RANGES.XY;
-  dialog->SetText(kCtlTerm, TERM);
-  // The bounds read apart at any scale; every number fits its field.
-  const std::vector<std::string> bounds = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
-  dialog->SetText(kCtlLowerBound, bounds[0]);
-  dialog->SetText(kCtlUpperBound, bounds[1]);
-  dialog->SetText(kCtlIntegralValue, IntegralValueText(*I));
-  RunCurveDialog(*dialog);
-}
+void TFUNCCURVE::SHOWINTEGRAL() { RunIntegralDialog(*this); }
 
 }  // namespace vantrel::curves

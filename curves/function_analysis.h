@@ -2,6 +2,7 @@
 // without the dialog: for batch use and for the dialogs themselves.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,9 +35,9 @@ std::string UndecidedLine(const TSTRETCH& stretch);
 // nothing.
 std::string PointMark(const TZERO& zero);
 // The lines of a result list in the order of x: each point with f(x) and its
-// mark (and `after[j]` behind point j), each undecided stretch, each stretch
-// where the function is 0 throughout.
+// mark (and what `after` says of its x, behind a blank), each undecided
+// stretch, each stretch where the function is 0 throughout.
 std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
-                                     const std::vector<std::string>& after = {});
+                                     const std::function<std::string(double)>& after = {});
 
 }  // namespace vantrel::curves

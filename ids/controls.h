@@ -85,6 +85,7 @@ inline constexpr std::uint16_t kLblScaleTextGroup = 100;
 inline constexpr std::uint16_t kLblDigits = 102;
 inline constexpr std::uint16_t kCtlCaptionShown = 16485;
 inline constexpr std::uint16_t kCtlDigits = 16487;
+inline constexpr std::uint16_t kCtlLegendShown = 16488;
 
 // Scale page.
 inline constexpr std::uint16_t kLblScaleGroup = 100;
@@ -136,6 +137,7 @@ inline constexpr std::uint16_t kCtlLowerBound = 16487;
 inline constexpr std::uint16_t kCtlTermY = 16488;
 inline constexpr std::uint16_t kCtlUpperBound = 16489;
 inline constexpr std::uint16_t kCtlIntegralValue = 16490;
+inline constexpr std::uint16_t kCtlIntegralCompute = 16491;  // computes again over the typed bounds
 
 // Export options.
 inline constexpr std::uint16_t kLblSeparatorGroup = 106;
@@ -144,5 +146,17 @@ inline constexpr std::uint16_t kCtlSepTab = 16486;
 inline constexpr std::uint16_t kCtlSepCharacter = 16487;
 inline constexpr std::uint16_t kCtlSepCodeSpin = 16488;
 inline constexpr std::uint16_t kCtlSepCharField = 16489;
+
+// Choosing curves (231, 232) and the intersection list (233).
+inline constexpr std::uint16_t kLblChooseCurve = 100;
+inline constexpr std::uint16_t kLblFirstCurve = 101;
+inline constexpr std::uint16_t kLblSecondCurve = 102;
+inline constexpr std::uint16_t kCtlChosenCurve = 16484;
+inline constexpr std::uint16_t kCtlFirstCurve = 16485;
+inline constexpr std::uint16_t kCtlSecondCurve = 16486;
+inline constexpr std::uint16_t kLblIntersectF = 103;
+inline constexpr std::uint16_t kLblIntersectG = 104;
+inline constexpr std::uint16_t kCtlIntersectF = 16487;
+inline constexpr std::uint16_t kCtlIntersectG = 16488;
 
 }  // namespace vantrel::ids

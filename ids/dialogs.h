@@ -24,6 +24,9 @@ inline constexpr std::uint16_t kDlgExportOptions = 223;
 inline constexpr std::uint16_t kDlgAbout = 211;
 inline constexpr std::uint16_t kDlgNotebook = 213;
 inline constexpr std::uint16_t kDlgChoosePrinter = 230;
+inline constexpr std::uint16_t kDlgChooseCurve = 234;      // which curve an analysis command works on
+inline constexpr std::uint16_t kDlgChooseTwoCurves = 235;  // which two graphs to intersect
+inline constexpr std::uint16_t kDlgIntersections = 236;    // the intersection points
 
 // Pages of the settings notebooks.
 inline constexpr std::uint16_t kPageXYRange = 214;
@@ -44,7 +47,8 @@ inline constexpr std::uint16_t kAllDialogs[] = {
     kDlgFamilyRange,     kDlgParameterRange, kDlgPhiRange,  kDlgPointResult, kDlgErrors,        kDlgParamErrors,
     kDlgIntegral,        kDlgExportOptions,  kDlgAbout,     kDlgNotebook,    kDlgChoosePrinter, kPageXYRange,
     kPageGrid,           kPageScaleText,     kPageScale,    kPagePartColors, kPageCurveColors,  kPageFamilyRange,
-    kPageParameterRange, kPagePhiRange,      kPageQuantity, kPagePrinting,
+    kPageParameterRange, kPagePhiRange,      kPageQuantity, kPagePrinting,   kDlgChooseCurve,   kDlgChooseTwoCurves,
+    kDlgIntersections,
 };
 
 }  // namespace vantrel::ids

@@ -55,6 +55,11 @@ inline constexpr std::uint16_t kPanelExport = 6037;
 inline constexpr std::uint16_t kPanelPrint = 6038;
 inline constexpr std::uint16_t kPanelPolar = 6039;  // create or add
 inline constexpr std::uint16_t kPanelAddGraphMenu = 6040;
+inline constexpr std::uint16_t kPanelIntersections = 6041;
+inline constexpr std::uint16_t kPanelTrace = 6042;
+inline constexpr std::uint16_t kPanelZoomBack = 6043;
+inline constexpr std::uint16_t kPanelZoomForward = 6044;
+inline constexpr std::uint16_t kPanelZoomReset = 6045;
 
 // Extended-help panels of the dialogs and pages.
 inline constexpr std::uint16_t kPanelFunctionDialog = 6100;
@@ -84,6 +89,9 @@ inline constexpr std::uint16_t kPanelPhiRangePage = 6127;
 inline constexpr std::uint16_t kPanelQuantityPage = 6128;
 inline constexpr std::uint16_t kPanelChoosePrinter = 6130;
 inline constexpr std::uint16_t kPanelPrintingPage = 6131;
+inline constexpr std::uint16_t kPanelChooseCurveDialog = 6134;
+inline constexpr std::uint16_t kPanelChooseTwoCurvesDialog = 6135;
+inline constexpr std::uint16_t kPanelIntersectionsDialog = 6136;
 
 // Panels the program names itself.
 inline constexpr std::uint16_t kKeysHelpPanel = 1000;    // the keys help the main window answers

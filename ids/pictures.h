@@ -26,7 +26,12 @@ inline constexpr std::uint16_t kZoomInBitmap = 711;
 inline constexpr std::uint16_t kZoomOutBitmap = 712;
 inline constexpr std::uint16_t kPolarFunctionBitmap = 713;
 inline constexpr std::uint16_t kPrintBitmap = 714;
-inline constexpr std::uint16_t kLogoBitmap = 715;    // the start-up logo, 488 x 186
+inline constexpr std::uint16_t kLogoBitmap = 715;  // the start-up logo, 488 x 186
+inline constexpr std::uint16_t kZoomBackBitmap = 716;
+inline constexpr std::uint16_t kZoomForwardBitmap = 717;
+inline constexpr std::uint16_t kZoomResetBitmap = 718;
+inline constexpr std::uint16_t kTraceBitmap = 719;
+inline constexpr std::uint16_t kIntersectionsBitmap = 720;
 inline constexpr std::uint16_t kGraphPointer = 901;  // the view's cross-hair, 32 x 32
 
 // The text of a control that shows a picture: "#<id>", or "#<id>\t<label>"

@@ -165,6 +165,19 @@ inline constexpr std::uint16_t kStrZeroThroughout = 188;
 inline constexpr std::uint16_t kStrErrorsNotListed = 174;
 // The tab of the printing page of the Options notebook.
 inline constexpr std::uint16_t kStrTabPrinting = 190;
+inline constexpr std::uint16_t kStrHintIntersections = 200;
+inline constexpr std::uint16_t kStrHintTrace = 201;
+inline constexpr std::uint16_t kStrHintZoomBack = 202;
+inline constexpr std::uint16_t kStrHintZoomForward = 203;
+inline constexpr std::uint16_t kStrHintZoomReset = 204;
+inline constexpr std::uint16_t kStrIntersections = 205;  // result title after the count
+inline constexpr std::uint16_t kStrMaximum = 206;        // turning point kinds
+inline constexpr std::uint16_t kStrMinimum = 207;
+inline constexpr std::uint16_t kStrNeither = 208;
+inline constexpr std::uint16_t kStrIntersectionsTitle = 209;
+inline constexpr std::uint16_t kStrAgreeEverywhere = 210;
+inline constexpr std::uint16_t kStrLowerBound = 211;  // integral bound fields
+inline constexpr std::uint16_t kStrUpperBound = 212;
 
 // Every string the libraries hold.
 inline constexpr std::uint16_t kAllStrings[] = {
@@ -318,6 +331,19 @@ inline constexpr std::uint16_t kAllStrings[] = {
     kStrZeroThroughout,
     kStrErrorsNotListed,
     kStrTabPrinting,
+    kStrHintIntersections,
+    kStrHintTrace,
+    kStrHintZoomBack,
+    kStrHintZoomForward,
+    kStrHintZoomReset,
+    kStrIntersections,
+    kStrMaximum,
+    kStrMinimum,
+    kStrNeither,
+    kStrIntersectionsTitle,
+    kStrAgreeEverywhere,
+    kStrLowerBound,
+    kStrUpperBound,
 };
 
 }  // namespace vantrel::ids

@@ -7,6 +7,7 @@ namespace {
 // The sixteen colours of the index table, 1 to 15 without 7 plus the specials.
 std::uint32_t TableRgb(std::int32_t index, bool& known) {
   known = true;
+  if ((index & ~0xFFFFFF) == kColorRgbFlag) return static_cast<std::uint32_t>(index) & 0xFFFFFF;
   switch (index) {
     case kColorWhite: return 0xFFFFFF;
     case kColorBlack: return 0x000000;

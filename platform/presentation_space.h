@@ -61,6 +61,11 @@ inline constexpr std::int32_t kLineDashDoubleDot = 6;
 inline constexpr std::int32_t kLineSolid = 7;
 inline constexpr std::int32_t kLineInvisible = 8;
 
+// A colour the index table does not have (a tint), given by its 0xRRGGBB;
+// such a code is never stored in the settings.
+inline constexpr std::int32_t kColorRgbFlag = 0x01000000;
+constexpr std::int32_t RgbColor(std::uint32_t rgb) { return kColorRgbFlag | static_cast<std::int32_t>(rgb & 0xFFFFFF); }
+
 // 0xRRGGBB of a colour index. Unknown indexes (a damaged profile) give the
 // neutral colour instead of failing, so a bad value never stops drawing.
 std::uint32_t ColorRgb(std::int32_t colorIndex);

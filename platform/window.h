@@ -37,7 +37,11 @@ inline constexpr std::uint32_t WM_CONTEXTMENU = 0x0093;  // mp1: x, y of the poi
 inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x0422;   // mp1: x, y; mp2: turn (LowWord, 120 a step)
 inline constexpr std::uint32_t WM_BEGINDRAG = 0x0420;    // button 1 held and moved far enough; mp1: where it went down
 inline constexpr std::uint32_t WM_ENDDRAG = 0x0421;      // button 1 released after a drag start; mp1: x, y
+inline constexpr std::uint32_t WM_XBUTTONDOWN = 0x0423;  // mp1: x, y; mp2: kXButtonBack or kXButtonForward
 inline constexpr std::uint32_t WM_CHAR = 0x007A;         // mp1: Qt key; mp2: modifier bits (kAf*)
+// The side buttons of a mouse (buttons 8 and 9), as WM_XBUTTONDOWN's mp2.
+inline constexpr std::uint32_t kXButtonBack = 1;
+inline constexpr std::uint32_t kXButtonForward = 2;
 
 // Sources of a WM_COMMAND (mp2).
 inline constexpr MPARAM CMDSRC_PUSHBUTTON = 1;

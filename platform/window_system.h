@@ -176,6 +176,10 @@ std::unique_ptr<Timer> StartTimer(std::int32_t milliseconds, std::function<void(
 // The error alarm: the desktop's beep.
 void Alarm();
 
+// Puts a text on the desktop's clipboard (and its selection, where there is
+// one), for pasting into other programs.
+void SetClipboardText(const std::string& text);
+
 // The Qt application of the program, for as long as this object lives (a
 // local of main). At its end the services the platform keeps go back to
 // their defaults (so the help window goes), every window still left is

@@ -219,22 +219,37 @@ bool TWINDOWFLAGS::FROMBYTES(const std::vector<std::uint8_t>& b) {
   return true;
 }
 
+std::vector<std::uint8_t> TLEGEND::TOBYTES() const {
+  auto b = NewRecord(kStoredSize);
+  b[4] = SHOWN ? 1 : 0;
+  return b;
+}
+
+bool TLEGEND::FROMBYTES(const std::vector<std::uint8_t>& b) {
+  if (b.size() != kStoredSize) return false;
+  SHOWN = b[4] != 0;
+  return true;
+}
+
 void TSETTINGS::INIT() {
   RANGES.INIT();
   OPTIONS.INIT();
   COLORS.INIT();
   TERMS.INIT();
   WINDOWS.INIT();
+  LEGEND.INIT();
 }
 
 bool TSETTINGS::LOAD(const platform::Profile& profile) {
-  return RANGES.LOAD(profile) && OPTIONS.LOAD(profile) && COLORS.LOAD(profile) && TERMS.LOAD(profile) &&
-         WINDOWS.LOAD(profile);
+  if (!(RANGES.LOAD(profile) && OPTIONS.LOAD(profile) && COLORS.LOAD(profile) && TERMS.LOAD(profile) &&
+        WINDOWS.LOAD(profile)))
+    return false;
+  return !profile.QueryData(kSettingsApplication, LEGEND.KEY()) || LEGEND.LOAD(profile);
 }
 
 bool TSETTINGS::SAVE(platform::Profile& profile) const {
   return RANGES.SAVE(profile) && OPTIONS.SAVE(profile) && COLORS.SAVE(profile) && TERMS.SAVE(profile) &&
-         WINDOWS.SAVE(profile);
+         WINDOWS.SAVE(profile) && LEGEND.SAVE(profile);
 }
 
 }  // namespace vantrel::settings

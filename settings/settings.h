@@ -242,6 +242,25 @@ class TWINDOWFLAGS : public TSETTINGSRECORD {
   }
 };
 
+// "Legend", 5 bytes: 4 type word, 4 legend shown. Not one of the five
+// records of old key files: a file without it keeps the default (shown).
+class TLEGEND : public TSETTINGSRECORD {
+ public:
+  static constexpr std::size_t kStoredSize = 5;
+
+  TLEGEND() { INIT(); }
+  void INIT() { SHOWN = true; }
+
+  bool SHOWN = true;
+
+  const char* KEY() const override { return "Legend"; }
+  std::size_t STOREDSIZE() const override { return kStoredSize; }
+  std::vector<std::uint8_t> TOBYTES() const override;
+  bool FROMBYTES(const std::vector<std::uint8_t>& bytes) override;
+
+  friend bool operator==(const TLEGEND& a, const TLEGEND& b) { return a.SHOWN == b.SHOWN; }
+};
+
 // The settings object. Copyable as a whole: the function dialogs keep a copy
 // to undo on Cancel.
 class TSETTINGS {
@@ -251,7 +270,8 @@ class TSETTINGS {
 
   // Loads (saves) the five records in stored order and stops at the first
   // that fails; true only if all five succeeded. Records after a failing one
-  // keep what they had.
+  // keep what they had. LEGEND comes after them and may be missing (a file
+  // of an older program); one that is stored must load.
   bool LOAD(const platform::Profile& profile);
   bool SAVE(platform::Profile& profile) const;
 
@@ -260,10 +280,11 @@ class TSETTINGS {
   TCOLORS COLORS;
   TTERMS TERMS;
   TWINDOWFLAGS WINDOWS;
+  TLEGEND LEGEND;
 
   friend bool operator==(const TSETTINGS& a, const TSETTINGS& b) {
     return a.RANGES == b.RANGES && a.OPTIONS == b.OPTIONS && a.COLORS == b.COLORS && a.TERMS == b.TERMS &&
-           a.WINDOWS == b.WINDOWS;
+           a.WINDOWS == b.WINDOWS && a.LEGEND == b.LEGEND;
   }
 };
 

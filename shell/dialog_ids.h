@@ -13,6 +13,11 @@
 namespace vantrel::shell {
 
 // Dialog templates.
+using ids::kCtlChosenCurve;
+using ids::kCtlFirstCurve;
+using ids::kCtlSecondCurve;
+using ids::kDlgChooseCurve;
+using ids::kDlgChooseTwoCurves;
 using ids::kDlgDerivations;
 using ids::kDlgFamily;
 using ids::kDlgFamilyRange;
@@ -80,6 +85,7 @@ using ids::kCtlCaptionShown;
 using ids::kCtlDigits;
 using ids::kCtlGridLineType;
 using ids::kCtlGridShown;
+using ids::kCtlLegendShown;
 using ids::kCtlPrintScreenColors;
 using ids::kCtlValues;
 

@@ -53,11 +53,11 @@ void ReportWriteFailure(const std::string& path) {
 
 }  // namespace
 
-void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner) {
+void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, curves::TCURVE* curve) {
   if (graph.CurveCount() == 0) return;
   graph.RESCALE();
   std::vector<std::string> formats;
-  graph.HeadCurve()->GETEXPORTFORMATS(formats);
+  (curve ? curve : graph.HeadCurve())->GETEXPORTFORMATS(formats);
   if (formats.empty()) return;
 
   const settings::APPINFO& info = *settings::GAppInfo;
@@ -82,8 +82,9 @@ void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner) {
   // Every curve's block goes into one new file that replaces the old one
   // only when all are written: a cancelled options dialog or a failed write
   // leaves the old file as it was.
-  if (curves::ExportCurvesToFile(graph.HeadCurve(), format, dialog.fullFile) == curves::TExportOutcome::Failed)
-    ReportWriteFailure(dialog.fullFile);
+  const curves::TExportOutcome outcome = curve ? curves::ExportCurveToFile(*curve, format, dialog.fullFile)
+                                               : curves::ExportCurvesToFile(graph.HeadCurve(), format, dialog.fullFile);
+  if (outcome == curves::TExportOutcome::Failed) ReportWriteFailure(dialog.fullFile);
 }
 
 }  // namespace vantrel::shell

@@ -6,6 +6,7 @@
 
 namespace vantrel::shell {
 
-void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner);
+// Only `curve` when one is given, else every curve of the view.
+void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, curves::TCURVE* curve = nullptr);
 
 }  // namespace vantrel::shell

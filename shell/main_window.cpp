@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "curves/func_curve.h"
+#include "curves/intersections_dialog.h"
 #include "ids/strings.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
@@ -13,6 +14,7 @@
 #include "settings/settings.h"
 #include "shell/about_dialog.h"
 #include "shell/commands.h"
+#include "shell/curve_choice.h"
 #include "shell/function_commands.h"
 #include "shell/graph_export.h"
 #include "shell/settings_notebook.h"
@@ -303,26 +305,52 @@ void TMAINWINDOW::Zoom(WINMSG& message) {
   else graph->ZOOMOUT();
 }
 
+void TMAINWINDOW::ZoomHistory(WINMSG& message) {
+  auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
+  if (!graph) return;
+  switch (message.Command()) {
+    case kCmdZoomBack: graph->ZOOMBACK(); break;
+    case kCmdZoomForward: graph->ZOOMFORWARD(); break;
+    default: graph->ZOOMRESET(); break;
+  }
+}
+
+void TMAINWINDOW::Trace(WINMSG&) {
+  if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) graph->SETTRACE(!graph->Tracing());
+}
+
+void TMAINWINDOW::Intersections(WINMSG&) {
+  auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
+  if (!graph) return;
+  const auto [f, g] = ChooseTwoFunctions(*graph);
+  if (f && g) curves::SHOWINTERSECTIONS(*f, *g);
+}
+
 void TMAINWINDOW::Notebook(WINMSG& message) { RunSettingsNotebook(message.Command()); }
 
 void TMAINWINDOW::Print(WINMSG&) { view::PRINTGRAPH(View(), Handle()); }
 
 void TMAINWINDOW::Export(WINMSG&) {
-  if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) ExportGraph(*graph, Handle());
+  auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
+  if (!graph) return;
+  if (curves::TCURVE* curve = ChooseCurve(*graph, false)) ExportGraph(*graph, Handle(), curve);
 }
 
 void TMAINWINDOW::FunctionCommand(WINMSG& message) { RunFunctionCommand(*this, message.Command()); }
 
 void TMAINWINDOW::Analysis(WINMSG& message) {
-  view::TLOGOVIEW* current = View();
-  if (!current || !current->ISGRAPH() || !current->HeadCurve()) return;
-  const std::uint16_t kind = current->VIEWKIND();
-  if (message.Command() == kCmdErrors) {
-    if (kind != view::kViewSeveral) current->HeadCurve()->SHOWERRORS();
+  auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
+  if (!graph || !graph->HeadCurve()) return;
+  // With several curves the user picks one; with one nothing is asked.
+  const bool errors = message.Command() == kCmdErrors;
+  curves::TCURVE* curve = ChooseCurve(*graph, !errors);
+  if (!curve) return;
+  if (errors) {
+    curve->SHOWERRORS();
     return;
   }
-  auto* function = dynamic_cast<curves::TFUNCCURVE*>(current->HeadCurve());
-  if (kind != curves::kKindFunction || !function) return;
+  auto* function = dynamic_cast<curves::TFUNCCURVE*>(curve);
+  if (!function) return;
   switch (message.Command()) {
     case kCmdRoots: function->SHOWROOTS(); break;
     case kCmdTurningPoints: function->SHOWTURNINGPOINTS(); break;

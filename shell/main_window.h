@@ -59,6 +59,9 @@ class TMAINWINDOW : public TWINOBJECT {
   void FullScreen(WINMSG& message);
   void Redraw(WINMSG& message);
   void Zoom(WINMSG& message);
+  void ZoomHistory(WINMSG& message);
+  void Trace(WINMSG& message);
+  void Intersections(WINMSG& message);
   void Notebook(WINMSG& message);
   void Print(WINMSG& message);
   void Export(WINMSG& message);

@@ -91,8 +91,13 @@ class ScaleTextPage {
       const settings::TCAPTIONOPTIONS& caption = LiveSettings().OPTIONS.CAPTION;
       dialog.SetCheck(kCtlCaptionShown, caption.SHOWN ? 1 : 0);
       fields_.Show(dialog, kCtlDigits, caption.DIGITS, 0, 1);
+      dialog.SetCheck(kCtlLegendShown, LiveSettings().LEGEND.SHOWN ? 1 : 0);
       return true;
     }
+    // The legend switch is a record of its own, not one of TOPTIONS; it
+    // cannot be wrong, so it is written only with the live settings.
+    if (event.kind == platform::DialogEvent::Kind::kSent && event.id == platform::kDidOk)
+      LiveSettings().LEGEND.SHOWN = dialog.Check(kCtlLegendShown) != 0;
     return HandleSent(event, [&](TOPTIONS& record) -> std::uintptr_t {
       const std::optional<double> digits = fields_.ReadWhole(dialog, kCtlDigits);
       if (!digits || *digits < 0 || *digits > 255) return Invalid({kStrBadNumber, {kStrDigits}});

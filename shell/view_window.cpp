@@ -44,6 +44,13 @@ void TVIEWWINDOW::WindowProc(WINMSG& message) {
     case platform::WM_BUTTON1DOWN:
       if (window_) window_->SetFocus();
       return;
+    case platform::WM_BUTTON1UP: message.handled = view_->BUTTON1UP(at); return;
+    case platform::WM_XBUTTONDOWN:
+      // The mouse's back and forward buttons go through the history as the
+      // menu commands do.
+      platform::PostCommand(main_.Handle(), message.mp2 == platform::kXButtonBack ? kCmdZoomBack : kCmdZoomForward);
+      message.handled = true;
+      return;
     case platform::WM_BEGINDRAG: message.handled = view_->BEGINDRAG(at); return;
     case platform::WM_ENDDRAG: message.handled = view_->ENDDRAG(at); return;
     case platform::WM_BUTTON1DBLCLK: message.handled = view_->BUTTON1DBLCLK(at); return;
@@ -57,6 +64,11 @@ void TVIEWWINDOW::WindowProc(WINMSG& message) {
       // F10 with any modifier goes to the main window's accelerators, so
       // that print and export can be reached from the graph.
       const int key = static_cast<int>(message.mp1);
+      if (view_->KEYDOWN(key, static_cast<std::uint16_t>(message.mp2))) {
+        message.result = 1;
+        message.handled = true;
+        return;
+      }
       if (key == kQtKeyF10 && main_.Frame()) {
         message.result = main_.Frame()->TranslateAccel(key, static_cast<std::uint16_t>(message.mp2)) ? 1 : 0;
         message.handled = true;
@@ -100,6 +112,16 @@ void TVIEWWINDOW::EnableMainCommand(std::uint16_t id, bool enabled) { main_.ENAB
 void TVIEWWINDOW::SetStatusText(std::uint32_t field, const std::string& text) {
   main_.SETSTATUSTEXT(static_cast<std::uint16_t>(field), text, -1);
 }
+
+void TVIEWWINDOW::CheckMainCommand(std::uint16_t id, bool checked) {
+  if (main_.Frame() && main_.Frame()->MenuBar()) main_.Frame()->MenuBar()->CheckItem(id, checked);
+}
+
+void TVIEWWINDOW::TakeFocus() {
+  if (window_) window_->SetFocus();
+}
+
+void TVIEWWINDOW::CopyText(const std::string& text) { platform::SetClipboardText(text); }
 
 void TVIEWWINDOW::ShowCoords(const view::SHOWCOORDSDATA& points) {
   platform::SendCommand(main_.Handle(), view::kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&points));

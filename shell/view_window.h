@@ -40,6 +40,9 @@ class TVIEWWINDOW : public platform::WindowObject, public view::ViewHost {
   void EnableMainCommand(std::uint16_t id, bool enabled) override;
   void SetStatusText(std::uint32_t field, const std::string& text) override;
   void ShowCoords(const view::SHOWCOORDSDATA& points) override;
+  void CheckMainCommand(std::uint16_t id, bool checked) override;
+  void TakeFocus() override;
+  void CopyText(const std::string& text) override;
 
  private:
   TMAINWINDOW& main_;

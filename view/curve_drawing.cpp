@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/invariant.h"
+#include "view/graph_colors.h"
 #include "view/graph_view.h"
 
 namespace vantrel::view {
@@ -174,18 +175,20 @@ void Flush(std::vector<POINTL>& run, platform::PresentationSpace& ps) {
 }  // namespace
 
 void TGRAPHVIEW::DRAWCURVE(const curves::TCURVE& curve, const RECTL& target, platform::PresentationSpace& ps) {
-  for (const curves::TVALUELIST* list : curve.Lists())
-    if (list) DrawList(*list, target, ps);
+  const settings::TSETTINGS& settings = measures_.settings ? *measures_.settings : Settings();
+  const std::size_t graph = GraphIndex(curve);
+  const bool function = curve.GETKIND() == curves::kKindFunction;
+  for (const curves::TVALUELIST* list : curve.Lists()) {
+    if (!list) continue;
+    const unsigned number = list->GETCURVENUMBER();
+    ps.SetColor(ListColor(settings.COLORS, graph, number));
+    ps.SetLineType(ListLineType(graph, function, number));
+    DrawList(*list, target, ps);
+  }
+  ps.SetLineType(platform::kLineDefault);
 }
 
 void TGRAPHVIEW::DrawList(const curves::TVALUELIST& list, const RECTL& target, platform::PresentationSpace& ps) {
-  const settings::TSETTINGS& settings = measures_.settings ? *measures_.settings : Settings();
-  const auto& colors = settings.COLORS.CURVES;
-  // Curve numbers are 1 to 10; anything else takes the colour it would have
-  // if the numbers went on cycling.
-  const unsigned number = list.GETCURVENUMBER();
-  ps.SetColor(colors[number == 0 ? 0 : (number - 1) % colors.size()]);
-
   const double* xs = list.XData();
   const double* ys = list.YData();
   const std::uint8_t* codes = list.RCData();

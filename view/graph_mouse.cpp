@@ -31,13 +31,13 @@ void DrawDragBox(platform::PresentationSpace& ps, POINTL a, POINTL b) {
 
 }  // namespace
 
-bool TGRAPHVIEW::Zoom(double sign, double fx, double fy) {
+bool TGRAPHVIEW::Zoom(double sign, double fx, double fy, double share) {
   VIEWRANGE r = Settings().RANGES.XY;
   const VIEWRANGE v = range_;
   // What comes off (or is added) on both sides together; split in the
   // fractions of the fixed point, half and half for the zoom commands.
-  const double dx = (r.XMax - r.XMin) * 0.2 / 2 * 2;
-  const double dy = (r.YMax - r.YMin) * 0.2 / 2 * 2;
+  const double dx = (r.XMax - r.XMin) * share;
+  const double dy = (r.YMax - r.YMin) * share;
   r.XMin = v.XMin + sign * dx * fx;
   r.XMax = v.XMax - sign * dx * (1.0 - fx);
   r.YMin = v.YMin + sign * dy * fy;
@@ -72,7 +72,9 @@ bool TGRAPHVIEW::MOUSEWHEEL(POINTL p, std::int32_t turn) {
   while (wheelTurn_ >= kStep || wheelTurn_ <= -kStep) {
     const double sign = wheelTurn_ > 0 ? 1.0 : -1.0;
     wheelTurn_ -= wheelTurn_ > 0 ? kStep : -kStep;
-    if (!Zoom(sign, fx, fy)) {
+    // A step out adds a quarter, the exact inverse of a step in (0.8 of the
+    // width, then 1.25 of that), so that in and out come back.
+    if (!Zoom(sign, fx, fy, sign > 0 ? 0.2 : 0.25)) {
       wheelTurn_ = 0;
       break;
     }
@@ -87,6 +89,10 @@ bool TGRAPHVIEW::MOUSEMOVE(POINTL p) {
   Host().SetPointer(artwork::kGraphPointer);
   const RECTL window = Host().WindowRect();
   if (!HasExtent(window)) return true;
+  if (Tracing()) {
+    TraceNearest(p);
+    return true;
+  }
   SHOWCOORDSDATA points;
   if (drag_) {
     if (auto ps = Host().GetPresentationSpace()) {
@@ -112,6 +118,8 @@ bool TGRAPHVIEW::MOUSEMOVE(POINTL p) {
 }
 
 bool TGRAPHVIEW::BEGINDRAG(POINTL p) {
+  // In the trace button 1 copies the point; it draws no box.
+  if (Tracing()) return true;
   drag_ = true;
   anchor_ = p;
   last_ = p;
@@ -119,6 +127,8 @@ bool TGRAPHVIEW::BEGINDRAG(POINTL p) {
 }
 
 bool TGRAPHVIEW::ENDDRAG(POINTL) {
+  // Cancelled with Escape, or never started (the trace).
+  if (!drag_) return true;
   drag_ = false;
   const RECTL window = Host().WindowRect();
   // Measured with the last movement, not the end position.

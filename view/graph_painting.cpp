@@ -59,6 +59,7 @@ void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target
   }
   const POINTL origin = WORLDTOWINDOW(0.0, 0.0, target);
   m.origin = origin;
+  DrawShade(ps, target, settings);
 
   ps.SetColor(settings.COLORS.AXIS);
   ps.Move({origin.x, target.yBottom});
@@ -91,6 +92,8 @@ void TGRAPHVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const RECTL& target
   }
 
   for (const auto& curve : curves_) curve->DRAWCURVE(target, ps);
+  DrawLegend(ps, target, settings);
+  DrawTraceMarker(ps, target);
   ps.Flush();
   m.settings = nullptr;
 }

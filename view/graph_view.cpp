@@ -1,6 +1,8 @@
 // The graph view's curve list, visible range and commands.
 #include "view/graph_view.h"
 
+#include <algorithm>
+
 #include "view/view_commands.h"
 
 namespace vantrel::view {
@@ -16,6 +18,8 @@ TGRAPHVIEW::~TGRAPHVIEW() { FREECURVES(); }
 
 void TGRAPHVIEW::SETCURVE(std::unique_ptr<curves::TCURVE> curve) {
   FREECURVES();
+  // A new graph: its first range is where Reset goes back to.
+  homePending_ = true;
   ADDCURVE(std::move(curve));
 }
 
@@ -30,7 +34,17 @@ void TGRAPHVIEW::ADDCURVE(std::unique_ptr<curves::TCURVE> curve) {
   UPDATECOMMANDS();
 }
 
+void TGRAPHVIEW::SHADEAREA(const curves::TCURVE* curve, double from, double to) {
+  if (curve == nullptr) shade_.reset();
+  else shade_ = SHADE{curve, std::min(from, to), std::max(from, to)};
+  Host().Invalidate();
+}
+
 void TGRAPHVIEW::FREECURVES() {
+  shade_.reset();
+  // The trace holds on to a curve; it ends with the curves.
+  trace_.reset();
+  tracePoint_.reset();
   while (!curves_.empty()) {
     std::unique_ptr<curves::TCURVE> head = std::move(curves_.front());
     curves_.erase(curves_.begin());
@@ -43,16 +57,34 @@ void TGRAPHVIEW::RESCALE() {
   // The curves compare against the old visible range, so they go first.
   for (auto& curve : curves_) curve->UPDATE();
   SETRANGE(Settings().RANGES.XY);
+  RecordRange();
+  // The traced sample may have moved with the resampling.
+  if (tracePoint_) TraceAt(tracePoint_->graph, tracePoint_->sample);
   Host().Invalidate();
 }
 
 void TGRAPHVIEW::UPDATECOMMANDS() {
-  if (VIEWKIND() != kViewSeveral && !curves_.empty()) curves_.front()->SETCOMMANDS();
-  else DisableGraphCommands();
+  const auto functions = static_cast<std::size_t>(std::count_if(
+      curves_.begin(), curves_.end(), [](const auto& curve) { return curve->GETKIND() == curves::kKindFunction; }));
+  if (VIEWKIND() != kViewSeveral && !curves_.empty()) {
+    curves_.front()->SETCOMMANDS();
+  } else if (curves_.empty()) {
+    DisableGraphCommands();
+  } else {
+    // Several curves: each command asks which one; the analyses need a
+    // function graph among them.
+    for (std::uint16_t id : {kCmdExport, kCmdErrors}) Host().EnableMainCommand(id, true);
+    for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral})
+      Host().EnableMainCommand(id, functions > 0);
+  }
+  Host().EnableMainCommand(kCmdIntersections, functions >= 2);
+  Host().EnablePopupCommand(kCmdTrace, functions > 0);
+  Host().EnableMainCommand(kCmdTrace, functions > 0);
   for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) {
     Host().EnablePopupCommand(id, true);
     Host().EnableMainCommand(id, true);
   }
+  UpdateHistoryCommands();
 }
 
 std::uintptr_t TGRAPHVIEW::COMMAND(std::uint16_t id, void* param) {
@@ -99,5 +131,11 @@ VIEWRANGE TGRAPHVIEW::FITRATIO() const {
 }
 
 void TGRAPHVIEW::INVALIDATE() { Host().Invalidate(); }
+
+std::size_t TGRAPHVIEW::GraphIndex(const curves::TCURVE& curve) const {
+  for (std::size_t i = 0; i < curves_.size(); ++i)
+    if (curves_[i].get() == &curve) return i;
+  return 0;
+}
 
 }  // namespace vantrel::view

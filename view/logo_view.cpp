@@ -38,6 +38,12 @@ void TLOGOVIEW::DisableGraphCommands() {
   for (std::uint16_t id : {kCmdExport, kCmdErrors, kCmdPrint, kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints,
                            kCmdIntegral, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu})
     host_.EnableMainCommand(id, false);
+  // Commands beyond the design's, which no view without graphs offers.
+  for (std::uint16_t id : {kCmdZoomBack, kCmdZoomForward, kCmdZoomReset, kCmdTrace}) {
+    host_.EnablePopupCommand(id, false);
+    host_.EnableMainCommand(id, false);
+  }
+  host_.EnableMainCommand(kCmdIntersections, false);
 }
 
 void TLOGOVIEW::UPDATECOMMANDS() { DisableGraphCommands(); }

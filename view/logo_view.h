@@ -46,6 +46,11 @@ class TLOGOVIEW {
   // A turn of the mouse wheel in eighths of a degree (120 a step), positive
   // away from the user.
   virtual bool MOUSEWHEEL(platform::POINTL, std::int32_t) { return false; }
+  // Button 1 released without a drag.
+  virtual bool BUTTON1UP(platform::POINTL) { return false; }
+  // A key while the view has the focus: a Qt key code and kAf* modifier
+  // bits; true when the view used it.
+  virtual bool KEYDOWN(int, std::uint16_t) { return false; }
 
   const std::string& Title() const { return title_; }
   ViewHost& Host() const { return host_; }

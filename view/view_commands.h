@@ -11,6 +11,7 @@ using ids::kCmdAddGraphMenu;
 using ids::kCmdErrors;
 using ids::kCmdExport;
 using ids::kCmdIntegral;
+using ids::kCmdIntersections;
 using ids::kCmdMinMaxRange;  // MINMAXRANGE
 using ids::kCmdPrint;
 using ids::kCmdQueryGraph;  // QUERYGRAPH
@@ -18,9 +19,13 @@ using ids::kCmdRatioRange;  // RATIORANGE
 using ids::kCmdRoots;
 using ids::kCmdSaddlePoints;
 using ids::kCmdShowCoords;  // SHOWCOORDS
+using ids::kCmdTrace;
 using ids::kCmdTurningPoints;
+using ids::kCmdZoomBack;
+using ids::kCmdZoomForward;
 using ids::kCmdZoomIn;
 using ids::kCmdZoomOut;
+using ids::kCmdZoomReset;
 
 using ids::kPopupMenu;  // the views' popup menu
 inline constexpr std::uint32_t kStatusFieldRange = 4;

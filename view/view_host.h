@@ -47,6 +47,12 @@ class ViewHost {
   virtual void SetStatusText(std::uint32_t field, const std::string& text) = 0;
   // SHOWCOORDS to the main window's client window.
   virtual void ShowCoords(const SHOWCOORDSDATA& points) = 0;
+  // Sets or clears the check mark of a main menu item.
+  virtual void CheckMainCommand(std::uint16_t, bool) {}
+  // Gives the window the keyboard focus.
+  virtual void TakeFocus() {}
+  // Puts a text on the clipboard.
+  virtual void CopyText(const std::string&) {}
 };
 
 // A window of a fixed size that nobody sees: painting goes to pictures, the

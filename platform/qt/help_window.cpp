@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -57,6 +58,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   // window has closed.
   setAttribute(Qt::WA_QuitOnClose, false);
   resize(qt::FittedToScreen(QRect(0, 0, 920, 640)).size());
+  // It closes as other viewer windows of the desktop do.
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+  }
 
   contents_ = new QTreeWidget;
   contents_->setObjectName(QStringLiteral("helpContents"));

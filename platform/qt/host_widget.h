@@ -91,6 +91,12 @@ class HostWidget : public QWidget, public Window {
     Mouse(WM_MOUSEMOVE, event);
   }
   void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+      const QPoint at = event->position().toPoint();
+      SendMsg(owner_, WM_XBUTTONDOWN, MakeLong(at.x(), height() - 1 - at.y()),
+              event->button() == Qt::BackButton ? kXButtonBack : kXButtonForward);
+      return;
+    }
     if (event->button() != Qt::LeftButton) return;
     pressed_ = true;
     pressAt_ = event->position().toPoint();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPointer>
@@ -141,6 +142,14 @@ std::unique_ptr<Timer> StartTimer(std::int32_t milliseconds, std::function<void(
 }
 
 void Alarm() { QApplication::beep(); }
+
+void SetClipboardText(const std::string& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return;
+  const QString value = QString::fromStdString(text);
+  clipboard->setText(value, QClipboard::Clipboard);
+  if (clipboard->supportsSelection()) clipboard->setText(value, QClipboard::Selection);
+}
 
 WindowSystem::WindowSystem(int& argc, char** argv) {
   if (QCoreApplication::instance() == nullptr) {

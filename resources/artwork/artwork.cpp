@@ -20,6 +20,11 @@ VANTREL_PICTURE(toolbar_711)
 VANTREL_PICTURE(toolbar_712)
 VANTREL_PICTURE(toolbar_713)
 VANTREL_PICTURE(toolbar_714)
+VANTREL_PICTURE(toolbar_716)
+VANTREL_PICTURE(toolbar_717)
+VANTREL_PICTURE(toolbar_718)
+VANTREL_PICTURE(toolbar_719)
+VANTREL_PICTURE(toolbar_720)
 VANTREL_PICTURE(toolbar_702_2x)
 VANTREL_PICTURE(toolbar_703_2x)
 VANTREL_PICTURE(toolbar_704_2x)
@@ -33,6 +38,11 @@ VANTREL_PICTURE(toolbar_711_2x)
 VANTREL_PICTURE(toolbar_712_2x)
 VANTREL_PICTURE(toolbar_713_2x)
 VANTREL_PICTURE(toolbar_714_2x)
+VANTREL_PICTURE(toolbar_716_2x)
+VANTREL_PICTURE(toolbar_717_2x)
+VANTREL_PICTURE(toolbar_718_2x)
+VANTREL_PICTURE(toolbar_719_2x)
+VANTREL_PICTURE(toolbar_720_2x)
 
 namespace vantrel::artwork {
 
@@ -59,6 +69,11 @@ std::span<const unsigned char> ArtworkPng(std::uint32_t id) {
     case 712: return Span(vantrel_toolbar_712, vantrel_toolbar_712_size);
     case 713: return Span(vantrel_toolbar_713, vantrel_toolbar_713_size);
     case 714: return Span(vantrel_toolbar_714, vantrel_toolbar_714_size);
+    case 716: return Span(vantrel_toolbar_716, vantrel_toolbar_716_size);
+    case 717: return Span(vantrel_toolbar_717, vantrel_toolbar_717_size);
+    case 718: return Span(vantrel_toolbar_718, vantrel_toolbar_718_size);
+    case 719: return Span(vantrel_toolbar_719, vantrel_toolbar_719_size);
+    case 720: return Span(vantrel_toolbar_720, vantrel_toolbar_720_size);
     default: return {};
   }
 }
@@ -78,6 +93,11 @@ std::span<const unsigned char> ArtworkPng2x(std::uint32_t id) {
     case 712: return Span(vantrel_toolbar_712_2x, vantrel_toolbar_712_2x_size);
     case 713: return Span(vantrel_toolbar_713_2x, vantrel_toolbar_713_2x_size);
     case 714: return Span(vantrel_toolbar_714_2x, vantrel_toolbar_714_2x_size);
+    case 716: return Span(vantrel_toolbar_716_2x, vantrel_toolbar_716_2x_size);
+    case 717: return Span(vantrel_toolbar_717_2x, vantrel_toolbar_717_2x_size);
+    case 718: return Span(vantrel_toolbar_718_2x, vantrel_toolbar_718_2x_size);
+    case 719: return Span(vantrel_toolbar_719_2x, vantrel_toolbar_719_2x_size);
+    case 720: return Span(vantrel_toolbar_720_2x, vantrel_toolbar_720_2x_size);
     default: return {};
   }
 }

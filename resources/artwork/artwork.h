@@ -21,13 +21,18 @@ using ids::kExportBitmap;
 using ids::kFunctionBitmap;
 using ids::kFunctionFamilyBitmap;
 using ids::kHelpContentsBitmap;
+using ids::kIntersectionsBitmap;
 using ids::kOptionsBitmap;
 using ids::kParameterFunctionBitmap;
 using ids::kPolarFunctionBitmap;
 using ids::kPrintBitmap;
 using ids::kRangesBitmap;
+using ids::kTraceBitmap;
+using ids::kZoomBackBitmap;
+using ids::kZoomForwardBitmap;
 using ids::kZoomInBitmap;
 using ids::kZoomOutBitmap;
+using ids::kZoomResetBitmap;
 inline constexpr std::int32_t kToolbarBitmapSize = 20;
 
 // The PNG data of a picture; empty for an id the program does not have.

@@ -1,4 +1,4 @@
-// Draws the toolbar bitmaps 702 to 714 into PNG files, each twice: 20 x 20
+// Draws the toolbar bitmaps 702 to 714 and 716 to 720 into PNG files, each twice: 20 x 20
 // pixels (toolbar_NNN.png) and 40 x 40 for a device pixel ratio of 2
 // (toolbar_NNN@2x.png). Every picture is drawn on a grid of 20 units and
 // rendered at each size, so that both stay sharp. The PNG files are
@@ -212,6 +212,54 @@ void Print(QPainter& p) {
   p.setBrush(Qt::NoBrush);
 }
 
+void HistoryArrow(QPainter& p, bool back) {
+  // A curved arrow over a small magnifier frame: back goes left, forward right.
+  p.setPen(Pen(kInk, 1.2));
+  p.setBrush(QColor(215, 235, 255));
+  p.drawRect(QRectF(3.5, 10.5, 13, 7.5));
+  p.setBrush(Qt::NoBrush);
+  const double from = back ? 16.5 : 3.5, to = back ? 4 : 16;
+  p.setPen(Pen(kArrowGreen, 2.0));
+  QPainterPath bow(QPointF(from, 8));
+  bow.cubicTo(QPointF(from, 2), QPointF(to, 2), QPointF(to, 6.5));
+  p.drawPath(bow);
+  Arrow(p, QPointF(to, 5.5), QPointF(to, 8.5), kArrowGreen);
+}
+
+void ZoomReset(QPainter& p) {
+  // A house: home, the range the graph began with.
+  p.setPen(Pen(kInk, 1.2));
+  p.setBrush(QColor(230, 225, 210));
+  p.drawRect(QRectF(4.5, 9.5, 11, 8.5));
+  p.setBrush(QColor(200, 40, 40));
+  p.drawPolygon(QPolygonF({QPointF(2.5, 10), QPointF(10, 2.5), QPointF(17.5, 10)}));
+  p.setBrush(QColor(150, 95, 45));
+  p.drawRect(QRectF(8.5, 13, 3, 5));
+  p.setBrush(Qt::NoBrush);
+}
+
+void Trace(QPainter& p) {
+  // A curve with a marker box sitting on it.
+  Axes(p);
+  p.setPen(Pen(kCurveBlue, 1.6));
+  p.drawPath(Curve([](double x) { return QPointF(x, 15 - 10 * std::sin((x - 4) / 14 * std::numbers::pi)); }, 4, 18.5));
+  p.setPen(Pen(QColor(200, 40, 40), 1.4));
+  p.drawRect(QRectF(8.5, 3.5, 5, 5));
+}
+
+void Intersections(QPainter& p) {
+  // A parabola and a line meeting in two marked points.
+  Axes(p);
+  p.setPen(Pen(kCurveBlue, 1.5));
+  p.drawPath(Curve([](double x) { return QPointF(x, 2 + 0.12 * (x - 10.5) * (x - 10.5)); }, 4, 18));
+  p.setPen(Pen(kArrowGreen, 1.5));
+  p.drawLine(QPointF(4, 11), QPointF(18.5, 6));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 40, 40));
+  for (double x : {6.3, 15.8}) p.drawEllipse(QPointF(x, 11 - (x - 4) * 5 / 14.5), 1.6, 1.6);
+  p.setBrush(Qt::NoBrush);
+}
+
 QImage Render(const std::function<void(QPainter&)>& draw, int size) {
   QImage image(size, size, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
@@ -242,6 +290,11 @@ int main(int argc, char** argv) {
       {712, [](QPainter& p) { Magnifier(p, false); }},
       {713, PolarFunction},
       {714, Print},
+      {716, [](QPainter& p) { HistoryArrow(p, true); }},
+      {717, [](QPainter& p) { HistoryArrow(p, false); }},
+      {718, ZoomReset},
+      {719, Trace},
+      {720, Intersections},
   };
   bool ok = true;
   for (const auto& [id, draw] : pictures) {

@@ -200,6 +200,7 @@ const VantrelControlTemplate kScaleTextPage[] = {
     {kCtlCheckBox, kCtlCaptionShown, kLanguageText, 14, 18, 160, 10, 0},
     {kCtlText, kLblDigits, kLanguageText, 14, 40, 84, 8, 0},
     {kCtlEntryField, kCtlDigits, "", 100, 38, 24, 12, 0},
+    {kCtlCheckBox, kCtlLegendShown, kLanguageText, 14, 70, 180, 10, 0},
 };
 
 const VantrelControlTemplate kScalePage[] = {
@@ -252,9 +253,38 @@ const VantrelControlTemplate kCurveColorsPage[] = {
 const VantrelControlTemplate kPointResultDialog[] = {
     {kCtlText, kLblResultTerm, kLanguageText, 4, 6, 34, 8, 0},
     {kCtlText, kCtlTerm, "x", 40, 6, 162, 8, 0},
-    {kCtlListBox, kCtlResultList, "", 4, 18, 198, 72, 0},
+    // Wide enough for a turning point's line with its kind.
+    {kCtlListBox, kCtlResultList, "", 4, 18, 278, 72, 0},
     {kCtlDefaultPushButton, kDidOk, kLanguageText, 4, 96, 46, 14, 0},
     {kCtlHelpPushButton, kDidHelp, kLanguageText, 54, 96, 46, 14, 0},
+};
+
+const VantrelControlTemplate kChooseCurveDialog[] = {
+    {kCtlText, kLblChooseCurve, kLanguageText, 6, 6, 208, 8, 0},
+    {kCtlListBox, kCtlChosenCurve, "", 6, 16, 248, 66, kCsHScroll},
+    {kCtlDefaultPushButton, kDidOk, kLanguageText, 6, 88, 56, 14, 0},
+    {kCtlPushButton, kDidCancel, kLanguageText, 72, 88, 56, 14, 0},
+    {kCtlHelpPushButton, kDidHelp, kLanguageText, 138, 88, 56, 14, 0},
+};
+
+const VantrelControlTemplate kChooseTwoCurvesDialog[] = {
+    {kCtlText, kLblFirstCurve, kLanguageText, 6, 8, 40, 8, 0},
+    {kCtlDropDownList, kCtlFirstCurve, "", 48, 6, 206, 12, 0},
+    {kCtlText, kLblSecondCurve, kLanguageText, 6, 26, 40, 8, 0},
+    {kCtlDropDownList, kCtlSecondCurve, "", 48, 24, 206, 12, 0},
+    {kCtlDefaultPushButton, kDidOk, kLanguageText, 6, 50, 56, 14, 0},
+    {kCtlPushButton, kDidCancel, kLanguageText, 72, 50, 56, 14, 0},
+    {kCtlHelpPushButton, kDidHelp, kLanguageText, 138, 50, 56, 14, 0},
+};
+
+const VantrelControlTemplate kIntersectionsDialog[] = {
+    {kCtlText, kLblIntersectF, kLanguageText, 4, 6, 34, 8, 0},
+    {kCtlText, kCtlIntersectF, "", 40, 6, 242, 8, 0},
+    {kCtlText, kLblIntersectG, kLanguageText, 4, 16, 34, 8, 0},
+    {kCtlText, kCtlIntersectG, "", 40, 16, 242, 8, 0},
+    {kCtlListBox, kCtlResultList, "", 4, 28, 278, 72, 0},
+    {kCtlDefaultPushButton, kDidOk, kLanguageText, 4, 106, 46, 14, 0},
+    {kCtlHelpPushButton, kDidHelp, kLanguageText, 54, 106, 46, 14, 0},
 };
 
 const VantrelControlTemplate kErrorsDialog[] = {
@@ -279,13 +309,15 @@ const VantrelControlTemplate kIntegralDialog[] = {
     {kCtlText, kLblIntegralTerm, kLanguageText, 4, 6, 30, 8, 0},
     {kCtlText, kCtlTerm, "", 36, 6, 246, 8, 0},
     {kCtlText, kLblIntegralFrom, kLanguageText, 4, 22, 72, 8, 0},
-    {kCtlText, kCtlLowerBound, "0", 78, 22, 204, 8, 0},
-    {kCtlText, kLblIntegralTo, kLanguageText, 4, 34, 72, 8, 0},
-    {kCtlText, kCtlUpperBound, "0", 78, 34, 204, 8, 0},
+    // The bounds can be typed; Enter computes again over them.
+    {kCtlEntryField, kCtlLowerBound, "0", 78, 20, 120, 12, 0},
+    {kCtlText, kLblIntegralTo, kLanguageText, 4, 36, 72, 8, 0},
+    {kCtlEntryField, kCtlUpperBound, "0", 78, 34, 120, 12, 0},
     // Wide enough for the reason when the integral does not exist.
-    {kCtlText, kCtlIntegralValue, "0", 4, 52, 278, 8, kCsCenter},
-    {kCtlDefaultPushButton, kDidOk, kLanguageText, 4, 75, 46, 14, 0},
-    {kCtlHelpPushButton, kDidHelp, kLanguageText, 54, 75, 46, 14, 0},
+    {kCtlText, kCtlIntegralValue, "0", 4, 54, 278, 8, kCsCenter},
+    {kCtlDefaultPushButton, kCtlIntegralCompute, kLanguageText, 4, 75, 56, 14, 0},
+    {kCtlPushButton, kDidOk, kLanguageText, 66, 75, 46, 14, 0},
+    {kCtlHelpPushButton, kDidHelp, kLanguageText, 118, 75, 46, 14, 0},
 };
 
 const VantrelControlTemplate kExportOptionsDialog[] = {
@@ -324,7 +356,11 @@ const VantrelDialogTemplate kDialogLayoutList[] = {
     {kPagePrinting, "", 200, 90, kDsPage, kPrintingPage, std::size(kPrintingPage)},
     {kPagePartColors, "", 200, 90, kDsPage, kPartColorsPage, std::size(kPartColorsPage)},
     {kPageCurveColors, "", 200, 90, kDsPage, kCurveColorsPage, std::size(kCurveColorsPage)},
-    {kDlgPointResult, kLanguageText, 206, 116, kDsAtPointer, kPointResultDialog, std::size(kPointResultDialog)},
+    {kDlgPointResult, kLanguageText, 286, 116, kDsAtPointer, kPointResultDialog, std::size(kPointResultDialog)},
+    {kDlgChooseCurve, kLanguageText, 260, 108, kDsAtPointer, kChooseCurveDialog, std::size(kChooseCurveDialog)},
+    {kDlgChooseTwoCurves, kLanguageText, 260, 70, kDsAtPointer, kChooseTwoCurvesDialog,
+     std::size(kChooseTwoCurvesDialog)},
+    {kDlgIntersections, kLanguageText, 286, 126, kDsAtPointer, kIntersectionsDialog, std::size(kIntersectionsDialog)},
     {kDlgErrors, kLanguageText, 329, 116, kDsAtPointer, kErrorsDialog, std::size(kErrorsDialog)},
     {kDlgParamErrors, kLanguageText, 329, 133, kDsAtPointer, kParamErrorsDialog, std::size(kParamErrorsDialog)},
     {kDlgIntegral, kLanguageText, 286, 95, kDsAtPointer, kIntegralDialog, std::size(kIntegralDialog)},

@@ -43,6 +43,9 @@ const VantrelHelpItem kWindows[] = {
     {kPageCurveColors, kNoHelpSubtable, kPanelCurveColorsPage},
     {kDlgExportOptions, kNoHelpSubtable, kPanelExportOptions},
     {kDlgChoosePrinter, kNoHelpSubtable, kPanelChoosePrinter},
+    {kDlgChooseCurve, kNoHelpSubtable, kPanelChooseCurveDialog},
+    {kDlgChooseTwoCurves, kNoHelpSubtable, kPanelChooseTwoCurvesDialog},
+    {kDlgIntersections, kNoHelpSubtable, kPanelIntersectionsDialog},
 };
 
 const VantrelHelpTable kHelpTableList[] = {

@@ -2,9 +2,7 @@
 // the help of the menu items: what a menu command needs besides its texts
 // (each language's text table) and its row in the main window.
 // Menu items in order, a submenu's items after it with depth + 1; the
-// pop-up menu shows no key labels. F8 and Shift+F8 are not among the
-// accelerators: the polar function commands have no keys, although their
-// menu items show them.
+// pop-up menu shows no key labels.
 #include <iterator>
 
 #include "ids/commands.h"
@@ -37,6 +35,10 @@ const VantrelMenuItem kMainMenu[] = {
     {kItemSeparator, "", kMisSeparator, 1},
     {kCmdZoomIn, kLanguageText, kMisText, 1},
     {kCmdZoomOut, kLanguageText, kMisText, 1},
+    {kCmdZoomBack, kLanguageText, kStartsDisabled, 1},
+    {kCmdZoomForward, kLanguageText, kStartsDisabled, 1},
+    {kCmdZoomReset, kLanguageText, kStartsDisabled, 1},
+    {kCmdTrace, kLanguageText, kStartsDisabled, 1},
     {kItemSeparator, "", kMisSeparator, 1},
     {kCmdRanges, kLanguageText, kMisText, 1},
     {kCmdColors, kLanguageText, kMisText, 1},
@@ -63,6 +65,7 @@ const VantrelMenuItem kMainMenu[] = {
     {kCmdSaddlePoints, kLanguageText, kStartsDisabled, 1},
     {kCmdIntegral, kLanguageText, kStartsDisabled, 1},
     {kCmdErrors, kLanguageText, kStartsDisabled, 1},
+    {kCmdIntersections, kLanguageText, kStartsDisabled, 1},
     {kCmdHelpMenu, kLanguageText, kMisSubmenu, 0},
     {kCmdHelpContents, kLanguageText, kMisText, 1},
     {kCmdHelpIndex, kLanguageText, kMisText, 1},
@@ -85,6 +88,10 @@ const VantrelMenuItem kViewPopupMenu[] = {
     {kItemSeparator, "", kMisSeparator, 0},
     {kCmdZoomIn, kLanguageText, kMisText, 0},
     {kCmdZoomOut, kLanguageText, kMisText, 0},
+    {kCmdZoomBack, kLanguageText, kStartsDisabled, 0},
+    {kCmdZoomForward, kLanguageText, kStartsDisabled, 0},
+    {kCmdZoomReset, kLanguageText, kStartsDisabled, 0},
+    {kCmdTrace, kLanguageText, kStartsDisabled, 0},
     {kItemSeparator, "", kMisSeparator, 0},
     {kCmdFullScreen, kLanguageText, kMisText, 0},
     {kCmdEnableAll, kLanguageText, kMisText, 0},
@@ -102,14 +109,19 @@ const VantrelMenu kMenuList[] = {
     {kPopupMenu, kViewPopupMenu, std::size(kViewPopupMenu)},
 };
 
-// Qt::Key_F1 .. Qt::Key_F10 without their 0x01000000 bit.
+// Qt::Key_F1 .. Qt::Key_F12 without their 0x01000000 bit.
 constexpr std::uint16_t F(int n) { return static_cast<std::uint16_t>(0x002F + n); }
+// Qt::Key_Home, Qt::Key_Left and Qt::Key_Right without it.
+constexpr std::uint16_t kHome = 0x0010;
+constexpr std::uint16_t kLeft = 0x0012;
+constexpr std::uint16_t kRight = 0x0014;
 
 constexpr std::uint16_t kKey = kAfVirtualKey;
 constexpr std::uint16_t kCtrlKey = kAfVirtualKey | kAfCtrl;
 constexpr std::uint16_t kShiftKey = kAfVirtualKey | kAfShift;
 constexpr std::uint16_t kCtrlChar = kAfChar | kAfCtrl;
 constexpr std::uint16_t kAltChar = kAfChar | kAfAlt;
+constexpr std::uint16_t kAltKey = kAfVirtualKey | kAfAlt;
 
 const VantrelAccelEntry kMainKeys[] = {
     {kCtrlKey, F(1), kCmdHelpContents},
@@ -140,6 +152,14 @@ const VantrelAccelEntry kMainKeys[] = {
     {kCtrlChar, 'd', kCmdDisableAll},
     {kAltChar, 'i', kCmdZoomIn},
     {kAltChar, 'o', kCmdZoomOut},
+    {kKey, F(8), kCmdCreatePolar},
+    {kShiftKey, F(8), kCmdAddPolar},
+    {kKey, F(1), kCmdExtendedHelp},
+    {kCtrlKey, F(11), kCmdIntersections},
+    {kKey, F(9), kCmdTrace},
+    {kAltKey, kLeft, kCmdZoomBack},
+    {kAltKey, kRight, kCmdZoomForward},
+    {kKey, kHome, kCmdZoomReset},
 };
 
 const VantrelAccelTable kAccelTableList[] = {
@@ -186,6 +206,11 @@ const VantrelHelpSubitem kMenuItemHelp[] = {
     {kCmdSaddlePoints, kPanelSaddlePoints},
     {kCmdIntegral, kPanelIntegral},
     {kCmdErrors, kPanelErrors},
+    {kCmdIntersections, kPanelIntersections},
+    {kCmdTrace, kPanelTrace},
+    {kCmdZoomBack, kPanelZoomBack},
+    {kCmdZoomForward, kPanelZoomForward},
+    {kCmdZoomReset, kPanelZoomReset},
     {kCmdHelpMenu, kPanelHelpMenu},
     {kCmdHelpContents, kPanelHelpContents},
     {kCmdHelpIndex, kPanelHelpIndex},

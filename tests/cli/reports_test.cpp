@@ -50,10 +50,12 @@ TEST_F(Reports, AnalyzeHoldsWhatEachSearchFindsAlone) {
       ASSERT_FALSE(alone.empty());
       alone.erase(alone.begin());
       for (std::size_t j = 0; j < lines.size(); ++j) {
-        EXPECT_EQ(lines[j].substr(0, alone[j].size()), alone[j]);
+        // The turning point list marks each point's kind as the report does.
+        EXPECT_EQ(lines[j], alone[j]);
         EXPECT_NEAR(XOf(lines[j]), part.expected[j], 1e-6) << lines[j];
         if (std::string(part.command) == "turning") {
-          EXPECT_EQ(lines[j].substr(alone[j].size()), " " + c.kinds[j]);
+          const std::string kind = " " + c.kinds[j];
+          EXPECT_EQ(lines[j].substr(lines[j].size() - kind.size()), kind);
         }
       }
     }

@@ -175,7 +175,7 @@ TEST_F(CompleteSearch, ResultListShowsMarksAndUndecidedLinesInOrder) {
   TFUNCCURVE curve("abs(3*x-1)", nullptr, settings);
   curve.SHOWTURNINGPOINTS();
   ASSERT_EQ(Dialogs().size(), 1u);
-  EXPECT_EQ(ListLines(Dialogs()[0]), std::vector<std::string>{"P_1(      0.3333333|      0.0000000) kink"});
+  EXPECT_EQ(ListLines(Dialogs()[0]), std::vector<std::string>{"P_1(      0.3333333|      0.0000000) kink minimum"});
 
   settings.RANGES.XY = {-1, -1, 1, 1};
   TFUNCCURVE wild("sin(1/x)", nullptr, settings);

@@ -167,7 +167,8 @@ TEST_F(PrintCommandTest, PaperColoursUnlessTheSettingsAskForTheScreens) {
     std::vector<std::string> terms;
     for (const auto& text : page.OfKind(platform::RecordedPrimitive::Kind::Text))
       if (text.text.rfind("f(x) = ", 0) == 0) terms.push_back(text.text);
-    EXPECT_EQ(terms, (std::vector<std::string>{"f(x) = sin(x)", "f(x) = cos(x)"}));
+    // Above the graph, then in the legend of the two graphs.
+    EXPECT_EQ(terms, (std::vector<std::string>{"f(x) = sin(x)", "f(x) = cos(x)", "f(x) = sin(x)", "f(x) = cos(x)"}));
   }
 }
 

@@ -68,6 +68,8 @@ TEST_P(IdCatalogue, KeysAndHelpLeadToMenuItemsAndDialogs) {
   Ids items;
   for (std::uint32_t m = 0; m < table.menuCount; ++m)
     for (std::uint32_t i = 0; i < table.menus[m].itemCount; ++i) items.insert(table.menus[m].items[i].id);
+  // F1 asks for the help of the main window itself, which is no menu item.
+  items.insert(vantrel::ids::kCmdExtendedHelp);
   for (std::uint32_t a = 0; a < table.accelTables[0].entryCount; ++a)
     EXPECT_TRUE(items.count(table.accelTables[0].entries[a].command)) << table.accelTables[0].entries[a].command;
   for (std::uint32_t s = 0; s < table.helpSubtables[0].itemCount; ++s)

@@ -54,6 +54,10 @@ const Command kCommands[] = {
     {16688, "Redra~w now", "", nullptr, 6012},
     {16799, "Zoom ~in 20%", "Alt+I", "Zoom ~in 20%", 6035},
     {16800, "Zoom o~ut 20%", "Alt+O", "Zoom o~ut 20%", 6036},
+    {16809, "~Back", "Alt+Left", "~Back", 6043},
+    {16810, "~Forward", "Alt+Right", "For~ward", 6044},
+    {16811, "Reset ~zoom", "Home", "Reset ~zoom", 6045},
+    {16808, "~Trace", "F9", "T~race", 6042},
     {16685, "~Ranges...", "Cntl+F2", "~Ranges", 6014},
     {16686, "~Colors...", "Cntl+F3", "~Colors", 6015},
     {16402, "~Options...", "Cntl+F4", "~Options", 6016},
@@ -77,6 +81,7 @@ const Command kCommands[] = {
     {16791, "~Seddle points...", "Cntl+F7", nullptr, 6025},
     {16793, "~Integral...", "Cntl+F8", nullptr, 6026},
     {16792, "~Errors...", "Cntl+F9", nullptr, 6027},
+    {16807, "Intersectio~ns...", "Cntl+F11", nullptr, 6041},
     {12304, "~Help", "", nullptr, 6028},
     {12312, "~Contents", "Cntl+F1", nullptr, 6029},
     {12311, "Inde~x", "", nullptr, 6030},
@@ -112,6 +117,10 @@ const char* const kMainOutline = R"(
   -
   16799
   16800
+  16809
+  16810
+  16811
+  16808
   -
   16685
   16686
@@ -138,6 +147,7 @@ const char* const kMainOutline = R"(
   16791
   16793
   16792
+  16807
 12304
   12312
   12311
@@ -160,6 +170,10 @@ const char* const kPopupOutline = R"(
 -
 16799
 16800
+16809
+16810
+16811
+16808
 -
 17297
 16590
@@ -216,7 +230,7 @@ TEST(Menus, TheMainMenuHoldsTheCommandsInTheirPlaces) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(OutlineOf(*menu), ParseOutline(kMainOutline));
   const std::set<std::uint16_t> checked = {16586, 16587, 16588, 16589};
-  const std::set<std::uint16_t> disabled = {16789, 16790, 16791, 16793, 16792};
+  const std::set<std::uint16_t> disabled = {16789, 16790, 16791, 16793, 16792, 16807, 16809, 16810, 16811, 16808};
   for (std::uint32_t i = 0; i < menu->itemCount; ++i) {
     const VantrelMenuItem& item = menu->items[i];
     SCOPED_TRACE(item.id);
@@ -246,7 +260,9 @@ TEST(Menus, ThePopupMenuCarriesNoKeyLabels) {
       continue;
     }
     EXPECT_EQ(item.text, std::string(CommandOf(item.id).popupText));
-    EXPECT_EQ(item.style, HasChildren(*menu, i) ? kMisSubmenu : kMisText);
+    // The commands beyond the design's start disabled until a graph is shown.
+    const bool disabled = item.id == 16809 || item.id == 16810 || item.id == 16811 || item.id == 16808;
+    EXPECT_EQ(item.style, HasChildren(*menu, i) ? kMisSubmenu : disabled ? kMisDisabled : kMisText);
   }
 }
 
@@ -289,6 +305,10 @@ TEST(Menus, TheGermanMenusHaveTheEnglishStructureAndGermanKeyLabels) {
         std::string label = englishText.substr(englishTab + 1);
         if (label.rfind("Cntl+", 0) == 0) label = "Strg+" + label.substr(5);
         if (label.rfind("Shift+", 0) == 0) label = "Umschalt+" + label.substr(6);
+        const std::pair<const char*, const char*> keyNames[] = {
+            {"Alt+Left", "Alt+Links"}, {"Alt+Right", "Alt+Rechts"}, {"Home", "Pos1"}};
+        for (const auto& [englishName, germanName] : keyNames)
+          if (label == englishName) label = germanName;
         EXPECT_EQ(text.substr(tab + 1), label);
       }
       EXPECT_FALSE(text.empty());
@@ -310,16 +330,18 @@ struct Key {
 };
 
 const Key kExpectedKeys[] = {
-    {kAfCtrl, Qt::Key_F1, false, 12312},   {0, Qt::Key_F2, false, 12298},        {0, Qt::Key_F3, false, 12299},
-    {kAfCtrl, Qt::Key_F2, false, 16685},   {kAfCtrl, Qt::Key_F3, false, 16686},  {kAfCtrl, Qt::Key_F4, false, 16402},
-    {0, Qt::Key_F5, false, 16786},         {0, Qt::Key_F6, false, 16788},        {0, Qt::Key_F7, false, 16787},
-    {kAfShift, Qt::Key_F5, false, 16803},  {kAfShift, Qt::Key_F6, false, 16804}, {kAfShift, Qt::Key_F7, false, 16805},
-    {kAfCtrl, Qt::Key_F5, false, 16789},   {kAfCtrl, Qt::Key_F6, false, 16790},  {kAfCtrl, Qt::Key_F7, false, 16791},
-    {kAfCtrl, Qt::Key_F8, false, 16793},   {kAfCtrl, Qt::Key_F9, false, 16792},  {kAfCtrl, Qt::Key_F10, false, 16801},
-    {kAfShift, Qt::Key_F10, false, 16798}, {0, Qt::Key_F4, false, 12310},        {kAfCtrl, Qt::Key_M, true, 16587},
-    {kAfCtrl, Qt::Key_T, true, 16586},     {kAfCtrl, Qt::Key_O, true, 16588},    {kAfCtrl, Qt::Key_S, true, 16589},
-    {kAfCtrl, Qt::Key_E, true, 16590},     {kAfCtrl, Qt::Key_D, true, 16591},    {kAfAlt, Qt::Key_I, true, 16799},
-    {kAfAlt, Qt::Key_O, true, 16800},
+    {kAfCtrl, Qt::Key_F1, false, 12312},   {0, Qt::Key_F2, false, 12298},         {0, Qt::Key_F3, false, 12299},
+    {kAfCtrl, Qt::Key_F2, false, 16685},   {kAfCtrl, Qt::Key_F3, false, 16686},   {kAfCtrl, Qt::Key_F4, false, 16402},
+    {0, Qt::Key_F5, false, 16786},         {0, Qt::Key_F6, false, 16788},         {0, Qt::Key_F7, false, 16787},
+    {kAfShift, Qt::Key_F5, false, 16803},  {kAfShift, Qt::Key_F6, false, 16804},  {kAfShift, Qt::Key_F7, false, 16805},
+    {kAfCtrl, Qt::Key_F5, false, 16789},   {kAfCtrl, Qt::Key_F6, false, 16790},   {kAfCtrl, Qt::Key_F7, false, 16791},
+    {kAfCtrl, Qt::Key_F8, false, 16793},   {kAfCtrl, Qt::Key_F9, false, 16792},   {kAfCtrl, Qt::Key_F10, false, 16801},
+    {kAfShift, Qt::Key_F10, false, 16798}, {0, Qt::Key_F4, false, 12310},         {kAfCtrl, Qt::Key_M, true, 16587},
+    {kAfCtrl, Qt::Key_T, true, 16586},     {kAfCtrl, Qt::Key_O, true, 16588},     {kAfCtrl, Qt::Key_S, true, 16589},
+    {kAfCtrl, Qt::Key_E, true, 16590},     {kAfCtrl, Qt::Key_D, true, 16591},     {kAfAlt, Qt::Key_I, true, 16799},
+    {kAfAlt, Qt::Key_O, true, 16800},      {0, Qt::Key_F8, false, 16802},         {kAfShift, Qt::Key_F8, false, 16797},
+    {0, Qt::Key_F1, false, 12309},         {kAfCtrl, Qt::Key_F11, false, 16807},  {0, Qt::Key_F9, false, 16808},
+    {kAfAlt, Qt::Key_Left, false, 16809},  {kAfAlt, Qt::Key_Right, false, 16810}, {0, Qt::Key_Home, false, 16811},
 };
 
 TEST(Accelerators, TheTableIsTheCommandTablesKeysInOrder) {
@@ -345,17 +367,18 @@ TEST(Accelerators, TheTableIsTheCommandTablesKeysInOrder) {
   }
 }
 
-TEST(Accelerators, F8AndShiftF8RunNothing) {
+// The menu shows F8 and Shift+F8 for the polar commands; the keys give them.
+TEST(Accelerators, F8AndShiftF8GiveThePolarCommands) {
   Module english("DLLVntlE");
   const VantrelAccelTable* table = FindAccelTable(english.handle(), 1000);
   ASSERT_NE(table, nullptr);
-  for (std::uint32_t i = 0; i < table->entryCount; ++i) {
-    const VantrelAccelEntry& entry = table->entries[i];
-    const bool f8 = VantrelAccelQtKey(entry) == Qt::Key_F8;
-    EXPECT_FALSE(f8 && (entry.flags & (kAfCtrl | kAfAlt)) == 0) << entry.command;
-    EXPECT_NE(entry.command, 16802);
-    EXPECT_NE(entry.command, 16797);
-  }
+  std::map<std::uint16_t, std::uint16_t> f8;  // modifiers -> command
+  for (std::uint32_t i = 0; i < table->entryCount; ++i)
+    if (VantrelAccelQtKey(table->entries[i]) == Qt::Key_F8)
+      f8[table->entries[i].flags & (kAfShift | kAfCtrl | kAfAlt)] = table->entries[i].command;
+  EXPECT_EQ(f8[0], 16802);
+  EXPECT_EQ(f8[kAfShift], 16797);
+  EXPECT_EQ(f8[kAfCtrl], 16793);
 }
 
 // A key label of the English main menu in the accelerator's terms.
@@ -368,7 +391,10 @@ Key KeyOfLabel(std::string label) {
       label = label.substr(prefix.size());
     }
   }
-  key.qtKey = label.size() > 1 && label[0] == 'F' ? Qt::Key_F1 + std::stoi(label.substr(1)) - 1 : label[0];
+  if (label == "Left") key.qtKey = Qt::Key_Left;
+  else if (label == "Right") key.qtKey = Qt::Key_Right;
+  else if (label == "Home") key.qtKey = Qt::Key_Home;
+  else key.qtKey = label.size() > 1 && label[0] == 'F' ? Qt::Key_F1 + std::stoi(label.substr(1)) - 1 : label[0];
   return key;
 }
 
@@ -378,7 +404,7 @@ TEST(Accelerators, EveryKeyLabelOfTheMainMenuIsTheKeyOfItsCommand) {
   ASSERT_NE(table, nullptr);
   std::set<std::uint16_t> labelled;
   for (const Command& c : kCommands) {
-    if (c.mainText == nullptr || *c.keyLabel == '\0' || c.id == 16802 || c.id == 16797) continue;
+    if (c.mainText == nullptr || *c.keyLabel == '\0') continue;
     SCOPED_TRACE(c.id);
     labelled.insert(c.id);
     const Key expected = KeyOfLabel(c.keyLabel);
@@ -389,7 +415,8 @@ TEST(Accelerators, EveryKeyLabelOfTheMainMenuIsTheKeyOfItsCommand) {
     EXPECT_EQ(VantrelAccelQtKey(*found), expected.qtKey);
     EXPECT_EQ(found->flags & (kAfShift | kAfCtrl | kAfAlt), expected.modifiers);
   }
-  EXPECT_EQ(labelled.size(), table->entryCount) << "a key without a label in the menu";
+  // F1 (the main window's help) is the one key without a menu item.
+  EXPECT_EQ(labelled.size() + 1, table->entryCount) << "a key without a label in the menu";
 }
 
 struct WindowHelp {
@@ -403,6 +430,7 @@ const WindowHelp kExpectedWindows[] = {
     {204, 0, 6105},     {207, 0, 6106}, {208, 0, 6108}, {205, 0, 6109}, {206, 0, 6110}, {212, 0, 6111}, {229, 0, 6124},
     {213, 0, 6112},     {214, 0, 6113}, {224, 0, 6125}, {225, 0, 6126}, {226, 0, 6127}, {215, 0, 6114}, {216, 0, 6115},
     {217, 0, 6116},     {227, 0, 6128}, {231, 0, 6131}, {218, 0, 6117}, {219, 0, 6118}, {223, 0, 6122}, {230, 0, 6130},
+    {234, 0, 6134},     {235, 0, 6135}, {236, 0, 6136},
 };
 
 TEST(HelpTables, TheHelpTableTiesEachWindowToItsPanel) {

@@ -173,7 +173,7 @@ TEST(LanguageLibraries, TranslationsKeepPlaceholdersAndFitTheirSlot) {
   Module german("DLLVntlD");
   const VantrelResourceTable* e = ResourceTableOf(english.handle());
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->stringCount, 150u);
+  EXPECT_EQ(e->stringCount, 163u);
   for (std::uint32_t i = 0; i < e->stringCount; ++i) {
     const std::uint32_t id = e->strings[i].id;
     SCOPED_TRACE(id);
@@ -210,10 +210,15 @@ TEST(LanguageLibraries, ResultAndExportDialogsAsDesigned) {
     std::vector<std::uint16_t> controls;
   };
   const std::vector<Expect> expected = {
-      {204, "Please wait...", 206, 116, {101, 16486, 16484, 12324, 12304}},
+      // Wide enough for a turning point's kind after its line.
+      {204, "Please wait...", 286, 116, {101, 16486, 16484, 12324, 12304}},
       {205, "Please wait...", 329, 116, {101, 16486, 16484, 12324, 12304}},
       {206, "Please wait...", 329, 133, {101, 16486, 103, 16488, 16484, 12324, 12304}},
-      {207, "Integral", 286, 95, {100, 16486, 101, 16487, 104, 16489, 16490, 12324, 12304}},
+      // The bounds are entry fields; the default button computes again.
+      {207, "Integral", 286, 95, {100, 16486, 101, 16487, 104, 16489, 16490, 16491, 12324, 12304}},
+      {234, "Choose a curve", 260, 108, {100, 16484, 12324, 12325, 12304}},
+      {235, "Choose two function graphs", 260, 70, {101, 16485, 102, 16486, 12324, 12325, 12304}},
+      {236, "Intersections", 286, 126, {103, 16487, 104, 16488, 16484, 12324, 12304}},
       {223, "Export to file (ASCII)", 166, 106, {106, 16485, 16488, 16486, 16487, 16489, 12324, 12325, 12304}},
   };
   for (const Expect& x : expected) {

@@ -300,9 +300,10 @@ TEST_F(RecordLoading, SaveWritesEveryRecordAtItsSizeAndLoadReadsItBack) {
   s.COLORS.BACKGROUND = kColorWhite;
   s.TERMS.ADDTERM(TERMLIST::PARAMY, "sin(2*t)");
   s.WINDOWS.TITLEBAR = false;
+  s.LEGEND.SHOWN = false;
   ASSERT_TRUE(s.SAVE(*profile_));
-  const std::pair<const char*, std::size_t> sizes[] = {
-      {"Ranges", 92}, {"Options", 50}, {"Colors", 60}, {"Terms", 12804}, {"Windows", 8}};
+  const std::pair<const char*, std::size_t> sizes[] = {{"Ranges", 92},   {"Options", 50}, {"Colors", 60},
+                                                       {"Terms", 12804}, {"Windows", 8},  {"Legend", 5}};
   for (const auto& [key, size] : sizes) {
     const auto value = profile_->QueryData(kSettingsApplication, key);
     ASSERT_TRUE(value) << key;
@@ -313,6 +314,39 @@ TEST_F(RecordLoading, SaveWritesEveryRecordAtItsSizeAndLoadReadsItBack) {
   TSETTINGS loaded;
   EXPECT_TRUE(loaded.LOAD(*reopened));
   EXPECT_EQ(loaded, s);
+}
+
+// The legend switch came after the five records: a key file written before
+// it loads whole and shows the legend; a stored switch is read; a damaged one
+// fails the load like any other record.
+TEST_F(RecordLoading, LegendSwitchIsOptionalButNotDamaged) {
+  TSETTINGS stored;
+  stored.OPTIONS.VALUES = 555;
+  stored.LEGEND.SHOWN = false;
+  for (TSETTINGSRECORD* r : std::initializer_list<TSETTINGSRECORD*>{&stored.RANGES, &stored.OPTIONS, &stored.COLORS,
+                                                                    &stored.TERMS, &stored.WINDOWS})
+    Store(r->KEY(), r->TOBYTES());
+  {
+    TSETTINGS s;
+    s.LEGEND.SHOWN = true;
+    EXPECT_TRUE(s.LOAD(*profile_)) << "a key file without the legend record";
+    EXPECT_EQ(s.OPTIONS.VALUES, 555u);
+    EXPECT_TRUE(s.LEGEND.SHOWN);
+  }
+  Store("Legend", stored.LEGEND.TOBYTES());
+  {
+    TSETTINGS s;
+    EXPECT_TRUE(s.LOAD(*profile_));
+    EXPECT_EQ(s, stored);
+  }
+  Bytes tooLong = stored.LEGEND.TOBYTES();
+  tooLong.push_back(1);
+  Store("Legend", tooLong);
+  {
+    TSETTINGS s;
+    EXPECT_FALSE(s.LOAD(*profile_));
+    EXPECT_TRUE(s.LEGEND.SHOWN) << "keeps what it had";
+  }
 }
 
 // Values the program could not work with fail the record, which keeps what

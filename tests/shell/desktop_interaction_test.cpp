@@ -251,7 +251,8 @@ TEST_F(DesktopTest, AWheelStepZoomsTwentyPercentAboutThePointer) {
     int turn;
     double factor;
   };
-  for (const Case& c : {Case{120, 0.8}, Case{-120, 1.2}, Case{240, 0.8 * 0.8}}) {
+  // A step out is the inverse of a step in: a quarter more.
+  for (const Case& c : {Case{120, 0.8}, Case{-120, 1.25}, Case{240, 0.8 * 0.8}}) {
     SCOPED_TRACE(c.turn);
     const settings::VIEWRANGE before = Range();
     const QPointF world = WorldAt(at);
@@ -306,7 +307,7 @@ TEST_F(DesktopTest, TouchpadStepsAddUpToOneWheelStep) {
   Wheel(at, -100);
   EXPECT_EQ(Range().XMin, zoomed.XMin);
   Wheel(at, -20);
-  EXPECT_NEAR(Range().XMax - Range().XMin, (zoomed.XMax - zoomed.XMin) * 1.2, 1e-9);
+  EXPECT_NEAR(Range().XMax - Range().XMin, (zoomed.XMax - zoomed.XMin) * 1.25, 1e-9);
 }
 
 TEST_F(DesktopTest, TheWheelRefusesWhatTheZoomCommandsRefuse) {

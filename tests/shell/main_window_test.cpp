@@ -132,16 +132,17 @@ TEST_F(MainWindowTest, F5DrawsOneGreenCurveAndF5AgainReplacesIt) {
   EXPECT_EQ(app_->Settings().TERMS[settings::TERMLIST::FUNCTION][0], "cos(x)");
 }
 
-TEST_F(MainWindowTest, ShiftF5AddsASecondCurveAndDisablesAnalysis) {
+TEST_F(MainWindowTest, ShiftF5AddsASecondCurveAndKeepsTheAnalysis) {
   TMAINWINDOW& main = Start();
   Enter(kKeyF5, 0, "sin(x)");
   Enter(kKeyF5, kShift, "x/2");
   ASSERT_TRUE(main.View()->ISGRAPH());
   EXPECT_EQ(main.View()->CurveCount(), 2u);
-  for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport})
-    EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
-  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn, kCmdZoomOut}) EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
-  EXPECT_FALSE(main.ToolButton(kCmdExport)->IsEnabled());
+  for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport,
+                           kCmdIntersections, kCmdPrint, kCmdZoomIn, kCmdZoomOut})
+    EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
+  EXPECT_TRUE(main.ToolButton(kCmdExport)->IsEnabled());
+  EXPECT_TRUE(main.ToolButton(kCmdIntersections)->IsEnabled());
 }
 
 TEST_F(MainWindowTest, ShiftF6AsFirstCommandMakesAGraphWithTheFamily) {
@@ -181,16 +182,24 @@ TEST_F(MainWindowTest, MenuBarHiddenAndShownKeepsChecksAndCommandStates) {
   ASSERT_NE(main.Frame()->MenuBar(), nullptr);
   for (std::uint16_t id : {kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar})
     EXPECT_TRUE(MenuBar().IsItemChecked(id)) << id;
-  for (std::uint16_t id : {kCmdRoots, kCmdErrors, kCmdExport}) EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
-  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn}) EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
+  // The new menu has the states of the view, not those of its template.
+  for (std::uint16_t id :
+       {kCmdRoots, kCmdErrors, kCmdExport, kCmdPrint, kCmdZoomIn, kCmdIntersections, kCmdTrace, kCmdZoomReset})
+    EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
+  for (std::uint16_t id : {kCmdZoomBack, kCmdZoomForward}) EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
 }
 
-TEST_F(MainWindowTest, F8AndShiftF8RunNothing) {
-  Start();
-  EXPECT_FALSE(Key(kKeyF8));
-  EXPECT_FALSE(Key(kKeyF8, kShift));
-  EXPECT_TRUE(dialogs_->shown().empty());
+TEST_F(MainWindowTest, F8AndShiftF8CreateAndAddAPolarGraph) {
+  TMAINWINDOW& main = Start();
   EXPECT_EQ(MenuBar().ItemText(kCmdCreatePolar), "P~olar function...\tF8");
+  Enter(kKeyF8, 0, "1");
+  ASSERT_EQ(dialogs_->shown().size(), 1u);
+  EXPECT_EQ(dialogs_->shown()[0].dialogId, ids::kDlgPolar);
+  ASSERT_TRUE(main.View()->ISGRAPH());
+  EXPECT_EQ(main.View()->VIEWKIND(), curves::kKindPolar);
+  Enter(kKeyF8, kShift, "phi");
+  EXPECT_EQ(main.View()->CurveCount(), 2u);
+  EXPECT_EQ(app_->Settings().TERMS[settings::TERMLIST::POLAR][0], "phi");
 }
 
 TEST_F(MainWindowTest, CtrlF8ShowsTheIntegralOrWhyItDoesNotExistInTheLanguage) {

@@ -186,6 +186,7 @@ TEST_F(CurveDrawing, ListsInChainOrderWithTheirCurveColours) {
 
 TEST_F(CurveDrawing, CurvesInListOrderAfterTheScale) {
   RecordingHost host(600, 450);
+  settings.LEGEND.SHOWN = false;
   auto first = std::make_unique<HandCurve>(settings, curves::kKindFunction);
   first->List(1, {{X(0), Y(0), 0}, {X(10), Y(10), 0}});
   auto second = std::make_unique<HandCurve>(settings, curves::kKindPolar);
@@ -197,7 +198,8 @@ TEST_F(CurveDrawing, CurvesInListOrderAfterTheScale) {
   const auto& d = ps.Primitives();
   ASSERT_GE(d.size(), 2u);
   EXPECT_EQ(d[d.size() - 2].color, platform::kColorGreen);
-  EXPECT_EQ(d[d.size() - 1].color, platform::kColorPink);
+  // The second graph has a colour of its own, not curve colour 3.
+  EXPECT_EQ(d[d.size() - 1].color, platform::kColorCyan);
   EXPECT_EQ(d[d.size() - 1].a, (POINTL{0, 100}));
 }
 

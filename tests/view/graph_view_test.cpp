@@ -64,13 +64,23 @@ TEST_F(GraphView, CommandStates) {
     EXPECT_TRUE(host.popup[id]) << id;
     EXPECT_TRUE(host.main[id]) << id;
   }
+  EXPECT_FALSE(host.main[kCmdIntersections]) << "one graph does not intersect";
   log.clear();
-  view.ADDCURVE(Curve(curves::kKindFunction));
-  // Several curves: export, errors and analysis off; zoom, print, add on.
+  view.ADDCURVE(Curve(curves::kKindPolar));
+  // A function and a polar curve: the commands ask which curve; the
+  // analyses have their function, intersections lack a second one.
   EXPECT_TRUE(std::find(log.begin(), log.end(), "commands 1") == log.end());
   for (std::uint16_t id : {kCmdExport, kCmdErrors, kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral})
-    EXPECT_FALSE(host.main[id]) << id;
+    EXPECT_TRUE(host.main[id]) << id;
+  EXPECT_FALSE(host.main[kCmdIntersections]);
+  view.ADDCURVE(Curve(curves::kKindFunction));
+  EXPECT_TRUE(host.main[kCmdIntersections]);
   for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) EXPECT_TRUE(host.main[id]) << id;
+  // Without a function graph nothing to analyse or trace.
+  view.SETCURVE(Curve(curves::kKindPolar));
+  view.ADDCURVE(Curve(curves::kKindParameter));
+  for (std::uint16_t id : {kCmdRoots, kCmdIntegral, kCmdIntersections, kCmdTrace}) EXPECT_FALSE(host.main[id]) << id;
+  EXPECT_TRUE(host.main[kCmdErrors]);
 }
 
 TEST_F(GraphView, SetRange) {

@@ -315,17 +315,17 @@ TEST_F(ScriptedDialogs, UnfinishedScriptsEndWithEscapeAndFaultsAreRecorded) {
 TEST_F(ScriptedDialogs, NestedDialogsTakeScriptsInTheOrderTheyOpen) {
   dialogs_->Queue(DialogScript(kDlgExportOptions).Press(kCtlSepAsciiCode));  // not a push button: refused
   dialogs_->Queue(DialogScript(kDlgExportOptions).Click(kCtlSepTab).Press(kDidOk));
-  dialogs_->Queue(DialogScript(kDlgIntegral).Press(kDidOk));
+  dialogs_->Queue(DialogScript(kDlgPointResult).Press(kDidOk));
   std::uint32_t inner = 0;
   auto outer = [&](Dialog&, const DialogEvent& e) {
-    if (e.kind == DialogEvent::Kind::kInit) inner = RunDialog(0, library_, kDlgIntegral);
+    if (e.kind == DialogEvent::Kind::kInit) inner = RunDialog(0, library_, kDlgPointResult);
     return false;
   };
   EXPECT_EQ(RunDialog(0, library_, kDlgExportOptions), kDidCancel);
   EXPECT_EQ(RunDialog(0, library_, kDlgExportOptions, outer), kDidOk);
   EXPECT_EQ(inner, kDidOk);
   ASSERT_EQ(dialogs_->shown().size(), 3u);
-  EXPECT_EQ(dialogs_->shown()[1].dialogId, kDlgIntegral) << "recorded in the order of opening";
+  EXPECT_EQ(dialogs_->shown()[1].dialogId, kDlgPointResult) << "recorded in the order of opening";
   EXPECT_EQ(dialogs_->shown()[2].dialogId, kDlgExportOptions);
 }
 

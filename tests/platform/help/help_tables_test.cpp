@@ -70,7 +70,7 @@ TEST_P(HelpTables, HelpButtonsShowTheirDialogsPanel) {
     EXPECT_EQ(viewer_->PanelsShown(), std::vector<std::uint16_t>{entry.extendedPanel}) << entry.windowId;
     ++pressed;
   }
-  EXPECT_EQ(pressed, 16);  // every dialog of the table; the main window and the pages have none
+  EXPECT_EQ(pressed, 19);  // every dialog of the table; the main window and the pages have none
 }
 
 TEST_P(HelpTables, TheNotebooksHelpButtonShowsThePageOnTop) {

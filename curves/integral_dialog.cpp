@@ -1,0 +1,85 @@
+// The integral dialog with its bound fields.
+#include "curves/integral_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_format.h"
+#include "curves/curve_environment.h"
+#include "curves/curve_owner.h"
+#include "curves/curve_strings.h"
+#include "curves/function_analysis.h"
+#include "curves/integral_text.h"
+#include "ids/controls.h"
+#include "ids/strings.h"
+
+namespace vantrel::curves {
+
+namespace {
+
+// Reads a bound field; none after the entry-field message naming it.
+std::optional<double> ReadBound(const platform::Dialog& dialog, std::uint16_t field, std::uint32_t name) {
+  const std::optional<double> value = ParseDouble(dialog.Text(field));
+  if (value && std::isfinite(*value)) return value;
+  CurveMessage(ids::kStrFieldErrorTitle, ids::kStrBadNumber, {CurveString(name)}, kStyleError);
+  return std::nullopt;
+}
+
+}  // namespace
+
+TIntegralResult IntegralBetween(TFUNCCURVE& f, double a, double b) {
+  if (a == b) return TIntegralResult{};
+  const double low = std::min(a, b), high = std::max(a, b);
+  // Where a sample failed, f is examined first: a gap narrower than the
+  // quadrature's pieces would otherwise go unseen.
+  std::vector<double> failed;
+  if (const TVALUELIST* L = f.List(0))
+    for (std::uint32_t i = 0; i < L->GETCOUNT(); ++i)
+      if (L->RCData()[i] != 0 && L->XData()[i] >= low && L->XData()[i] <= high) failed.push_back(L->XData()[i]);
+  const engine::THandle h = f.Handle(0);
+  const TPointFunction value = [h](double x) {
+    engine::ParserSetVar("x", x);
+    const double y = engine::ParserRenderFunction(h);
+    return TPointValue{y, engine::ParserGetLastError()};
+  };
+  TIntegralResult result = IntegrateFunction(value, low, high, failed);
+  if (a > b) result.value = -result.value;
+  return result;
+}
+
+void RunIntegralDialog(TFUNCCURVE& f) {
+  f.UPDATE();
+  const TVALUELIST* L = f.GetListHead();
+  if (L == nullptr || L->GETCOUNT() < 2) return;
+  TCURVEOWNER* view = f.GetOwnerView();
+  const auto compute = [&f, view](platform::Dialog& dialog) {
+    const std::optional<double> a = ReadBound(dialog, ids::kCtlLowerBound, ids::kStrLowerBound);
+    if (!a) return;
+    const std::optional<double> b = ReadBound(dialog, ids::kCtlUpperBound, ids::kStrUpperBound);
+    if (!b) return;
+    dialog.SetText(ids::kCtlIntegralValue, IntegralValueText(IntegralBetween(f, *a, *b)));
+    if (view) view->SHADEAREA(&f, *a, *b);
+  };
+  std::unique_ptr<platform::Dialog> dialog =
+      LoadCurveDialog(ids::kDlgIntegral, [compute](platform::Dialog& d, const platform::DialogEvent& event) {
+        if (event.kind != platform::DialogEvent::Kind::kCommand || event.id != ids::kCtlIntegralCompute) return false;
+        compute(d);
+        return true;
+      });
+  if (dialog == nullptr) return;
+  const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
+  dialog->SetText(ids::kCtlTerm, f.Term());
+  // The bounds read apart at any scale; every number fits its field.
+  const std::vector<std::string> bounds = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
+  dialog->SetText(ids::kCtlLowerBound, bounds[0]);
+  dialog->SetText(ids::kCtlUpperBound, bounds[1]);
+  dialog->SetFocus(ids::kCtlLowerBound);
+  // The first value is over the x range itself, not over its rounded text.
+  const std::optional<TIntegralResult> I = Integral(f);
+  if (I) dialog->SetText(ids::kCtlIntegralValue, IntegralValueText(*I));
+  if (view) view->SHADEAREA(&f, std::min(xy.XMin, xy.XMax), std::max(xy.XMin, xy.XMax));
+  RunCurveDialog(*dialog);
+  if (view) view->SHADEAREA(nullptr, 0.0, 0.0);
+}
+
+}  // namespace vantrel::curves

@@ -1,0 +1,82 @@
+// Back, Forward and Reset through the ranges a graph view has shown. Every
+// range RESCALE sets is kept (zooms, drags, centring, the notebook); going
+// back and forward moves through them without adding any.
+#include "view/graph_view.h"
+#include "view/view_commands.h"
+
+namespace vantrel::view {
+
+namespace {
+
+// Older ranges fall off beyond this many.
+constexpr std::size_t kHistoryLength = 100;
+
+}  // namespace
+
+void TGRAPHVIEW::RecordRange() {
+  if (homePending_) {
+    homePending_ = false;
+    home_ = range_;
+    history_.assign(1, range_);
+    historyAt_ = 0;
+  } else if (!navigating_ && (history_.empty() || !(history_[historyAt_] == range_))) {
+    // A new range after going back drops the ones ahead, as a browser does.
+    if (!history_.empty()) history_.resize(historyAt_ + 1);
+    history_.push_back(range_);
+    if (history_.size() > kHistoryLength) history_.erase(history_.begin());
+    historyAt_ = history_.size() - 1;
+  }
+  UpdateHistoryCommands();
+}
+
+void TGRAPHVIEW::UpdateHistoryCommands() {
+  const std::pair<std::uint16_t, bool> states[] = {
+      {kCmdZoomBack, CanZoomBack()}, {kCmdZoomForward, CanZoomForward()}, {kCmdZoomReset, !curves_.empty()}};
+  for (const auto& [id, enabled] : states) {
+    Host().EnablePopupCommand(id, enabled);
+    Host().EnableMainCommand(id, enabled);
+  }
+}
+
+bool TGRAPHVIEW::GoTo(const VIEWRANGE& range) {
+  if (!IsValidRange(range)) return false;
+  Settings().RANGES.XY = range;
+  RESCALE();
+  return true;
+}
+
+bool TGRAPHVIEW::ZOOMBACK() {
+  if (!CanZoomBack()) {
+    Host().Alarm();
+    return false;
+  }
+  navigating_ = true;
+  --historyAt_;
+  const bool done = GoTo(history_[historyAt_]);
+  navigating_ = false;
+  UpdateHistoryCommands();
+  return done;
+}
+
+bool TGRAPHVIEW::ZOOMFORWARD() {
+  if (!CanZoomForward()) {
+    Host().Alarm();
+    return false;
+  }
+  navigating_ = true;
+  ++historyAt_;
+  const bool done = GoTo(history_[historyAt_]);
+  navigating_ = false;
+  UpdateHistoryCommands();
+  return done;
+}
+
+bool TGRAPHVIEW::ZOOMRESET() {
+  if (curves_.empty() || !IsValidRange(home_)) {
+    Host().Alarm();
+    return false;
+  }
+  return GoTo(home_);
+}
+
+}  // namespace vantrel::view
