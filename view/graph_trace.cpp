@@ -141,6 +141,10 @@ void TGRAPHVIEW::DrawTraceMarker(platform::PresentationSpace& ps, const RECTL& t
   if (!trace_ || !tracePoint_ || !IsValidRange(range_)) return;
   const settings::TSETTINGS& settings = measures_.settings ? *measures_.settings : Settings();
   const POINTL p = WORLDTOWINDOW(tracePoint_->x, tracePoint_->y, target);
+  // A value far off the view maps to the end of the 32-bit range: nothing to see.
+  if (p.x < target.xLeft - kMarkerSize || p.x > target.xRight + kMarkerSize || p.y < target.yBottom - kMarkerSize ||
+      p.y > target.yTop + kMarkerSize)
+    return;
   ps.SetLineType(platform::kLineDefault);
   ps.SetColor(settings.COLORS.SCALETEXT);
   ps.Move({p.x - kMarkerSize, p.y - kMarkerSize});
