@@ -339,7 +339,11 @@ class TSearch {
     const double w = std::max(to - from, absolute_);
     // The derivative may change its sign across a kink of the function (abs).
     TZEROPROBLEM local{problem_.derivative, problem_.second, 0, problem_.function, false};
-    TSEARCHBUDGET small{4000, budget_.seconds};
+    // Inside what is left of the whole search's time.
+    const std::chrono::duration<double> used = std::chrono::steady_clock::now() - start_;
+    const double left = budget_.seconds - used.count();
+    if (left <= 0) return false;
+    TSEARCHBUDGET small{4000, left};
     const TZEROSEARCH found = TSearch(local, from - w, to + w, small).Run();
     for (const TZERO& z : found.zeros) {
       if (!z.proven) continue;
