@@ -13,6 +13,7 @@
 #include <span>
 #include <sstream>
 
+#include "common/number_format.h"
 #include "ids/controls.h"
 #include "ids/dialogs.h"
 #include "main_window_fixture.h"
@@ -257,6 +258,33 @@ TEST_F(ExploringTest, TraceWithKeysAndAClickThatCopiesThePoint) {
   EXPECT_FALSE(Graph().Tracing());
   EXPECT_FALSE(MenuBar().IsItemChecked(kCmdTrace));
   EXPECT_EQ(Main().StatusField(4)->text.substr(0, 3), "x:[");
+}
+
+// The pointer moved one pixel in the real window: the traced x moves with it
+// by one pixel's width, not to a sample, and the status bar shows f there.
+TEST_F(ExploringTest, TheTraceFollowsThePointersXInTheWindow) {
+  StartWithTwo();
+  EXPECT_TRUE(Key(kKeyF9));
+  QWidget* view = ViewWidget();
+  const settings::VIEWRANGE range = Graph().GETRANGE();
+  const double pixel = (range.XMax - range.XMin) / view->width();
+  // Near the parabola's vertex, below the line.
+  const QPoint at(view->width() / 2 + 7, view->height() / 2);
+  QTest::mouseMove(view, at);
+  Process();
+  ASSERT_TRUE(Graph().TracePoint());
+  const auto first = *Graph().TracePoint();
+  EXPECT_EQ(first.graph, 0u);
+  const std::string firstText = Main().StatusField(2)->text;
+  QTest::mouseMove(view, at + QPoint(1, 0));
+  Process();
+  const auto second = *Graph().TracePoint();
+  EXPECT_NEAR(second.x - first.x, pixel, pixel * 1e-9);
+  ASSERT_TRUE(second.y.value);
+  EXPECT_DOUBLE_EQ(*second.y.value, second.x * second.x);
+  EXPECT_NE(Main().StatusField(2)->text, firstText) << "neighbouring pixels tell apart";
+  EXPECT_EQ(Main().StatusField(3)->text, "f'(x) = " + FormatAtMost(2 * second.x, 3, 10));
+  EXPECT_EQ(Main().StatusField(4)->text, "f(x) = x^2");
 }
 
 TEST_F(ExploringTest, F1InTheMainWindowShowsItsHelp) {
