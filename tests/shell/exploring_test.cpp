@@ -5,6 +5,7 @@
 // languages where the window shows words.
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -19,6 +20,8 @@
 #include "main_window_fixture.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
+#include "platform/presentation_space.h"
+#include "view/graph_colors.h"
 #include "view/graph_view.h"
 
 namespace vantrel::shell {
@@ -301,10 +304,21 @@ TEST_F(ExploringTest, F1InTheMainWindowShowsItsHelp) {
 TEST_F(ExploringTest, TheLegendSwitchIsKeptInTheKeyFile) {
   StartWithTwo();
   EXPECT_TRUE(app_->Settings().LEGEND.SHOWN);
+  // The pixels of the second graph's colour in the corner where the legend goes.
+  const auto legendPixels = [this] {
+    const QImage image = ViewWidget()->grab().toImage();
+    const QRgb rgb = platform::ColorRgb(view::GraphColor(app_->Settings().COLORS, 1)) & 0xFFFFFF;
+    int count = 0;
+    for (int y = 2; y < 60; ++y)
+      for (int x = image.width() - 160; x < image.width() - 2; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == rgb;
+    return count;
+  };
+  EXPECT_GT(legendPixels(), 10) << "the legend's line of x+2";
   dialogs_->Queue(
       DialogScript(ids::kDlgNotebook).Select(ids::kCtlSettingsNotebook, 2).Click(ids::kCtlLegendShown).Press(kDidOk));
   Key(0x01000033, kCtrl);  // Ctrl+F4, Options
   EXPECT_FALSE(app_->Settings().LEGEND.SHOWN);
+  EXPECT_EQ(legendPixels(), 0) << "switched off in the drawing";
   app_->Settings().WINDOWS.STATUSBAR = true;
   boxes_->QueueAnswer(platform::kMbidYes);
   Key(0x01000032);  // F3, exit
@@ -315,6 +329,9 @@ TEST_F(ExploringTest, TheLegendSwitchIsKeptInTheKeyFile) {
   EXPECT_NE(text.str().find("Legend=\\x05\\x00\\x00\\x00\\x00"), std::string::npos) << text.str();
   Start();
   EXPECT_FALSE(app_->Settings().LEGEND.SHOWN);
+  Enter(kKeyF5, 0, "x^2");
+  Enter(kKeyF5, kShift, "x+2");
+  EXPECT_EQ(legendPixels(), 0) << "read back: still off";
 }
 
 }  // namespace
