@@ -18,9 +18,9 @@
 #include "ids/controls.h"
 #include "ids/dialogs.h"
 #include "main_window_fixture.h"
+#include "platform/presentation_space.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
-#include "platform/presentation_space.h"
 #include "view/graph_colors.h"
 #include "view/graph_view.h"
 
@@ -288,6 +288,33 @@ TEST_F(ExploringTest, TheTraceFollowsThePointersXInTheWindow) {
   EXPECT_NE(Main().StatusField(2)->text, firstText) << "neighbouring pixels tell apart";
   EXPECT_EQ(Main().StatusField(3)->text, "f'(x) = " + FormatAtMost(2 * second.x, 3, 10));
   EXPECT_EQ(Main().StatusField(4)->text, "f(x) = x^2");
+}
+
+// A box dragged with the mouse in the window, then Escape: the release
+// zooms nothing and the history stays empty; the next box zooms again.
+TEST_F(ExploringTest, EscapeCancelsABoxDraggedWithTheMouse) {
+  StartWithTwo();
+  QWidget* view = ViewWidget();
+  const settings::VIEWRANGE start = Graph().GETRANGE();
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 40));
+  QTest::mouseMove(view, QPoint(140, 120));
+  Process();
+  EXPECT_TRUE(Graph().Dragging());
+  QTest::keyClick(view, Qt::Key_Escape);
+  Process();
+  EXPECT_FALSE(Graph().Dragging());
+  QTest::mouseMove(view, QPoint(160, 130));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(160, 130));
+  Process();
+  EXPECT_EQ(Graph().GETRANGE(), start);
+  EXPECT_EQ(app_->Settings().RANGES.XY, start);
+  EXPECT_FALSE(MenuBar().IsItemEnabled(kCmdZoomBack)) << "nothing to go back to";
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 40));
+  QTest::mouseMove(view, QPoint(140, 120));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(140, 120));
+  Process();
+  EXPECT_NE(Graph().GETRANGE(), start);
+  EXPECT_TRUE(MenuBar().IsItemEnabled(kCmdZoomBack));
 }
 
 TEST_F(ExploringTest, F1InTheMainWindowShowsItsHelp) {
