@@ -1,8 +1,8 @@
 // The trace: the pointer's x follows the nearest function graph. A marker
-// sits on that graph at the pointer's x; the status bar shows x and f(x) (field 2),
-// f'(x) (field 3) and the graph's term (field 4, where the visible range is
-// shown otherwise). The arrow keys step along the samples and from graph to
-// graph, Escape ends it, a click copies "x;f(x)".
+// sits on that graph at the pointer's x; the status bar shows x and f(x)
+// (field 2), f'(x) (field 3) and the graph's term, with the reason where an
+// evaluation failed (field 4, where the visible range is shown otherwise). The arrow keys step along the samples and
+// from graph to graph, Escape ends it, a click copies "x;f(x)".
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -140,13 +140,17 @@ void TGRAPHVIEW::ShowTraceStatus() {
   const double x = tracePoint_->x;
   const curves::TTRACEVALUE& f = tracePoint_->y;
   const curves::TTRACEVALUE& slope = tracePoint_->slope;
-  Host().SetStatusText(kStatusFieldPoint,
-                       f.value ? CoordsText(x, *f.value, xPixel, yPixel) : CoordinateText(x, xPixel) + ": " + f.error);
-  std::string slopeText = "?";  // no f' could be made
-  if (slope.value) slopeText = FormatAtMost(*slope.value, 3, 10);
-  else if (!slope.error.empty()) slopeText = slope.error;
-  Host().SetStatusText(kStatusFieldSlope, "f'(x) = " + slopeText);
-  Host().SetStatusText(kStatusFieldRange, curves::CurveLabel(trace_->values->Curve()));
+  // A failed evaluation shows "?" in place of the number; the reason goes
+  // beside the term in the wide field, where it is not cut off. Where f fails
+  // f' is no slope of the curve either.
+  Host().SetStatusText(kStatusFieldPoint, f.value ? CoordsText(x, *f.value, xPixel, yPixel)
+                                                  : CoordinateText(x, xPixel) + ":" + AlignRight("?", 7));
+  Host().SetStatusText(kStatusFieldSlope,
+                       "f'(x) = " + (f.value && slope.value ? FormatAtMost(*slope.value, 3, 10) : std::string("?")));
+  std::string label = curves::CurveLabel(trace_->values->Curve());
+  if (!f.value) label += ": " + f.error;
+  else if (!slope.value && !slope.error.empty()) label += ": f'(x): " + slope.error;
+  Host().SetStatusText(kStatusFieldRange, label);
 }
 
 std::string TGRAPHVIEW::TraceClipboardText() const {

@@ -340,10 +340,11 @@ TEST_F(SeveralGraphs, TheTraceShowsTheErrorWhereTheGraphFails) {
       if (it->first == n) return it->second;
     return std::string();
   };
-  EXPECT_EQ(field(2).substr(0, field(2).find(':')), CoordinateText(0.0, 12.0 / 600));
-  EXPECT_NE(field(2).find("Division by zero"), std::string::npos) << field(2);
-  EXPECT_NE(field(3).find("Division by zero"), std::string::npos) << field(3);
-  EXPECT_EQ(field(4), "f(x) = 1/x");
+  // "?" for f and f'; the parser's reason beside the term.
+  EXPECT_EQ(field(2), CoordinateText(0.0, 12.0 / 600) + ":      ?");
+  EXPECT_EQ(field(3), "f'(x) = ?");
+  EXPECT_EQ(field(4).substr(0, 12), "f(x) = 1/x: ");
+  EXPECT_NE(field(4).find("Division by zero"), std::string::npos) << field(4);
   for (const auto& p : Paint()) EXPECT_NE(p.kind, Kind::Box) << "no marker where the curve has no point";
   EXPECT_EQ(view->TraceClipboardText(), "");
   const int alarms = host.alarms;
@@ -355,6 +356,26 @@ TEST_F(SeveralGraphs, TheTraceShowsTheErrorWhereTheGraphFails) {
   ASSERT_TRUE(view->TracePoint()->y.value);
   EXPECT_GT(view->TracePoint()->x, 0.0);
   EXPECT_EQ(field(2), CoordsText(view->TracePoint()->x, 1 / view->TracePoint()->x, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(field(4), "f(x) = 1/x");
+}
+
+// f has a value but f' fails: the slope shows "?" and its reason.
+TEST_F(SeveralGraphs, TheTraceShowsWhyTheSlopeFails) {
+  Show({"sqrt(x)"});
+  ASSERT_TRUE(view->SETTRACE(true));
+  view->MOUSEMOVE({300, 100});  // x = 0: sqrt(0) = 0, its derivative divides by 0
+  ASSERT_TRUE(view->TracePoint()->y.value);
+  EXPECT_EQ(*view->TracePoint()->y.value, 0.0);
+  EXPECT_FALSE(view->TracePoint()->slope.value);
+  const auto field = [&](std::uint32_t n) {
+    for (auto it = host.status.rbegin(); it != host.status.rend(); ++it)
+      if (it->first == n) return it->second;
+    return std::string();
+  };
+  EXPECT_EQ(field(2), CoordsText(0.0, 0.0, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(field(3), "f'(x) = ?");
+  EXPECT_EQ(field(4).substr(0, 23), "f(x) = sqrt(x): f'(x): ") << field(4);
+  EXPECT_NE(field(4).find("Error"), std::string::npos) << field(4);
 }
 
 TEST_F(SeveralGraphs, NoTraceWithoutAFunctionGraph) {
