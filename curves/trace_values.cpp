@@ -1,8 +1,8 @@
 // The values the trace shows.
 #include "curves/trace_values.h"
 
+#include "curves/curve_environment.h"
 #include "curves/curve_functions.h"
-#include "curves/intersections.h"
 
 namespace vantrel::curves {
 
@@ -22,11 +22,24 @@ TTRACEVALUES::~TTRACEVALUES() {
   if (ownDerivative_) ReleaseHandle(derivative_);
 }
 
-std::optional<double> TTRACEVALUES::F(double x) const { return ValueAt(curve_.Handle(0), x); }
+namespace {
 
-std::optional<double> TTRACEVALUES::Derivative(double x) const {
-  if (derivative_ == 0) return std::nullopt;
-  return ValueAt(derivative_, x);
+TTRACEVALUE Evaluate(engine::THandle h, double x) {
+  engine::ParserSetVar("x", x);
+  const double y = engine::ParserRenderFunction(h);
+  if (engine::ParserGetLastError() != 0) return {std::nullopt, LastParserErrorText()};
+  return {y, std::string()};
+}
+
+}  // namespace
+
+TTRACEVALUE TraceValue(const TFUNCCURVE& curve, double x) { return Evaluate(curve.Handle(0), x); }
+
+TTRACEVALUE TTRACEVALUES::F(double x) const { return Evaluate(curve_.Handle(0), x); }
+
+TTRACEVALUE TTRACEVALUES::Derivative(double x) const {
+  if (derivative_ == 0) return {};
+  return Evaluate(derivative_, x);
 }
 
 }  // namespace vantrel::curves

@@ -3,10 +3,17 @@
 // with this object.
 #pragma once
 #include <optional>
+#include <string>
 
 #include "curves/func_curve.h"
 
 namespace vantrel::curves {
+
+// A value, or the parser's text of the error that stopped it.
+struct TTRACEVALUE {
+  std::optional<double> value;
+  std::string error;  // empty with a value, and where f' could not be made
+};
 
 class TTRACEVALUES {
  public:
@@ -16,14 +23,16 @@ class TTRACEVALUES {
   TTRACEVALUES& operator=(const TTRACEVALUES&) = delete;
 
   const TFUNCCURVE& Curve() const { return curve_; }
-  // None where the evaluation fails (or f' could not be made).
-  std::optional<double> F(double x) const;
-  std::optional<double> Derivative(double x) const;
+  TTRACEVALUE F(double x) const;
+  TTRACEVALUE Derivative(double x) const;
 
  private:
   const TFUNCCURVE& curve_;
   engine::THandle derivative_ = 0;
   bool ownDerivative_ = false;
 };
+
+// f of `curve` at x, as the trace shows it.
+TTRACEVALUE TraceValue(const TFUNCCURVE& curve, double x);
 
 }  // namespace vantrel::curves

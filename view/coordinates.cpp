@@ -82,6 +82,8 @@ std::string RangeStatusText(const VIEWRANGE& r) {
   return "x:" + RangeEnds(r.XMin, r.XMax) + " y:" + RangeEnds(r.YMin, r.YMax);
 }
 
+std::string CoordinateText(double value, double pixel) { return Coordinate(value, pixel); }
+
 std::string CoordsText(double x, double y, double xPixel, double yPixel) {
   return Coordinate(x, xPixel) + ":" + Coordinate(y, yPixel);
 }

@@ -47,6 +47,8 @@ std::string RangeStatusText(const VIEWRANGE& range);
 // when one pixel is `xPixel` by `yPixel` world units (0: unknown), padded to
 // 7 characters; one that takes more than 10 is scientific.
 std::string CoordsText(double x, double y, double xPixel = 0.0, double yPixel = 0.0);
+// One number of such a pair.
+std::string CoordinateText(double value, double pixel = 0.0);
 
 // The smallest range holding all extents; all zero for none.
 VIEWRANGE UnionExtents(const std::vector<VIEWRANGE>& extents);

@@ -1,8 +1,9 @@
 // The trace: the pointer's x follows the nearest function graph. A marker
-// sits on the traced sample; the status bar shows x and f(x) (field 2),
-// f'(x) (field 3) and the graph's term (field 4, where the visible range is
-// shown otherwise). The arrow keys step along the samples and from graph to
-// graph, Escape ends it, a click copies "x;f(x)".
+// sits on that graph at the pointer's x; the status bar shows x and f(x)
+// (field 2), f'(x) (field 3) and the graph's term, with the reason where an
+// evaluation failed (field 4, where the visible range is shown otherwise). The arrow keys step along the samples and
+// from graph to graph, Escape ends it, a click copies "x;f(x)".
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -76,46 +77,59 @@ bool TGRAPHVIEW::SETTRACE(bool on) {
   // Start in the middle of the first function graph, so that the keys work
   // before the pointer has moved.
   const curves::TVALUELIST* list = FunctionList(curves_[graphs.front()].get());
-  TraceAt(graphs.front(), list->GETCOUNT() / 2);
+  TraceSample(graphs.front(), list->GETCOUNT() / 2);
   return true;
 }
 
-void TGRAPHVIEW::TraceAt(std::size_t graph, std::uint32_t sample) {
+void TGRAPHVIEW::TraceAt(std::size_t graph, double x) {
   if (!trace_) return;
   const curves::TVALUELIST* list = graph < curves_.size() ? FunctionList(curves_[graph].get()) : nullptr;
   if (list == nullptr || list->GETCOUNT() == 0) {
     tracePoint_.reset();
     return;
   }
-  if (sample >= list->GETCOUNT()) sample = list->GETCOUNT() - 1;
   if (!trace_->values || trace_->graph != graph) {
     trace_->values.reset();
     trace_->values =
         std::make_unique<curves::TTRACEVALUES>(*static_cast<const curves::TFUNCCURVE*>(curves_[graph].get()));
     trace_->graph = graph;
   }
-  tracePoint_ = TRACEPOINT{graph, sample, list->XData()[sample], list->YData()[sample]};
+  tracePoint_ = TRACEPOINT{graph, NearestSample(*list, x), x, trace_->values->F(x), trace_->values->Derivative(x)};
   ShowTraceStatus();
   Host().Invalidate();
 }
 
+void TGRAPHVIEW::TraceSample(std::size_t graph, std::uint32_t sample) {
+  const curves::TVALUELIST* list = graph < curves_.size() ? FunctionList(curves_[graph].get()) : nullptr;
+  if (list == nullptr || list->GETCOUNT() == 0) return;
+  if (sample >= list->GETCOUNT()) sample = list->GETCOUNT() - 1;
+  TraceAt(graph, list->XData()[sample]);
+}
+
 void TGRAPHVIEW::TraceNearest(POINTL pointer) {
   const RECTL window = Host().WindowRect();
-  const WORLDPOINT w = WINDOWTOWORLD(pointer, window);
-  std::optional<std::pair<std::size_t, std::uint32_t>> best;
+  const double x = WINDOWTOWORLD(pointer, window).x;
+  // Of the graphs that have a value at the pointer's x, the one nearest to
+  // it; where none has, the graph traced so far shows why.
+  std::optional<std::size_t> best;
   double bestDistance = std::numeric_limits<double>::infinity();
   for (std::size_t graph : FunctionGraphs()) {
-    const curves::TVALUELIST& list = *FunctionList(curves_[graph].get());
-    const std::uint32_t i = NearestSample(list, w.x);
-    if (list.GETCOUNT() == 0 || list.RCData()[i] != 0) continue;
+    const curves::TTRACEVALUE y = curves::TraceValue(*static_cast<const curves::TFUNCCURVE*>(curves_[graph].get()), x);
+    if (!y.value || !std::isfinite(*y.value)) continue;
     const double distance =
-        std::fabs(DevicePosition(list.YData()[i], range_.YMin, range_.YMax, window.yBottom, window.yTop) - pointer.y);
+        std::fabs(DevicePosition(*y.value, range_.YMin, range_.YMax, window.yBottom, window.yTop) - pointer.y);
     if (distance < bestDistance) {
       bestDistance = distance;
-      best = {graph, i};
+      best = graph;
     }
   }
-  if (best) TraceAt(best->first, best->second);
+  if (!best && tracePoint_) best = tracePoint_->graph;
+  if (!best) {
+    const std::vector<std::size_t> graphs = FunctionGraphs();
+    if (graphs.empty()) return;
+    best = graphs.front();
+  }
+  TraceAt(*best, x);
 }
 
 void TGRAPHVIEW::ShowTraceStatus() {
@@ -124,23 +138,32 @@ void TGRAPHVIEW::ShowTraceStatus() {
   const double xPixel = (range_.XMax - range_.XMin) / std::max(1, window.xRight - window.xLeft);
   const double yPixel = (range_.YMax - range_.YMin) / std::max(1, window.yTop - window.yBottom);
   const double x = tracePoint_->x;
-  const std::optional<double> f = trace_->values->F(x);
-  const std::optional<double> slope = trace_->values->Derivative(x);
-  Host().SetStatusText(kStatusFieldPoint, f ? CoordsText(x, *f, xPixel, yPixel) : CoordsText(x, 0.0, xPixel) + "?");
-  Host().SetStatusText(kStatusFieldSlope, "f'(x) = " + (slope ? FormatAtMost(*slope, 3, 10) : std::string("?")));
-  Host().SetStatusText(kStatusFieldRange, curves::CurveLabel(trace_->values->Curve()));
+  const curves::TTRACEVALUE& f = tracePoint_->y;
+  const curves::TTRACEVALUE& slope = tracePoint_->slope;
+  // A failed evaluation shows "?" in place of the number; the reason goes
+  // beside the term in the wide field, where it is not cut off. Where f fails
+  // f' is no slope of the curve either.
+  Host().SetStatusText(kStatusFieldPoint, f.value ? CoordsText(x, *f.value, xPixel, yPixel)
+                                                  : CoordinateText(x, xPixel) + ":" + AlignRight("?", 7));
+  Host().SetStatusText(kStatusFieldSlope,
+                       "f'(x) = " + (f.value && slope.value ? FormatAtMost(*slope.value, 3, 10) : std::string("?")));
+  std::string label = curves::CurveLabel(trace_->values->Curve());
+  if (!f.value) label += ": " + f.error;
+  else if (!slope.value && !slope.error.empty()) label += ": f'(x): " + slope.error;
+  Host().SetStatusText(kStatusFieldRange, label);
 }
 
 std::string TGRAPHVIEW::TraceClipboardText() const {
-  if (!tracePoint_ || !trace_ || !trace_->values) return std::string();
-  const std::optional<double> f = trace_->values->F(tracePoint_->x);
-  return Number(tracePoint_->x) + ";" + (f ? Number(*f) : std::string());
+  if (!tracePoint_ || !tracePoint_->y.value) return std::string();
+  return Number(tracePoint_->x) + ";" + Number(*tracePoint_->y.value);
 }
 
 void TGRAPHVIEW::DrawTraceMarker(platform::PresentationSpace& ps, const RECTL& target) {
+  // Where f fails there is no point of the curve to mark.
   if (!trace_ || !tracePoint_ || !IsValidRange(range_)) return;
+  if (!tracePoint_->y.value || !std::isfinite(*tracePoint_->y.value)) return;
   const settings::TSETTINGS& settings = measures_.settings ? *measures_.settings : Settings();
-  const POINTL p = WORLDTOWINDOW(tracePoint_->x, tracePoint_->y, target);
+  const POINTL p = WORLDTOWINDOW(tracePoint_->x, *tracePoint_->y.value, target);
   // A value far off the view maps to the end of the 32-bit range: nothing to see.
   if (p.x < target.xLeft - kMarkerSize || p.x > target.xRight + kMarkerSize || p.y < target.yBottom - kMarkerSize ||
       p.y > target.yTop + kMarkerSize)
@@ -178,12 +201,16 @@ bool TGRAPHVIEW::KEYDOWN(int key, std::uint16_t modifiers) {
   const curves::TVALUELIST* list = FunctionList(curves_[tracePoint_->graph].get());
   if (list == nullptr) return false;
   if (key == kKeyLeft || key == kKeyRight) {
-    // One sample on, over failed samples, where the graph has a value.
+    // To the next sample beside x (the pointer's x lies between two), over
+    // failed samples, where the graph has a value.
+    const double* xs = list->XData();
+    const std::int64_t n = list->GETCOUNT();
     const std::int64_t step = key == kKeyLeft ? -1 : 1;
-    for (std::int64_t i = static_cast<std::int64_t>(tracePoint_->sample) + step;
-         i >= 0 && i < static_cast<std::int64_t>(list->GETCOUNT()); i += step)
+    std::int64_t i = key == kKeyLeft ? std::lower_bound(xs, xs + n, tracePoint_->x) - xs - 1
+                                     : std::upper_bound(xs, xs + n, tracePoint_->x) - xs;
+    for (; i >= 0 && i < n; i += step)
       if (list->RCData()[i] == 0) {
-        TraceAt(tracePoint_->graph, static_cast<std::uint32_t>(i));
+        TraceSample(tracePoint_->graph, static_cast<std::uint32_t>(i));
         return true;
       }
     Host().Alarm();
@@ -198,7 +225,7 @@ bool TGRAPHVIEW::KEYDOWN(int key, std::uint16_t modifiers) {
       return true;
     }
     const std::size_t next = graphs[(at + (key == kKeyDown ? 1 : graphs.size() - 1)) % graphs.size()];
-    TraceAt(next, NearestSample(*FunctionList(curves_[next].get()), tracePoint_->x));
+    TraceAt(next, tracePoint_->x);
     return true;
   }
   return false;

@@ -58,8 +58,8 @@ void TGRAPHVIEW::RESCALE() {
   for (auto& curve : curves_) curve->UPDATE();
   SETRANGE(Settings().RANGES.XY);
   RecordRange();
-  // The traced sample may have moved with the resampling.
-  if (tracePoint_) TraceAt(tracePoint_->graph, tracePoint_->sample);
+  // The samples may have moved with the resampling; the traced x stays.
+  if (tracePoint_) TraceAt(tracePoint_->graph, tracePoint_->x);
   Host().Invalidate();
 }
 

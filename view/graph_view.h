@@ -97,13 +97,14 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   const std::vector<VIEWRANGE>& History() const { return history_; }
   VIEWRANGE HomeRange() const { return home_; }
 
-  // The trace: a marker on the function graph nearest to the pointer, its
-  // x, f(x) and f'(x) in the status bar. The status texts of the trace.
+  // The trace: a marker on the function graph nearest to the pointer, at the
+  // pointer's x; x, f(x) and f'(x) in the status bar.
   struct TRACEPOINT {
-    std::size_t graph = 0;  // the curve's place in the list
-    std::uint32_t sample = 0;
+    std::size_t graph = 0;     // the curve's place in the list
+    std::uint32_t sample = 0;  // the sample nearest to x
     double x = 0.0;
-    double y = 0.0;
+    curves::TTRACEVALUE y;      // f(x), or why it failed
+    curves::TTRACEVALUE slope;  // f'(x)
   };
   // Switches it on (false when no function graph is there) or off.
   bool SETTRACE(bool on);
@@ -141,7 +142,8 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
     std::unique_ptr<curves::TTRACEVALUES> values;  // f and f' of that graph
   };
   std::vector<std::size_t> FunctionGraphs() const;
-  void TraceAt(std::size_t graph, std::uint32_t sample);
+  void TraceAt(std::size_t graph, double x);
+  void TraceSample(std::size_t graph, std::uint32_t sample);
   void TraceNearest(POINTL pointer);
   void ShowTraceStatus();
   void DrawTraceMarker(platform::PresentationSpace& ps, const RECTL& target);

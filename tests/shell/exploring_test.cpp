@@ -5,6 +5,7 @@
 // languages where the window shows words.
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -13,11 +14,14 @@
 #include <span>
 #include <sstream>
 
+#include "common/number_format.h"
 #include "ids/controls.h"
 #include "ids/dialogs.h"
 #include "main_window_fixture.h"
+#include "platform/presentation_space.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
+#include "view/graph_colors.h"
 #include "view/graph_view.h"
 
 namespace vantrel::shell {
@@ -259,6 +263,60 @@ TEST_F(ExploringTest, TraceWithKeysAndAClickThatCopiesThePoint) {
   EXPECT_EQ(Main().StatusField(4)->text.substr(0, 3), "x:[");
 }
 
+// The pointer moved one pixel in the real window: the traced x moves with it
+// by one pixel's width, not to a sample, and the status bar shows f there.
+TEST_F(ExploringTest, TheTraceFollowsThePointersXInTheWindow) {
+  StartWithTwo();
+  EXPECT_TRUE(Key(kKeyF9));
+  QWidget* view = ViewWidget();
+  const settings::VIEWRANGE range = Graph().GETRANGE();
+  const double pixel = (range.XMax - range.XMin) / view->width();
+  // Near the parabola's vertex, below the line.
+  const QPoint at(view->width() / 2 + 7, view->height() / 2);
+  QTest::mouseMove(view, at);
+  Process();
+  ASSERT_TRUE(Graph().TracePoint());
+  const auto first = *Graph().TracePoint();
+  EXPECT_EQ(first.graph, 0u);
+  const std::string firstText = Main().StatusField(2)->text;
+  QTest::mouseMove(view, at + QPoint(1, 0));
+  Process();
+  const auto second = *Graph().TracePoint();
+  EXPECT_NEAR(second.x - first.x, pixel, pixel * 1e-9);
+  ASSERT_TRUE(second.y.value);
+  EXPECT_DOUBLE_EQ(*second.y.value, second.x * second.x);
+  EXPECT_NE(Main().StatusField(2)->text, firstText) << "neighbouring pixels tell apart";
+  EXPECT_EQ(Main().StatusField(3)->text, "f'(x) = " + FormatAtMost(2 * second.x, 3, 10));
+  EXPECT_EQ(Main().StatusField(4)->text, "f(x) = x^2");
+}
+
+// A box dragged with the mouse in the window, then Escape: the release
+// zooms nothing and the history stays empty; the next box zooms again.
+TEST_F(ExploringTest, EscapeCancelsABoxDraggedWithTheMouse) {
+  StartWithTwo();
+  QWidget* view = ViewWidget();
+  const settings::VIEWRANGE start = Graph().GETRANGE();
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 40));
+  QTest::mouseMove(view, QPoint(140, 120));
+  Process();
+  EXPECT_TRUE(Graph().Dragging());
+  QTest::keyClick(view, Qt::Key_Escape);
+  Process();
+  EXPECT_FALSE(Graph().Dragging());
+  QTest::mouseMove(view, QPoint(160, 130));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(160, 130));
+  Process();
+  EXPECT_EQ(Graph().GETRANGE(), start);
+  EXPECT_EQ(app_->Settings().RANGES.XY, start);
+  EXPECT_FALSE(MenuBar().IsItemEnabled(kCmdZoomBack)) << "nothing to go back to";
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 40));
+  QTest::mouseMove(view, QPoint(140, 120));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(140, 120));
+  Process();
+  EXPECT_NE(Graph().GETRANGE(), start);
+  EXPECT_TRUE(MenuBar().IsItemEnabled(kCmdZoomBack));
+}
+
 TEST_F(ExploringTest, F1InTheMainWindowShowsItsHelp) {
   Start();
   help_->Clear();
@@ -273,10 +331,21 @@ TEST_F(ExploringTest, F1InTheMainWindowShowsItsHelp) {
 TEST_F(ExploringTest, TheLegendSwitchIsKeptInTheKeyFile) {
   StartWithTwo();
   EXPECT_TRUE(app_->Settings().LEGEND.SHOWN);
+  // The pixels of the second graph's colour in the corner where the legend goes.
+  const auto legendPixels = [this] {
+    const QImage image = ViewWidget()->grab().toImage();
+    const QRgb rgb = platform::ColorRgb(view::GraphColor(app_->Settings().COLORS, 1)) & 0xFFFFFF;
+    int count = 0;
+    for (int y = 2; y < 60; ++y)
+      for (int x = image.width() - 160; x < image.width() - 2; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == rgb;
+    return count;
+  };
+  EXPECT_GT(legendPixels(), 10) << "the legend's line of x+2";
   dialogs_->Queue(
       DialogScript(ids::kDlgNotebook).Select(ids::kCtlSettingsNotebook, 2).Click(ids::kCtlLegendShown).Press(kDidOk));
   Key(0x01000033, kCtrl);  // Ctrl+F4, Options
   EXPECT_FALSE(app_->Settings().LEGEND.SHOWN);
+  EXPECT_EQ(legendPixels(), 0) << "switched off in the drawing";
   app_->Settings().WINDOWS.STATUSBAR = true;
   boxes_->QueueAnswer(platform::kMbidYes);
   Key(0x01000032);  // F3, exit
@@ -287,6 +356,9 @@ TEST_F(ExploringTest, TheLegendSwitchIsKeptInTheKeyFile) {
   EXPECT_NE(text.str().find("Legend=\\x05\\x00\\x00\\x00\\x00"), std::string::npos) << text.str();
   Start();
   EXPECT_FALSE(app_->Settings().LEGEND.SHOWN);
+  Enter(kKeyF5, 0, "x^2");
+  Enter(kKeyF5, kShift, "x+2");
+  EXPECT_EQ(legendPixels(), 0) << "read back: still off";
 }
 
 }  // namespace

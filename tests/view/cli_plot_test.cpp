@@ -9,6 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/presentation_space.h"
+#include "settings/settings.h"
+#include "view/graph_colors.h"
+
 #ifdef VANTREL_CLI_PATH
 
 namespace {
@@ -93,6 +97,38 @@ TEST_F(CliPlot, SeveralCurvesAndFormats) {
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     EXPECT_EQ(head, magic) << name;
   }
+}
+
+// Two functions: the second in its palette colour, and the legend in the
+// upper right corner with a line in each graph's colour; one function gets
+// no legend.
+TEST_F(CliPlot, SeveralFunctionsGetTheirColoursAndTheLegend) {
+  const vantrel::settings::TCOLORS colors;
+  const QRgb first = vantrel::platform::ColorRgb(vantrel::view::GraphColor(colors, 0)) & 0xFFFFFF;
+  const QRgb second = vantrel::platform::ColorRgb(vantrel::view::GraphColor(colors, 1)) & 0xFFFFFF;
+  ASSERT_NE(first, second);
+  // The pixels of `rgb` in the corner where the legend goes.
+  const auto inCorner = [](const QImage& image, QRgb rgb) {
+    int count = 0;
+    for (int y = 2; y < 60; ++y)
+      for (int x = image.width() - 160; x < image.width() - 2; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == rgb;
+    return count;
+  };
+  ASSERT_EQ(Plot("--function 'x^2' --function 'x+2' -o " + File("two.png")), 0) << Err();
+  const QImage two = Image("two.png");
+  ASSERT_EQ(two.size(), QSize(600, 450));
+  // x+2 at x = -3 is y = -1: device (150, 175), Qt row 274; x^2 at x = -1 is
+  // y = 1: device (250, 275), Qt row 174.
+  EXPECT_TRUE(ColumnHas(two, 150, 271, 277, second));
+  EXPECT_FALSE(ColumnHas(two, 150, 271, 277, first));
+  EXPECT_TRUE(ColumnHas(two, 250, 171, 177, first));
+  EXPECT_GT(inCorner(two, first), 10) << "the legend's line of x^2";
+  EXPECT_GT(inCorner(two, second), 10) << "the legend's line of x+2";
+
+  ASSERT_EQ(Plot("--function 'x^2' -o " + File("one.png")), 0) << Err();
+  const QImage one = Image("one.png");
+  EXPECT_EQ(inCorner(one, first), 0) << "one graph needs no legend";
+  EXPECT_EQ(inCorner(one, second), 0);
 }
 
 TEST_F(CliPlot, UsageErrors) {

@@ -235,7 +235,7 @@ TEST_F(SeveralGraphs, TheTraceFollowsTheNearestFunctionGraph) {
   view->MOUSEMOVE(pixel(1.0, 2.8));
   ASSERT_TRUE(view->TracePoint());
   EXPECT_EQ(view->TracePoint()->graph, 1u);
-  EXPECT_NEAR(view->TracePoint()->x, 1.0, 0.03);
+  EXPECT_DOUBLE_EQ(view->TracePoint()->x, 1.0);
   EXPECT_EQ(host.status.back(), (std::pair<std::uint32_t, std::string>{4, "f(x) = x+2"}));
   view->MOUSEMOVE(pixel(1.0, 1.1));
   EXPECT_EQ(view->TracePoint()->graph, 0u);
@@ -269,6 +269,113 @@ TEST_F(SeveralGraphs, TheTraceFollowsTheNearestFunctionGraph) {
   EXPECT_FALSE(view->Tracing());
   EXPECT_EQ(field(4), RangeStatusText(view->GETRANGE()));
   EXPECT_FALSE(marked());
+}
+
+// The pointer between two samples: x is the pointer's own, f(x) and f'(x)
+// are evaluated there and the marker sits on the curve at that x; the keys
+// step to the samples on either side of it.
+TEST_F(SeveralGraphs, TheTraceFollowsThePointersXBetweenSamples) {
+  Show({"x^2", "x+2"});
+  ASSERT_TRUE(view->SETTRACE(true));
+  const RECTL window{0, 0, 600, 450};
+  const POINTL pointer{337, 250};  // x = 0.74, y about 0.5: the parabola
+  view->MOUSEMOVE(pointer);
+  ASSERT_TRUE(view->TracePoint());
+  const auto point = *view->TracePoint();
+  EXPECT_EQ(point.graph, 0u);
+  EXPECT_NEAR(point.x, 0.74, 1e-12);
+  const auto& list = *static_cast<const curves::TFUNCCURVE*>(view->CurveAt(0))->List(0);
+  const double* xs = list.XData();
+  const std::uint32_t below = static_cast<std::uint32_t>(std::upper_bound(xs, xs + list.GETCOUNT(), point.x) - xs - 1);
+  ASSERT_LT(xs[below], point.x);
+  ASSERT_GT(xs[below + 1], point.x) << "the pointer lies between two samples";
+  ASSERT_TRUE(point.y.value);
+  EXPECT_DOUBLE_EQ(*point.y.value, point.x * point.x);
+  ASSERT_TRUE(point.slope.value);
+  EXPECT_DOUBLE_EQ(*point.slope.value, 2 * point.x);
+  const auto field = [&](std::uint32_t n) {
+    for (auto it = host.status.rbegin(); it != host.status.rend(); ++it)
+      if (it->first == n) return it->second;
+    return std::string();
+  };
+  EXPECT_EQ(field(2), CoordsText(point.x, point.x * point.x, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(field(3), "f'(x) = " + FormatAtMost(2 * point.x, 3, 10));
+  EXPECT_EQ(view->TraceClipboardText(), FormatAtMost(point.x, 7, 24) + ";" + FormatAtMost(point.x * point.x, 7, 24));
+  // The marker's box is centred on the curve at the pointer's x, not on a sample.
+  const POINTL at = view->WORLDTOWINDOW(point.x, point.x * point.x, window);
+  const POINTL sampleAt = view->WORLDTOWINDOW(xs[below], xs[below] * xs[below], window);
+  ASSERT_NE(at.x, sampleAt.x);
+  int centred = 0;
+  for (const auto& p : Paint())
+    if (p.kind == Kind::Box && p.a.x + p.b.x == 2 * at.x && p.a.y + p.b.y == 2 * at.y) ++centred;
+  EXPECT_EQ(centred, 2) << "the outline and the dot";
+  // Right and Left: the samples on either side of the pointer's x.
+  EXPECT_TRUE(view->KEYDOWN(kKeyRight, 0));
+  EXPECT_EQ(view->TracePoint()->x, xs[below + 1]);
+  EXPECT_EQ(view->TracePoint()->sample, below + 1);
+  view->MOUSEMOVE(pointer);
+  EXPECT_TRUE(view->KEYDOWN(kKeyLeft, 0));
+  EXPECT_EQ(view->TracePoint()->x, xs[below]);
+  EXPECT_TRUE(view->KEYDOWN(kKeyLeft, 0));
+  EXPECT_EQ(view->TracePoint()->x, xs[below - 1]) << "from a sample, one sample on";
+  // Up and Down keep the x.
+  view->MOUSEMOVE(pointer);
+  EXPECT_TRUE(view->KEYDOWN(kKeyDown, 0));
+  EXPECT_EQ(view->TracePoint()->graph, 1u);
+  EXPECT_NEAR(view->TracePoint()->x, 0.74, 1e-12);
+  EXPECT_DOUBLE_EQ(*view->TracePoint()->y.value, view->TracePoint()->x + 2);
+}
+
+// Where f fails at the pointer's x the status bar says why, no marker is
+// drawn and a click copies nothing.
+TEST_F(SeveralGraphs, TheTraceShowsTheErrorWhereTheGraphFails) {
+  Show({"1/x"});
+  ASSERT_TRUE(view->SETTRACE(true));
+  view->MOUSEMOVE({300, 100});  // x = 0
+  ASSERT_TRUE(view->TracePoint());
+  EXPECT_EQ(view->TracePoint()->x, 0.0);
+  EXPECT_FALSE(view->TracePoint()->y.value);
+  const auto field = [&](std::uint32_t n) {
+    for (auto it = host.status.rbegin(); it != host.status.rend(); ++it)
+      if (it->first == n) return it->second;
+    return std::string();
+  };
+  // "?" for f and f'; the parser's reason beside the term.
+  EXPECT_EQ(field(2), CoordinateText(0.0, 12.0 / 600) + ":      ?");
+  EXPECT_EQ(field(3), "f'(x) = ?");
+  EXPECT_EQ(field(4).substr(0, 12), "f(x) = 1/x: ");
+  EXPECT_NE(field(4).find("Division by zero"), std::string::npos) << field(4);
+  for (const auto& p : Paint()) EXPECT_NE(p.kind, Kind::Box) << "no marker where the curve has no point";
+  EXPECT_EQ(view->TraceClipboardText(), "");
+  const int alarms = host.alarms;
+  EXPECT_TRUE(view->BUTTON1UP({300, 100}));
+  EXPECT_EQ(host.alarms, alarms + 1);
+  EXPECT_TRUE(host.copied.empty());
+  // A step off the failing place shows a number again.
+  EXPECT_TRUE(view->KEYDOWN(kKeyRight, 0));
+  ASSERT_TRUE(view->TracePoint()->y.value);
+  EXPECT_GT(view->TracePoint()->x, 0.0);
+  EXPECT_EQ(field(2), CoordsText(view->TracePoint()->x, 1 / view->TracePoint()->x, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(field(4), "f(x) = 1/x");
+}
+
+// f has a value but f' fails: the slope shows "?" and its reason.
+TEST_F(SeveralGraphs, TheTraceShowsWhyTheSlopeFails) {
+  Show({"sqrt(x)"});
+  ASSERT_TRUE(view->SETTRACE(true));
+  view->MOUSEMOVE({300, 100});  // x = 0: sqrt(0) = 0, its derivative divides by 0
+  ASSERT_TRUE(view->TracePoint()->y.value);
+  EXPECT_EQ(*view->TracePoint()->y.value, 0.0);
+  EXPECT_FALSE(view->TracePoint()->slope.value);
+  const auto field = [&](std::uint32_t n) {
+    for (auto it = host.status.rbegin(); it != host.status.rend(); ++it)
+      if (it->first == n) return it->second;
+    return std::string();
+  };
+  EXPECT_EQ(field(2), CoordsText(0.0, 0.0, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(field(3), "f'(x) = ?");
+  EXPECT_EQ(field(4).substr(0, 23), "f(x) = sqrt(x): f'(x): ") << field(4);
+  EXPECT_NE(field(4).find("Error"), std::string::npos) << field(4);
 }
 
 TEST_F(SeveralGraphs, NoTraceWithoutAFunctionGraph) {

@@ -31,6 +31,7 @@ class RecordingHost : public ViewHost {
   void EnableMainCommand(std::uint16_t id, bool enabled) override { main[id] = enabled; }
   void SetStatusText(std::uint32_t field, const std::string& text) override { status.emplace_back(field, text); }
   void ShowCoords(const SHOWCOORDSDATA& points) override { coords.push_back(points); }
+  void CopyText(const std::string& text) override { copied.push_back(text); }
 
   int invalidations = 0;
   int alarms = 0;
@@ -39,6 +40,7 @@ class RecordingHost : public ViewHost {
   std::map<std::uint16_t, bool> main;
   std::vector<std::pair<std::uint32_t, std::string>> status;
   std::vector<SHOWCOORDSDATA> coords;
+  std::vector<std::string> copied;
   // Everything drawn through GetPresentationSpace, in order.
   std::vector<RecordedPrimitive> windowDrawing;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -154,6 +155,34 @@ TEST_F(HelpWindowTest, SearchFindsPanelsWithEveryWordAndMarksIt) {
   auto* results = window.findChild<QListWidget*>("helpSearchResults");
   ASSERT_EQ(results->count(), 1);
   EXPECT_EQ(results->item(0)->text(), "Nothing found.");
+}
+
+// Escape and Ctrl+W close it from the page and from the contents; other
+// keys there do not.
+TEST_F(HelpWindowTest, EscapeAndCtrlWCloseTheWindow) {
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+  } cases[] = {{Qt::Key_Escape, Qt::NoModifier, true},
+               {Qt::Key_W, Qt::ControlModifier, true},
+               {Qt::Key_W, Qt::NoModifier, false},
+               {Qt::Key_Q, Qt::ControlModifier, false}};
+  for (const char* focus : {"helpBrowser", "helpContents"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(focus) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+      HelpWindow window;
+      window.Show(Request(HelpPage::kPanel, 2));
+      window.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+      auto* target = window.findChild<QWidget*>(focus);
+      ASSERT_NE(target, nullptr);
+      target->setFocus();
+      QTest::keyClick(target, c.key, c.modifiers);
+      QApplication::processEvents();
+      EXPECT_EQ(window.isVisible(), !c.closes);
+    }
+  }
 }
 
 TEST_F(HelpWindowTest, TheServiceKeepsOneWindowForEveryRequest) {
