@@ -29,10 +29,10 @@ struct PaletteCase {
   bool dark;
 };
 
-constexpr PaletteCase kDark{"dark", qRgb(0x2B, 0x2B, 0x2B), qRgb(0xE8, 0xE8, 0xE8), qRgb(0x45, 0x45, 0x45),
-                            qRgb(0x12, 0x12, 0x12), true};
-constexpr PaletteCase kLight{"light", qRgb(0xEF, 0xEF, 0xEF), qRgb(0x10, 0x10, 0x10), qRgb(0xFF, 0xFF, 0xFF),
-                             qRgb(0x9F, 0x9F, 0x9F), false};
+constexpr PaletteCase kDark{
+    "dark", qRgb(0x2B, 0x2B, 0x2B), qRgb(0xE8, 0xE8, 0xE8), qRgb(0x45, 0x45, 0x45), qRgb(0x12, 0x12, 0x12), true};
+constexpr PaletteCase kLight{
+    "light", qRgb(0xEF, 0xEF, 0xEF), qRgb(0x10, 0x10, 0x10), qRgb(0xFF, 0xFF, 0xFF), qRgb(0x9F, 0x9F, 0x9F), false};
 
 QPalette MakePalette(const PaletteCase& c) {
   QPalette palette;
@@ -88,8 +88,8 @@ TEST_P(DesktopColorsTest, BarsAreDrawnInThePalettesColours) {
   // The recorded drawing: every fill is the face, every text the palette's
   // text colour, the borders its light and shadow; no fixed grey is left.
   platform::RecordingPresentationSpace ps(main.Client()->Rect());
-  platform::SendMsg(main.Handle(), platform::WM_PAINT, reinterpret_cast<platform::MPARAM>(
-                                                           static_cast<platform::PresentationSpace*>(&ps)));
+  platform::SendMsg(main.Handle(), platform::WM_PAINT,
+                    reinterpret_cast<platform::MPARAM>(static_cast<platform::PresentationSpace*>(&ps)));
   const auto fills = ps.OfKind(RecordedPrimitive::Kind::Fill);
   const auto texts = ps.OfKind(RecordedPrimitive::Kind::Text);
   const auto lines = ps.OfKind(RecordedPrimitive::Kind::Line);
@@ -132,7 +132,9 @@ TEST_P(DesktopColorsTest, TheGraphKeepsTheColoursOfTheSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DesktopColorsTest, ::testing::Values(kDark, kLight),
-                         [](const ::testing::TestParamInfo<PaletteCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PaletteCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A theme switched while the program runs paints the bars again.
 TEST_F(MainWindowTest, ASwitchToADarkPalettePaintsTheBarsAgain) {
