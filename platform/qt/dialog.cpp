@@ -370,8 +370,9 @@ class WidgetDialog {
   WidgetDialog(Dialog& model, QWidget* parent) : model_(model), window_(model, parent) {
     window_.setWindowTitle(FromText(model_.Title()));
     const QFontMetrics metrics(window_.font());
-    const double unitX = metrics.averageCharWidth() / 4.0;
-    const double unitY = metrics.height() / 8.0;
+    double unitX = metrics.averageCharWidth() / 4.0;
+    double unitY = metrics.height() / 8.0;
+    FitUnitsToScreen(unitX, unitY);
     window_.setFixedSize(static_cast<int>(model_.layout().cx * unitX + 0.5),
                          static_cast<int>(model_.layout().cy * unitY + 0.5));
     controls_ = std::make_unique<ControlWidgets>(model_, window_, unitX, unitY);
@@ -399,6 +400,20 @@ class WidgetDialog {
   }
 
  private:
+  // A dialog larger than the screen (a large font or scale factor) gets
+  // smaller units on that axis, so that every control stays reachable; the
+  // room left is for the frame the window manager adds.
+  void FitUnitsToScreen(double& unitX, double& unitY) const {
+    const QScreen* screen = QApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) screen = QApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const double width = model_.layout().cx * unitX, height = model_.layout().cy * unitY;
+    const double maxWidth = area.width() * 0.95, maxHeight = area.height() * 0.9;
+    if (width > maxWidth) unitX *= maxWidth / width;
+    if (height > maxHeight) unitY *= maxHeight / height;
+  }
+
   void Place() {
     const QSize size = window_.size();
     QPoint centre;

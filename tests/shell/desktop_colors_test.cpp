@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
-#include <cstdlib>
 #include <set>
 
 #include "main_window_fixture.h"
@@ -104,7 +103,6 @@ TEST_P(DesktopColorsTest, BarsAreDrawnInThePalettesColours) {
   // What the window shows: bars in the face colour, text that stands out.
   const QImage shot = GrabClient();
   ASSERT_FALSE(shot.isNull());
-  if (const char* keep = std::getenv("VANTREL_KEEP_SHOT")) shot.save(QString(keep) + c.name + ".png");
   const int status = main.StatusBarHeight(), tool = main.ToolBarHeight();
   ASSERT_GT(status, 0);
   ASSERT_GT(tool, 0);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -207,6 +209,40 @@ TEST_F(QtDialogs, AResultDialogShowsTheFilledListAndClosesWithOk) {
   // 329 dialog units wide: 329 quarters of the average character width.
   const QFontMetrics metrics(QApplication::font());
   EXPECT_NEAR(size.width(), 329 * metrics.averageCharWidth() / 4.0, 2.0);
+}
+
+// With a font so large that the templates exceed the screen (as at a high
+// scale factor), each dialog is made to fit it, with every control inside.
+TEST_F(QtDialogs, DialogsLargerThanTheScreenAreFittedToIt) {
+  const QFont saved = QApplication::font();
+  QFont large = saved;
+  large.setPixelSize(34);
+  QApplication::setFont(large);
+  for (std::uint16_t id : {kDlgNotebook, kDlgAbout, kDlgErrors, kDlgFunction}) {
+    SCOPED_TRACE(id);
+    auto dialog = LoadDialog(library_, id);
+    ASSERT_TRUE(dialog);
+    QRect area, frame;
+    QStringList outside;
+    QSize wanted;
+    vantrel::testing::AnswerModalSoon([&](QWidget* modal) {
+      area = modal->screen()->availableGeometry();
+      frame = modal->frameGeometry();
+      for (QWidget* child : modal->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(modal) || child->parentWidget() != modal) continue;
+        if (!modal->rect().contains(child->geometry()))
+          outside << child->metaObject()->className() + QString(" ") + child->objectName();
+      }
+      wanted = modal->size();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    ProcessDialog(0, *dialog);
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+                                      << " on " << area.width() << "x" << area.height();
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(", ").toStdString();
+    EXPECT_GT(wanted.width(), area.width() / 2);  // fitted, not shrunk to nothing
+  }
+  QApplication::setFont(saved);
 }
 
 TEST_F(QtDialogs, WidgetsWriteBackToTheDialogAndEscapeCancels) {
