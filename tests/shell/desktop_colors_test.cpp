@@ -45,12 +45,14 @@ QPalette MakePalette(const PaletteCase& c) {
 
 int Brightness(QRgb rgb) { return qGray(rgb); }
 
+// Gives the application its palette back, also when a test stops early.
+struct PaletteGuard {
+  ~PaletteGuard() { QApplication::setPalette(saved); }
+  const QPalette saved = QApplication::palette();
+};
+
 class DesktopColorsTest : public MainWindowTest, public ::testing::WithParamInterface<PaletteCase> {
  protected:
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    QApplication::setPalette(saved_);
-  }
   QImage GrabClient() {
     auto* widget = dynamic_cast<QWidget*>(Main().Client());
     return widget ? widget->grab().toImage() : QImage();
@@ -69,7 +71,7 @@ class DesktopColorsTest : public MainWindowTest, public ::testing::WithParamInte
       }
     return all == 0 ? 0.0 : static_cast<double>(near) / all;
   }
-  const QPalette saved_ = QApplication::palette();
+  PaletteGuard palette_;
 };
 
 TEST_P(DesktopColorsTest, BarsAreDrawnInThePalettesColours) {
@@ -136,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Palettes, DesktopColorsTest, ::testing::Values(kDark, k
 
 // A theme switched while the program runs paints the bars again.
 TEST_F(MainWindowTest, ASwitchToADarkPalettePaintsTheBarsAgain) {
-  const QPalette saved = QApplication::palette();
+  PaletteGuard guard;
   QApplication::setPalette(MakePalette(kLight));
   TMAINWINDOW& main = Start();
   auto* client = dynamic_cast<QWidget*>(main.Client());
@@ -146,7 +148,6 @@ TEST_F(MainWindowTest, ASwitchToADarkPalettePaintsTheBarsAgain) {
   QApplication::setPalette(MakePalette(kDark));
   Process();
   EXPECT_EQ(client->grab().toImage().pixel(inBar) & 0xFFFFFF, kDark.face & 0xFFFFFF);
-  QApplication::setPalette(saved);
 }
 
 }  // namespace
