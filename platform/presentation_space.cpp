@@ -88,7 +88,9 @@ void PresentationSpace::ResetClip() {
 }
 
 void PresentationSpace::DrawBitmap(const Bitmap& bitmap, POINTL lowerLeft) {
-  if (bitmap.Empty() || bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) return;
+  if (bitmap.Empty() || bitmap.scale < 1 ||
+      bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height)
+    return;
   DoBitmap(bitmap, lowerLeft, mix_);
 }
 

@@ -86,11 +86,17 @@ struct FONTMETRICS {
 
 // A picture of 32-bit pixels 0xAARRGGBB, stored row by row from the top row
 // down (as image files hold them).
+// `scale` is its pixels per device unit: a picture drawn at twice the size
+// for a screen of device pixel ratio 2 has scale 2 and covers width / 2 by
+// height / 2 device units.
 struct Bitmap {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::vector<std::uint32_t> pixels;
+  std::int32_t scale = 1;
   bool Empty() const { return width <= 0 || height <= 0; }
+  std::int32_t UnitWidth() const { return width / scale; }
+  std::int32_t UnitHeight() const { return height / scale; }
 };
 
 // Decodes a PNG image; an empty bitmap when the data is not a readable image.
@@ -108,6 +114,9 @@ class PresentationSpace {
   virtual FONTMETRICS QueryFontMetrics() const = 0;
   // Width in device units of a text in the current font.
   virtual std::int32_t TextWidth(std::string_view text) const = 0;
+  // Pixels per device unit of the surface: above 1 on a scaled screen, where
+  // pictures drawn at twice the size stay crisp.
+  virtual double DevicePixelRatio() const { return 1.0; }
 
   void SetColor(std::int32_t colorIndex) { color_ = colorIndex; }
   std::int32_t Color() const { return color_; }
@@ -131,7 +140,8 @@ class PresentationSpace {
   void FillRect(const RECTL& rect, std::int32_t colorIndex);
   // Text whose baseline starts at `start`, in the current colour.
   void Text(POINTL start, std::string_view text);
-  // A bitmap unscaled with its lower-left corner at `lowerLeft`.
+  // A bitmap unscaled (UnitWidth x UnitHeight device units) with its
+  // lower-left corner at `lowerLeft`.
   void DrawBitmap(const Bitmap& bitmap, POINTL lowerLeft);
   // Ends any drawing still held back; called before the picture is used.
   virtual void Flush() {}

@@ -71,7 +71,7 @@ void RecordingPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft
   RecordedPrimitive p;
   p.kind = RecordedPrimitive::Kind::Bitmap;
   p.a = lowerLeft;
-  p.b = {bitmap.width, bitmap.height};
+  p.b = {bitmap.UnitWidth(), bitmap.UnitHeight()};
   p.mix = mix;
   p.clip = Clip();
   primitives_.push_back(std::move(p));

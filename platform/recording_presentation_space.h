@@ -14,7 +14,7 @@ struct RecordedPrimitive {
   enum class Kind { Line, Box, Fill, Text, Bitmap };
   Kind kind = Kind::Line;
   POINTL a{};  // line start, box corner, fill lower-left, text start, bitmap lower-left
-  POINTL b{};  // line end, opposite box corner, fill upper-right (exclusive), bitmap size
+  POINTL b{};  // line end, opposite box corner, fill upper-right (exclusive), bitmap size in device units
   std::int32_t color = 0;
   std::int32_t lineType = 0;
   Mix mix = Mix::Overpaint;
@@ -35,6 +35,8 @@ class RecordingPresentationSpace : public PresentationSpace {
   FONTMETRICS QueryFontMetrics() const override { return metrics_; }
   // Every character is as wide as the average character.
   std::int32_t TextWidth(std::string_view text) const override;
+  double DevicePixelRatio() const override { return ratio_; }
+  void SetDevicePixelRatio(double ratio) { ratio_ = ratio; }
 
   const std::vector<RecordedPrimitive>& Primitives() const { return primitives_; }
   std::vector<RecordedPrimitive> OfKind(RecordedPrimitive::Kind kind) const;
@@ -51,6 +53,7 @@ class RecordingPresentationSpace : public PresentationSpace {
  private:
   RECTL bounds_;
   FONTMETRICS metrics_;
+  double ratio_ = 1.0;
   std::vector<RecordedPrimitive> primitives_;
 };
 

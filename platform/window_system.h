@@ -176,6 +176,18 @@ std::unique_ptr<Timer> StartTimer(std::int32_t milliseconds, std::function<void(
 // The error alarm: the desktop's beep.
 void Alarm();
 
+// The desktop's colours for the parts of a window that are not the graph
+// (bars, their borders and texts), as colour codes for a presentation
+// space. They follow the desktop palette of the moment, so a dark theme
+// gives dark bars; without an application they are the light defaults.
+struct DESKTOPCOLORS {
+  std::int32_t buttonFace = kColorLightGray;
+  std::int32_t buttonText = kColorBlack;
+  std::int32_t light = kColorWhite;      // the lit edge of a sunken border
+  std::int32_t shadow = kColorDarkGray;  // its shaded edge
+};
+DESKTOPCOLORS QueryDesktopColors();
+
 // Puts a text on the desktop's clipboard (and its selection, where there is
 // one), for pasting into other programs.
 void SetClipboardText(const std::string& text);

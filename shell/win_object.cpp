@@ -15,12 +15,13 @@ using platform::RECTL;
 void DrawSunkenBorder(PresentationSpace& ps, const RECTL& rect) {
   const std::int32_t left = rect.xLeft, bottom = rect.yBottom;
   const std::int32_t right = rect.xRight - 1, top = rect.yTop - 1;
+  const platform::DESKTOPCOLORS colors = platform::QueryDesktopColors();
   const std::int32_t saved = ps.Color();
-  ps.SetColor(platform::kColorDarkGray);
+  ps.SetColor(colors.shadow);
   ps.Move({left, bottom});
   ps.Line({left, top});
   ps.Line({right, top});
-  ps.SetColor(platform::kColorWhite);
+  ps.SetColor(colors.light);
   ps.Line({right, bottom});
   ps.Line({left, bottom});
   ps.SetColor(saved);
@@ -185,7 +186,7 @@ void TWINOBJECT::Layout() {
 
 void TWINOBJECT::Paint(PresentationSpace& ps) {
   const RECTL bounds = ps.Bounds();
-  ps.FillRect(bounds, platform::kColorLightGray);
+  ps.FillRect(bounds, platform::QueryDesktopColors().buttonFace);
   PaintToolBar(ps);
   PaintStatusBar(ps);
 }
@@ -194,7 +195,7 @@ void TWINOBJECT::PaintToolBar(PresentationSpace& ps) {
   if (toolBarHeight_ == 0) return;
   const VIEWAREARECT area = VIEWAREA();
   const RECTL band{area.x, area.y + area.height, area.x + area.width, area.y + area.height + toolBarHeight_};
-  ps.FillRect(band, toolBarColor_);
+  ps.FillRect(band, platform::QueryDesktopColors().buttonFace);
   DrawSunkenBorder(ps, band);
 }
 
@@ -202,7 +203,7 @@ void TWINOBJECT::PaintStatusBar(PresentationSpace& ps) {
   if (statusBarHeight_ == 0) return;
   const VIEWAREARECT area = VIEWAREA();
   const RECTL bar{area.x, 0, area.x + area.width, statusBarHeight_};
-  ps.FillRect(bar, statusBarColor_);
+  ps.FillRect(bar, platform::QueryDesktopColors().buttonFace);
   DrawSunkenBorder(ps, bar);
   for (const TSTATUSFIELD& field : statusFields_) {
     if (field.overlay != hintMode_) continue;
@@ -225,10 +226,13 @@ void TWINOBJECT::PaintField(PresentationSpace& ps, const TSTATUSFIELD& field) {
   // Inside the one-pixel outline; nothing of a long text reaches past it.
   const RECTL inside{outline.xLeft + 1, outline.yBottom + 1, std::max(outline.xLeft + 1, outline.xRight - 1),
                      std::max(outline.yBottom + 1, outline.yTop - 1)};
-  ps.FillRect(inside, statusBarColor_);
+  const platform::DESKTOPCOLORS colors = platform::QueryDesktopColors();
+  ps.FillRect(inside, colors.buttonFace);
   if (field.text.empty()) return;
   ps.SetClip(inside);
-  ps.SetColor(field.color);
+  // Black is the texts' plain colour: the desktop's text colour, readable on
+  // a dark bar as on a light one.
+  ps.SetColor(field.color == platform::kColorBlack ? colors.buttonText : field.color);
   ps.Text({field.overlay ? 7 : field.x + 2, field.y + textOffset_}, field.text);
   ps.ResetClip();
 }

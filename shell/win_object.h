@@ -98,8 +98,6 @@ class TWINOBJECT : public platform::WindowObject {
   std::uint16_t toolBarHeight_ = 0;
   std::uint16_t leftMargin_ = 0;
   std::uint16_t rightMargin_ = 0;
-  std::int32_t toolBarColor_ = 15;
-  std::int32_t statusBarColor_ = 15;
   std::uint8_t textOffset_ = 6;
 
  private:

@@ -20,10 +20,15 @@ void TLOGOVIEW::PAINT(platform::PresentationSpace& ps) {
 void TLOGOVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const platform::RECTL& target, const settings::TSETTINGS&) {
   ps.FillRect(target, platform::kColorBlack);
   // Loaded for every paint and dropped after, as the picture is rarely shown.
-  const platform::Bitmap logo = platform::DecodePng(artwork::ArtworkPng(artwork::kLogoBitmap));
+  platform::Bitmap logo;
+  if (ps.DevicePixelRatio() > 1.0) {
+    logo = platform::DecodePng(artwork::ArtworkPng2x(artwork::kLogoBitmap));
+    logo.scale = 2;
+  }
+  if (logo.Empty()) logo = platform::DecodePng(artwork::ArtworkPng(artwork::kLogoBitmap));
   if (logo.Empty()) return;
-  const platform::POINTL lowerLeft{(target.xRight - target.xLeft) / 2 - logo.width / 2,
-                                   (target.yTop - target.yBottom) / 2 - logo.height / 2};
+  const platform::POINTL lowerLeft{(target.xRight - target.xLeft) / 2 - logo.UnitWidth() / 2,
+                                   (target.yTop - target.yBottom) / 2 - logo.UnitHeight() / 2};
   ps.DrawBitmap(logo, lowerLeft);
 }
 

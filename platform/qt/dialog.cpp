@@ -375,6 +375,7 @@ class WidgetDialog {
     window_.setFixedSize(static_cast<int>(model_.layout().cx * unitX + 0.5),
                          static_cast<int>(model_.layout().cy * unitY + 0.5));
     controls_ = std::make_unique<ControlWidgets>(model_, window_, unitX, unitY);
+    FitToScreen();
     controls_->onTitleChanged = [this] { window_.setWindowTitle(FromText(model_.Title())); };
     controls_->onDismissed = [this] { window_.done(0); };
     focusShown_ = controls_->FocusFirstInput();
@@ -399,6 +400,48 @@ class WidgetDialog {
   }
 
  private:
+  // A dialog larger than the screen (a large font or scale factor) is made
+  // as large as the screen allows, leaving room for the frame the window
+  // manager adds. What reaches past the new edge gives way: notebooks,
+  // groups and lists (the templates make them larger than what they hold)
+  // end there, keeping the dialog's margin; other controls move in whole.
+  // The texts keep their size, so no label is cut.
+  void FitToScreen() {
+    const QScreen* screen = QApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) screen = QApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QSize wanted = window_.size();
+    const QSize fitted(std::min(wanted.width(), area.width() * 95 / 100),
+                       std::min(wanted.height(), area.height() * 90 / 100));
+    if (fitted == wanted) return;
+    const QList<QWidget*> children = window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int right = 0, bottom = 0;
+    for (const QWidget* child : children) {
+      right = std::max(right, child->geometry().right() + 1);
+      bottom = std::max(bottom, child->geometry().bottom() + 1);
+    }
+    const int endX = fitted.width() - std::max(0, wanted.width() - right);
+    const int endY = fitted.height() - std::max(0, wanted.height() - bottom);
+    for (QWidget* child : children) {
+      QRect g = child->geometry();
+      const bool yields =
+          qobject_cast<QTabWidget*>(child) || qobject_cast<QGroupBox*>(child) || qobject_cast<QListWidget*>(child);
+      if (g.right() + 1 > endX) {
+        if (yields) g.setRight(std::max(g.left(), endX - 1));
+        else g.moveRight(endX - 1);
+      }
+      if (g.bottom() + 1 > endY) {
+        if (yields) g.setBottom(std::max(g.top(), endY - 1));
+        else g.moveBottom(endY - 1);
+      }
+      g.moveLeft(std::max(0, g.left()));
+      g.moveTop(std::max(0, g.top()));
+      child->setGeometry(g);
+    }
+    window_.setFixedSize(fitted);
+  }
+
   void Place() {
     const QSize size = window_.size();
     QPoint centre;

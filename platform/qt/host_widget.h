@@ -77,6 +77,12 @@ class HostWidget : public QWidget, public Window {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
   }
+  // The window object may paint in the desktop's colours: a new palette
+  // (a theme switched while the program runs) paints the window again.
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) Invalidate();
+    QWidget::changeEvent(event);
+  }
   void resizeEvent(QResizeEvent*) override {
     dirty_ = true;
     SendMsg(owner_, WM_SIZE, 0, MakeLong(width(), height()));

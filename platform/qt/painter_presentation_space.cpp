@@ -99,6 +99,11 @@ FONTMETRICS PainterPresentationSpace::QueryFontMetrics() const {
   return {metrics.xHeight(), metrics.ascent(), metrics.averageCharWidth(), metrics.descent()};
 }
 
+double PainterPresentationSpace::DevicePixelRatio() const {
+  const QPaintDevice* device = painter_.device();
+  return device != nullptr ? device->devicePixelRatioF() : 1.0;
+}
+
 std::int32_t PainterPresentationSpace::TextWidth(std::string_view text) const {
   QFontMetrics metrics(painter_.font(), painter_.device());
   return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -267,9 +272,10 @@ void PainterPresentationSpace::DoText(POINTL start, std::string_view text, const
 void PainterPresentationSpace::DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, Mix mix) {
   Flush();
   ApplyMix(mix);
-  const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                     bitmap.width * 4, QImage::Format_ARGB32);
-  painter_.drawImage(QPointF(lowerLeft.x, static_cast<double>(height_) - lowerLeft.y - bitmap.height), image);
+  QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height, bitmap.width * 4,
+               QImage::Format_ARGB32);
+  image.setDevicePixelRatio(bitmap.scale);
+  painter_.drawImage(QPointF(lowerLeft.x, static_cast<double>(height_) - lowerLeft.y - bitmap.UnitHeight()), image);
   AfterQtDrawing();
 }
 

@@ -41,6 +41,7 @@ class PainterPresentationSpace : public PresentationSpace {
   void DoFillRect(const RECTL& rect, std::int32_t colorIndex, Mix mix) override;
   void DoText(POINTL start, std::string_view text, const State& state) override;
   void DoBitmap(const Bitmap& bitmap, POINTL lowerLeft, Mix mix) override;
+  double DevicePixelRatio() const override;
   void DoSetClip(const std::optional<RECTL>& clip) override;
 
  private:

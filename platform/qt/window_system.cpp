@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPalette>
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -142,6 +143,20 @@ std::unique_ptr<Timer> StartTimer(std::int32_t milliseconds, std::function<void(
 }
 
 void Alarm() { QApplication::beep(); }
+
+DESKTOPCOLORS QueryDesktopColors() {
+  DESKTOPCOLORS colors;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return colors;
+  const QPalette palette = QGuiApplication::palette();
+  const auto code = [&palette](QPalette::ColorRole role) {
+    return RgbColor(palette.color(QPalette::Active, role).rgb() & 0xFFFFFFu);
+  };
+  colors.buttonFace = code(QPalette::Button);
+  colors.buttonText = code(QPalette::ButtonText);
+  colors.light = code(QPalette::Light);
+  colors.shadow = code(QPalette::Dark);
+  return colors;
+}
 
 void SetClipboardText(const std::string& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();

@@ -6,6 +6,7 @@
   extern const unsigned long vantrel_##name##_size;
 
 VANTREL_PICTURE(logo_715)
+VANTREL_PICTURE(logo_715_2x)
 VANTREL_PICTURE(pointer_901)
 VANTREL_PICTURE(toolbar_702)
 VANTREL_PICTURE(toolbar_703)
@@ -80,6 +81,7 @@ std::span<const unsigned char> ArtworkPng(std::uint32_t id) {
 
 std::span<const unsigned char> ArtworkPng2x(std::uint32_t id) {
   switch (id) {
+    case kLogoBitmap: return Span(vantrel_logo_715_2x, vantrel_logo_715_2x_size);
     case 702: return Span(vantrel_toolbar_702_2x, vantrel_toolbar_702_2x_size);
     case 703: return Span(vantrel_toolbar_703_2x, vantrel_toolbar_703_2x_size);
     case 704: return Span(vantrel_toolbar_704_2x, vantrel_toolbar_704_2x_size);

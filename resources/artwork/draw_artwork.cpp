@@ -1,5 +1,6 @@
 // Draws the program's own pictures once into PNG files: the logo (bitmap 715,
-// 488 x 186) and the graph pointer (901, 32 x 32, hot spot 15,15). The PNG
+// 488 x 186, and at twice the size for screens of device pixel ratio 2) and
+// the graph pointer (901, 32 x 32, hot spot 15,15). The PNG
 // files are committed; run this again only to change the artwork:
 //   g++ -std=c++20 -fPIC draw_artwork.cpp $(pkg-config --cflags --libs Qt6Gui) -o draw_artwork
 //   QT_QPA_PLATFORM=offscreen ./draw_artwork <folder>
@@ -14,15 +15,17 @@
 
 namespace {
 
-QImage DrawLogo() {
+// `scale` pixels per unit of the 488 x 186 drawing.
+QImage DrawLogo(int scale) {
   const int w = 488, h = 186;
-  QImage image(w, h, QImage::Format_RGB32);
+  QImage image(w * scale, h * scale, QImage::Format_RGB32);
   QPainter p(&image);
+  p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, 0, h);
   sky.setColorAt(0.0, QColor(10, 22, 58));
   sky.setColorAt(1.0, QColor(0, 0, 0));
-  p.fillRect(image.rect(), sky);
+  p.fillRect(QRect(0, 0, w, h), sky);
 
   // A faint grid and the two axes of a plot.
   p.setPen(QPen(QColor(40, 60, 110), 1));
@@ -96,6 +99,7 @@ QImage DrawPointer() {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  const bool ok = DrawLogo().save(folder + "/logo_715.png") && DrawPointer().save(folder + "/pointer_901.png");
+  const bool ok = DrawLogo(1).save(folder + "/logo_715.png") && DrawLogo(2).save(folder + "/logo_715@2x.png") &&
+                  DrawPointer().save(folder + "/pointer_901.png");
   return ok ? 0 : 1;
 }

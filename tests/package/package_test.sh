@@ -129,13 +129,8 @@ grep -qx de <<<"$(complete_words vantrel-cli roots --lang '')" || fail "Tab afte
 
 echo "== lintian"
 lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
-# The project's maintainer address lies at a .local domain, which lintian
-# rightly takes for one that cannot receive mail; a configure option
-# (VANTREL_PACKAGE_MAINTAINER) replaces it. Every other error fails.
+# Any error fails.
 errors=$(grep '^E:' "$work/lintian.log")
-if grep -q 'vantrel\.local' <<<"$(dpkg-deb -f "$deb" Maintainer)"; then
-  errors=$(grep -v -e 'bogus-mail-host ' -e 'bogus-mail-host-in-debian-changelog ' <<<"$errors")
-fi
 [ -z "$errors" ] || fail "lintian: $errors"
 grep '^[WE]:' "$work/lintian.log" >&2
 

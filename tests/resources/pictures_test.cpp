@@ -55,7 +55,27 @@ TEST(ToolbarBitmaps, EachHasBothSizesAndItsOwnPicture) {
     EXPECT_TRUE(seen.insert(std::string(bytes.begin(), bytes.end())).second) << "same picture as another id";
   }
   EXPECT_TRUE(artwork::ArtworkPng(701).empty());
-  EXPECT_TRUE(artwork::ArtworkPng2x(artwork::kLogoBitmap).empty());
+  EXPECT_TRUE(artwork::ArtworkPng2x(artwork::kGraphPointer).empty());
+}
+
+// For a scaled screen the logo is drawn again at twice the size, not
+// enlarged: the same picture, with detail the small one cannot hold.
+TEST(LogoBitmap, HasATwiceSizedDrawingOfTheSamePicture) {
+  const QImage normal = Decode(artwork::ArtworkPng(artwork::kLogoBitmap)).convertToFormat(QImage::Format_RGB32);
+  const QImage doubled = Decode(artwork::ArtworkPng2x(artwork::kLogoBitmap)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(normal.size(), QSize(488, 186));
+  ASSERT_EQ(doubled.size(), normal.size() * 2);
+  const QImage shrunk = doubled.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage enlarged = normal.scaled(doubled.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  double shrunkDifference = 0;
+  for (int y = 0; y < normal.height(); ++y)
+    for (int x = 0; x < normal.width(); ++x)
+      shrunkDifference += std::abs(qGray(normal.pixel(x, y)) - qGray(shrunk.pixel(x, y)));
+  EXPECT_LT(shrunkDifference / (normal.width() * normal.height()), 12.0);
+  int differs = 0;
+  for (int y = 0; y < doubled.height(); ++y)
+    for (int x = 0; x < doubled.width(); ++x) differs += doubled.pixel(x, y) != enlarged.pixel(x, y) ? 1 : 0;
+  EXPECT_GT(differs, doubled.width() * doubled.height() / 20);
 }
 
 TEST(LibraryPictures, BothLibrariesHoldTheLogoAndTheIcon) {

@@ -154,15 +154,20 @@ TEST(LogoView, PaintsTheLogoCentredOnBlack) {
   settings::TSETTINGS settings;
   RecordingHost host(600, 450);
   TLOGOVIEW logo(host, "Vantrel", settings);
-  platform::RecordingPresentationSpace ps({0, 0, 600, 450});
-  logo.PAINT(ps);
-  const auto& d = ps.Primitives();
-  ASSERT_EQ(d.size(), 2u);
-  EXPECT_EQ(d[0].kind, Kind::Fill);
-  EXPECT_EQ(d[0].color, platform::kColorBlack);
-  EXPECT_EQ(d[1].kind, Kind::Bitmap);
-  EXPECT_EQ(d[1].a, (POINTL{300 - 244, 225 - 93}));
-  EXPECT_EQ(d[1].b, (POINTL{488, 186}));
+  // On a scaled screen the picture has twice the pixels and the same place.
+  for (double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    platform::RecordingPresentationSpace ps({0, 0, 600, 450});
+    ps.SetDevicePixelRatio(ratio);
+    logo.PAINT(ps);
+    const auto& d = ps.Primitives();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].kind, Kind::Fill);
+    EXPECT_EQ(d[0].color, platform::kColorBlack);
+    EXPECT_EQ(d[1].kind, Kind::Bitmap);
+    EXPECT_EQ(d[1].a, (POINTL{300 - 244, 225 - 93}));
+    EXPECT_EQ(d[1].b, (POINTL{488, 186}));
+  }
 
   // Smaller than the picture: still centred, the corner lies outside.
   RecordingHost small(200, 100);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <filesystem>
 
 #include "platform/presentation_space_picture.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/painter_presentation_space.h"
 #include "resources/artwork/artwork.h"
 #include "view/logo_view.h"
 #include "view_fixture.h"
@@ -40,6 +43,31 @@ TEST(LogoPicture, CentredAndUpright) {
   EXPECT_EQ(image.pixel(300, 225) & 0xFFFFFF, logo.pixels[93 * 488 + 244] & 0xFFFFFF);
   EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0x000000u);  // black around it
   EXPECT_EQ(image.pixel(594, 444) & 0xFFFFFF, 0x000000u);
+}
+
+// On a screen of device pixel ratio 2 the logo's pixels are those of its
+// twice-sized drawing, one for one, not the small picture enlarged.
+TEST(LogoPicture, CrispAtDevicePixelRatioTwo) {
+  platform::EnsureGuiApplication();
+  const platform::Bitmap doubled = platform::DecodePng(artwork::ArtworkPng2x(artwork::kLogoBitmap));
+  ASSERT_EQ(doubled.width, 976);
+  QImage image(1200, 900, QImage::Format_RGB32);
+  image.setDevicePixelRatio(2.0);
+  image.fill(Qt::white);
+  settings::TSETTINGS settings;
+  testing::RecordingHost host(600, 450);
+  TLOGOVIEW view(host, "Vantrel", settings);
+  {
+    QPainter painter(&image);
+    platform::PainterPresentationSpace ps(painter, 600, 450);
+    view.PAINT(ps);
+  }
+  int same = 0, all = 0;
+  for (int y = 0; y < doubled.height; y += 7)
+    for (int x = 0; x < doubled.width; x += 7, ++all)
+      same += (image.pixel(112 + x, 264 + y) & 0xFFFFFF) == (doubled.pixels[y * doubled.width + x] & 0xFFFFFF);
+  EXPECT_EQ(same, all);
+  EXPECT_EQ(image.pixel(110, 262) & 0xFFFFFF, 0x000000u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -207,6 +209,52 @@ TEST_F(QtDialogs, AResultDialogShowsTheFilledListAndClosesWithOk) {
   // 329 dialog units wide: 329 quarters of the average character width.
   const QFontMetrics metrics(QApplication::font());
   EXPECT_NEAR(size.width(), 329 * metrics.averageCharWidth() / 4.0, 2.0);
+}
+
+// With a font so large that the notebook's template is wider than the
+// screen (as at scale 2 on a 1280 x 1024 screen), the notebook gives way and
+// the dialog fits, every control inside it; a dialog that fits keeps the
+// size of its template.
+TEST_F(QtDialogs, DialogsLargerThanTheScreenAreFittedToIt) {
+  const QFont saved = QApplication::font();
+  const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
+  QFont large = saved;
+  for (int pixels = 8; pixels < 80; ++pixels) {
+    large.setPixelSize(pixels);
+    if (450 * QFontMetrics(large).averageCharWidth() / 4.0 > 1.15 * screenWidth) break;
+  }
+  QApplication::setFont(large);
+  struct Case {
+    std::uint16_t id;
+    int templateWidth;
+    bool fitsAsItIs;
+  };
+  for (const Case& c : {Case{kDlgNotebook, 450, false}, Case{kDlgErrors, 329, true}}) {
+    SCOPED_TRACE(c.id);
+    auto dialog = LoadDialog(library_, c.id);
+    ASSERT_TRUE(dialog);
+    QRect area, frame;
+    QStringList outside;
+    double unitX = 0;
+    int width = 0;
+    vantrel::testing::AnswerModalSoon([&](QWidget* modal) {
+      width = modal->width();
+      unitX = QFontMetrics(modal->font()).averageCharWidth() / 4.0;
+      area = modal->screen()->availableGeometry();
+      frame = modal->frameGeometry();
+      for (QWidget* child : modal->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(modal) && !modal->rect().contains(child->geometry()))
+          outside << child->metaObject()->className();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    ProcessDialog(0, *dialog);
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+                                      << " on " << area.width() << "x" << area.height();
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(", ").toStdString();
+    if (c.fitsAsItIs) EXPECT_NEAR(width, c.templateWidth * unitX, 2.0);
+    else EXPECT_LT(width, c.templateWidth * unitX);
+  }
+  QApplication::setFont(saved);
 }
 
 TEST_F(QtDialogs, WidgetsWriteBackToTheDialogAndEscapeCancels) {
