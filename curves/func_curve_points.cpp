@@ -21,19 +21,6 @@
 #include "platform/busy_pointer.h"
 
 namespace vantrel::curves {
-namespace {
-
-// "Temp fd1": g sampled from x minimum by (x maximum - x minimum) / n, so its
-// last sample lies one step short of x maximum. Throws EALLOCCURVEMEM.
-std::unique_ptr<TVALUELIST> TemporaryList(engine::THandle g, const settings::TSETTINGS& settings) {
-  const std::uint32_t n = settings.OPTIONS.VALUES;
-  auto list = std::make_unique<TVALUELIST>("Temp fd1", n);
-  const settings::VIEWRANGE& xy = settings.RANGES.XY;
-  SampleFunctionList(*list, g, "x", xy.XMin, PeriodStep(xy.XMin, xy.XMax, n));
-  return list;
-}
-
-}  // namespace
 
 std::string UndecidedLine(const TSTRETCH& stretch) {
   const std::vector<std::string> ends = FormatNeighbours({stretch.from, stretch.to}, 7, 24, 8);
