@@ -19,7 +19,7 @@ std::optional<TIntersection> Checked(engine::THandle f, engine::THandle g, doubl
   const std::optional<double> gc = ValueAt(g, c);
   if (!fc || !gc || !std::isfinite(*fc) || !std::isfinite(*gc)) return std::nullopt;
   const double scale = std::max({1.0, std::fabs(*fc), std::fabs(*gc)});
-  if (std::fabs(*fc - *gc) <= 1e-9 * scale) return TIntersection{c, *fc, *gc};
+  if (std::fabs(*fc - *gc) <= 1e-9 * scale) return TIntersection{c, *fc, *gc, {}};
   const auto difference = [&](double x) -> std::optional<double> {
     const std::optional<double> a = ValueAt(f, x);
     const std::optional<double> b = ValueAt(g, x);
@@ -28,7 +28,7 @@ std::optional<TIntersection> Checked(engine::THandle f, engine::THandle g, doubl
   };
   const std::optional<double> left = difference(c - ZEROTOLERANCE);
   const std::optional<double> right = difference(c + ZEROTOLERANCE);
-  if (left && right && std::signbit(*left) != std::signbit(*right)) return TIntersection{c, *fc, *gc};
+  if (left && right && std::signbit(*left) != std::signbit(*right)) return TIntersection{c, *fc, *gc, {}};
   return std::nullopt;
 }
 
