@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "tests/robustness/cli_run.h"
@@ -35,6 +36,34 @@ CliResult RunWithin(const std::vector<std::string>& args, const std::string& fol
   WaitCli(pid);
   ADD_FAILURE() << "still running after " << seconds << " s";
   return r;
+}
+
+// The summands of a term outside every bracket, each with its sign; brackets
+// around the whole term are taken off first.
+std::vector<std::string> TopLevelSummands(std::string term) {
+  const auto wrapped = [](const std::string& t) {
+    if (t.size() < 2 || t.front() != '(' || t.back() != ')') return false;
+    long depth = 0;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+      depth += t[i] == '(' ? 1 : t[i] == ')' ? -1 : 0;
+      if (depth == 0) return false;
+    }
+    return true;
+  };
+  while (wrapped(term)) term = term.substr(1, term.size() - 2);
+  std::vector<std::string> parts;
+  long depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < term.size(); ++i) {
+    const char c = term[i];
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth == 0 && i > start && (c == '+' || c == '-')) {
+      parts.push_back(term.substr(start, i - start));
+      start = i;
+    }
+  }
+  parts.push_back(term.substr(start));
+  return parts;
 }
 
 class CliLimits : public ::testing::Test {
@@ -172,8 +201,29 @@ TEST_F(CliLimits, TermsLongerThan255BytesArePrintedWhole) {
   }
   EXPECT_EQ(depth, 0) << r.out;
   // The text is the derivative itself: evaluating it agrees with eval --order.
+  // A term takes at most 255 bytes, so its top-level summands are evaluated
+  // one by one and added.
   const CliResult direct = RunWithin({"eval", "--set", "x=0.7", "--order", "2", "sin(x)*cos(x)*tan(x)"}, Folder(), 30);
-  EXPECT_EQ(direct.exitCode, 0);
+  ASSERT_EQ(direct.exitCode, 0) << direct.err;
+  std::string text = r.out;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const std::vector<std::string> summands = TopLevelSummands(text);
+  ASSERT_GT(summands.size(), 1u) << text;
+  double sum = 0.0;
+  for (std::string summand : summands) {
+    SCOPED_TRACE(summand);
+    double sign = 1.0;
+    if (summand[0] == '+' || summand[0] == '-') {
+      sign = summand[0] == '-' ? -1.0 : 1.0;
+      summand.erase(0, 1);
+    }
+    ASSERT_LE(summand.size(), 255u);
+    const CliResult part = RunWithin({"eval", "--set", "x=0.7", "--", summand}, Folder(), 30);
+    ASSERT_EQ(part.exitCode, 0) << part.err;
+    sum += sign * std::stod(part.out);
+  }
+  const double expected = std::stod(direct.out);
+  EXPECT_NEAR(sum, expected, 1e-12 * std::max(1.0, std::fabs(expected))) << text;
 }
 
 TEST_F(CliLimits, WritingThroughASymbolicLinkReplacesItsTarget) {
