@@ -231,10 +231,6 @@ bool DetectFma() {
   return __builtin_cpu_supports("fma");
 }
 const bool kHasFma = DetectFma();
-
-inline bool ProductPower(double b, int n, double& result) {
-  return kHasFma ? ProductPowerFused(b, n, result) : ProductPowerSplit(b, n, result);
-}
 #else
 inline bool ProductPower(double b, int n, double& result) { return ProductPowerOf<true>(b, n, result); }
 #endif

@@ -272,8 +272,41 @@ class TTapeBuilder {
       case TOp::ArcCos: return false;
       case TOp::LoadConst:
       case TOp::AddConst: return last.value == 0.0 && std::signbit(last.value);
-      default: return true;
+      case TOp::LoadVar:
+      case TOp::LoadScaledVar:
+      case TOp::AddVar:
+      case TOp::AddTop:
+      case TOp::SubVar:
+      case TOp::SubTop:
+      case TOp::MulConst:
+      case TOp::MulVar:
+      case TOp::MulTop:
+      case TOp::Negate:
+      case TOp::PowConst:
+      case TOp::PowSmall:
+      case TOp::PowVar:
+      case TOp::PowTop:
+      case TOp::VarPowSmall:
+      case TOp::Sin:
+      case TOp::Tan:
+      case TOp::ArcSin:
+      case TOp::ArcTan:
+      case TOp::Sqrt:
+      case TOp::Ln:
+      case TOp::Int:
+      case TOp::BadFunction:
+      case TOp::Reciprocal:
+      case TOp::MemoLoad:
+      case TOp::SlotLoad:
+      case TOp::SlotLoadNegated:
+      case TOp::MulSlot:
+      case TOp::MulNegSlot:
+      case TOp::AddSlot:
+      case TOp::MulAddTop:
+      case TOp::MemoStore:
+      case TOp::End: return true;
     }
+    return true;
   }
 
   // Functions that give the same for +0 and -0 (and fail alike).
@@ -419,8 +452,40 @@ int TFunctionTape::StackEffect(TOp op) {
     case TOp::PowTop: return -1;
     case TOp::MulAddTop:
     case TOp::MulAddTopPlusZero: return -2;
-    default: return 0;
+    // No default: a new operation must state its effect here (-Wswitch).
+    case TOp::AddConst:
+    case TOp::AddVar:
+    case TOp::AddZero:
+    case TOp::SubVar:
+    case TOp::MulConst:
+    case TOp::MulVar:
+    case TOp::Negate:
+    case TOp::PowConst:
+    case TOp::PowSmall:
+    case TOp::PowVar:
+    case TOp::Sin:
+    case TOp::Cos:
+    case TOp::Tan:
+    case TOp::ArcSin:
+    case TOp::ArcCos:
+    case TOp::ArcTan:
+    case TOp::Abs:
+    case TOp::Sqr:
+    case TOp::Sqrt:
+    case TOp::Ln:
+    case TOp::Exp:
+    case TOp::Int:
+    case TOp::Frac:
+    case TOp::BadFunction:
+    case TOp::Reciprocal:
+    case TOp::MemoLoad:
+    case TOp::MulSlot:
+    case TOp::MulNegSlot:
+    case TOp::AddSlot:
+    case TOp::MemoStore:
+    case TOp::End: return 0;
   }
+  return 0;
 }
 
 int TFunctionTape::StackDepth(const std::vector<TInstruction>& code) {
@@ -482,7 +547,28 @@ bool TFunctionTape::WellFormed(const std::vector<TInstruction>& code) const {
       case TOp::Reciprocal:
         if (in.fail < 0 || static_cast<std::size_t>(in.fail) + kKinds > outcomes_.size()) return false;
         break;
-      default: break;
+      // Neither an operand nor a place that can fail.
+      case TOp::LoadConst:
+      case TOp::AddConst:
+      case TOp::AddTop:
+      case TOp::AddZero:
+      case TOp::SubTop:
+      case TOp::MulConst:
+      case TOp::MulTop:
+      case TOp::AddTopPlusZero:
+      case TOp::SubTopPlusZero:
+      case TOp::MulTopPlusZero:
+      case TOp::Negate:
+      case TOp::Sin:
+      case TOp::Cos:
+      case TOp::ArcTan:
+      case TOp::Abs:
+      case TOp::Sqr:
+      case TOp::Exp:
+      case TOp::Int:
+      case TOp::Frac:
+      case TOp::MulAddTop:
+      case TOp::MulAddTopPlusZero: break;
     }
   }
   return depth == 1 && StackDepth(code) <= kMaxStack + 1;
@@ -503,7 +589,45 @@ std::string TFunctionTape::Listing() const {
       case TOp::PowSmall:
       case TOp::VarPowSmall: text += " " + std::to_string(static_cast<std::int8_t>(in.funcId)); break;
       case TOp::MemoLoad: text += " ->" + std::to_string(in.fail); break;
-      default: break;
+      case TOp::LoadVar:
+      case TOp::LoadVarPlusZero:
+      case TOp::AddVar:
+      case TOp::AddTop:
+      case TOp::AddZero:
+      case TOp::SubVar:
+      case TOp::SubTop:
+      case TOp::MulVar:
+      case TOp::MulTop:
+      case TOp::AddTopPlusZero:
+      case TOp::SubTopPlusZero:
+      case TOp::MulTopPlusZero:
+      case TOp::Negate:
+      case TOp::PowVar:
+      case TOp::PowTop:
+      case TOp::Sin:
+      case TOp::Cos:
+      case TOp::Tan:
+      case TOp::ArcSin:
+      case TOp::ArcCos:
+      case TOp::ArcTan:
+      case TOp::Abs:
+      case TOp::Sqr:
+      case TOp::Sqrt:
+      case TOp::Ln:
+      case TOp::Exp:
+      case TOp::Int:
+      case TOp::Frac:
+      case TOp::BadFunction:
+      case TOp::Reciprocal:
+      case TOp::SlotLoad:
+      case TOp::SlotLoadNegated:
+      case TOp::MulSlot:
+      case TOp::MulNegSlot:
+      case TOp::AddSlot:
+      case TOp::MulAddTop:
+      case TOp::MulAddTopPlusZero:
+      case TOp::MemoStore:
+      case TOp::End: break;
     }
     text += "\n";
   }

@@ -2,9 +2,10 @@
 // names of the listing and the per-sample interpreter's jump table are made
 // from this list, so they cannot drift apart. To add an operation: add a
 // line here, a label in TFunctionTape::Run (tape_interpreter.cpp; the build
-// fails without it), a case in RunBlock (function_block.cpp; -Wall warns
-// when one is missing), and in tape_compiler.cpp a case in StackEffect where
-// it pushes or pops and in WellFormed where it reads an operand or can fail.
+// fails without it), a case in RunBlock (function_block.cpp) and, in
+// tape_compiler.cpp, in StackEffect, WellFormed, MayBeNegativeZero and
+// Listing. These switches have no default, so -Wswitch (an error in the
+// scripts' builds) names every one that lacks the new operation.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -13,11 +13,13 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_term fuzz_profile fuzz_keyfile)
 
 if [ ! -f build-fuzz/build.ninja ]; then
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_WERROR=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_FUZZ=ON \
     -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF \
     -DVANTREL_ONLY="common;engine;platform;settings" >/dev/null
 fi
+# A folder configured before warnings became errors gets them too.
+grep -q '^VANTREL_WERROR:BOOL=ON' build-fuzz/CMakeCache.txt || cmake -B build-fuzz -DVANTREL_WERROR=ON >/dev/null
 cmake --build build-fuzz --target "${targets[@]}" -j "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

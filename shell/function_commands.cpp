@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "curves/curve_errors.h"
 #include "curves/curve_factory.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
@@ -39,9 +40,9 @@ std::unique_ptr<curves::TCURVE> BuildCurve(std::uint16_t kind) {
   const settings::TSETTINGS& settings = *settings::GSettings;
   try {
     return curves::CreateCurve(kind, curves::EnteredTerms(kind, settings.TERMS), settings);
-  } catch (...) {
-    // ESCHAUBILDEXCEPTION: no curve exists; anything else raised while
-    // building is dropped the same way.
+  } catch (const curves::ESCHAUBILDEXCEPTION&) {
+    // The curve could not make its functions or its lists: no curve exists.
+    // Anything else is a fault or out of memory and goes on up.
     return nullptr;
   }
 }

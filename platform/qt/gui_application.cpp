@@ -24,7 +24,7 @@ void EnsureGuiApplication() {
         std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
       });
   static QGuiApplication application(argc, argv);
-  QFontMetrics(PainterPresentationSpace::DrawingFont());  // loads the fonts while the filter is in place
+  (void)QFontMetrics(PainterPresentationSpace::DrawingFont());  // loads the fonts while the filter is in place
   qInstallMessageHandler(previous);
 }
 

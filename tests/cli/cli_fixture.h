@@ -1,4 +1,4 @@
-// Runs the built vantrel-cli in a folder of its own and splits its output
+// Runs the built vantrel-cli with a profile folder of its own and splits its output
 // into lines; shared by the tests of the reports, the JSON output and the
 // option parsing.
 #pragma once
@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/robustness/cli_run.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
 
 class CliTest : public ::testing::Test {
  public:
-  CliResult Run(const std::vector<std::string>& args) const { return RunCli(args, folder_); }
+  CliResult Run(const std::vector<std::string>& args) const { return RunCli(args); }
 
  protected:
   static std::vector<std::string> Lines(const std::string& text) {
@@ -39,7 +39,6 @@ class CliTest : public ::testing::Test {
   }
 
   vantrel::testing::TempFolder temp_{"vantrel-cli-reports"};
-  const std::string folder_ = temp_.Path().string();
 };
 
 }  // namespace vantrel::testing

@@ -3,15 +3,13 @@
 // at start and later by dlopen, names none. plot still draws, through the
 // program it hands over to, and the same listing shows Qt there.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/cli_run.h"
 
 namespace {
 
@@ -22,26 +20,10 @@ struct Loaded {
   std::string listing;  // the loader's lines and the program's stderr
 };
 
-std::string Quoted(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 Loaded RunListed(const std::vector<std::string>& args) {
-  const fs::path listing = fs::temp_directory_path() / ("vantrel-cli-libs-" + std::to_string(::getpid()));
-  std::string command = "LD_DEBUG=files " + Quoted(VANTREL_CLI);
-  for (const std::string& a : args) command += " " + Quoted(a);
-  command += " >/dev/null 2>" + Quoted(listing.string());
-  const int status = std::system(command.c_str());
-  Loaded r;
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(listing);
-  std::stringstream s;
-  s << in.rdbuf();
-  r.listing = s.str();
-  fs::remove(listing);
-  return r;
+  const vantrel::testing::CliResult r =
+      vantrel::testing::RunCli(args, vantrel::testing::CliOptions().Env("LD_DEBUG=files").Into("/dev/null"));
+  return {r.exitCode, r.err};
 }
 
 TEST(CliStartup, SubcommandsThatDrawNothingLoadNoQt) {

@@ -1,61 +1,16 @@
 // vantrel-cli eval, term and derive end to end: the built binary is run with
 // its arguments; stdout, stderr and the exit code are checked.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_run.h"
+
 namespace {
 
-struct CliRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-CliRun RunCli(const std::vector<std::string>& args) {
-  char dir[] = "/tmp/vantrel-cli-test-XXXXXX";
-  if (!mkdtemp(dir)) return {};
-  const std::string outPath = std::string(dir) + "/out", errPath = std::string(dir) + "/err";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int in = open("/dev/null", O_RDONLY);
-    dup2(out, 1);
-    dup2(err, 2);
-    dup2(in, 0);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(VANTREL_CLI_PATH));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(VANTREL_CLI_PATH, argv.data());
-    _exit(127);
-  }
-  CliRun run;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
-  unlink(outPath.c_str());
-  unlink(errPath.c_str());
-  rmdir(dir);
-  return run;
-}
+using CliRun = vantrel::testing::CliResult;
+using vantrel::testing::RunCli;
 
 struct CliRow {
   std::vector<std::string> args;

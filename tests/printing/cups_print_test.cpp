@@ -18,6 +18,7 @@
 #include "cups_scheduler.h"
 #include "platform/spooler.h"
 #include "print_fixture.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/modal_answer.h"
 #include "view/page_fit.h"
 #include "view/printing.h"
@@ -317,22 +318,24 @@ TEST_F(CupsPrintTest, QueuesAreListedWithTheirDriver) {
   EXPECT_EQ(platform::CurrentSpooler().QueryQueueCount(), 1u);
 }
 
-struct CliResult {
+struct PrintRun {
   int exitCode = -1;
   std::string output;  // stdout and stderr
 };
 
-CliResult RunCli(const std::string& arguments) {
-  CliResult result;
-  result.exitCode = RunCommand(std::string("'") + VANTREL_CLI + "' print " + arguments, result.output);
-  return result;
+// vantrel-cli print with the arguments.
+PrintRun RunPrint(const std::vector<std::string>& arguments) {
+  std::vector<std::string> all = {"print"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  const CliResult r = RunCli(all);
+  return {r.exitCode, r.out + r.err};
 }
 
 TEST_F(CupsPrintTest, CliPrintsOnTheDefaultOrTheNamedQueue) {
   AddPdfQueue("ALPHA", "First");
   AddPdfQueue("PDFFILE", "File PDF printer");
   SetDefault("PDFFILE");
-  CliResult result = RunCli("--function 'sin(x)'");
+  PrintRun result = RunPrint({"--function", "sin(x)"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   ASSERT_TRUE(Cups().WaitUntilIdle());
   PdfInfo info = ReadPdfInfo(Cups().OutputOf("PDFFILE"));
@@ -340,7 +343,7 @@ TEST_F(CupsPrintTest, CliPrintsOnTheDefaultOrTheNamedQueue) {
   EXPECT_EQ(info.title, "Vantrel graph");
   ExpectGraphIn(Cups().OutputOf("PDFFILE"), ExpectedPicture("PDFFILE", 600, 450));
 
-  result = RunCli("--lang de --queue ALPHA --size 300x600 --function 'sin(x)'");
+  result = RunPrint({"--lang", "de", "--queue", "ALPHA", "--size", "300x600", "--function", "sin(x)"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   ASSERT_TRUE(Cups().WaitUntilIdle());
   info = ReadPdfInfo(Cups().OutputOf("ALPHA"));
@@ -352,31 +355,31 @@ TEST_F(CupsPrintTest, CliPrintsOnTheDefaultOrTheNamedQueue) {
 
 TEST_F(CupsPrintTest, CliReportsWhatKeepsItFromPrinting) {
   struct Case {
-    std::string arguments;
+    std::vector<std::string> arguments;
     std::string said;
   };
-  std::vector<Case> cases = {{"--function x", "No printing devices found"}};
+  std::vector<Case> cases = {{{"--function", "x"}, "No printing devices found"}};
   for (const Case& c : cases) {
-    const CliResult result = RunCli(c.arguments);
-    EXPECT_EQ(result.exitCode, 1) << c.arguments;
+    const PrintRun result = RunPrint(c.arguments);
+    EXPECT_EQ(result.exitCode, 1) << ::testing::PrintToString(c.arguments);
     EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
   }
   std::string error;
   ASSERT_TRUE(Cups().AddRawQueue("RAW", "No driver", error)) << error;
   AddPdfQueue("PDFFILE", "File PDF printer");
   cases = {
-      {"--function x", "there is no default print queue"},
-      {"--queue NOSUCH --function x", "there is no print queue named 'NOSUCH'"},
-      {"--queue RAW --function x", "No legal paper form found"},
-      {"--queue PDFFILE --function 'x+'", "Parsing error"},
+      {{"--function", "x"}, "there is no default print queue"},
+      {{"--queue", "NOSUCH", "--function", "x"}, "there is no print queue named 'NOSUCH'"},
+      {{"--queue", "RAW", "--function", "x"}, "No legal paper form found"},
+      {{"--queue", "PDFFILE", "--function", "x+"}, "Parsing error"},
   };
   for (const Case& c : cases) {
-    const CliResult result = RunCli(c.arguments);
-    EXPECT_EQ(result.exitCode, 1) << c.arguments;
+    const PrintRun result = RunPrint(c.arguments);
+    EXPECT_EQ(result.exitCode, 1) << ::testing::PrintToString(c.arguments);
     EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
   }
-  EXPECT_EQ(RunCli("--queue PDFFILE").exitCode, 2);
-  EXPECT_EQ(RunCli("--size 0x5 --function x").exitCode, 2);
+  EXPECT_EQ(RunPrint({"--queue", "PDFFILE"}).exitCode, 2);
+  EXPECT_EQ(RunPrint({"--size", "0x5", "--function", "x"}).exitCode, 2);
   ASSERT_TRUE(Cups().WaitUntilIdle());
   EXPECT_EQ(NewJobs(), 0u);
 }

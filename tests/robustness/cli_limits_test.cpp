@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
-#include "tests/robustness/cli_run.h"
-#include "tests/robustness/limited_run.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
@@ -15,26 +15,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs and fails the test instead of hanging when the run takes too long.
-CliResult RunWithin(const std::vector<std::string>& args, const std::string& folder, int seconds) {
-  const std::string out = folder + "/.stdout";
-  const std::string err = folder + "/.stderr";
-  const pid_t pid = StartCli(args, out, err);
-  CliResult r;
-  int status = 0;
-  for (int waited = 0; waited < seconds * 100; ++waited) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      r.out = ReadWhole(out);
-      r.err = ReadWhole(err);
-      return r;
+// The summands of a term outside every bracket, each with its sign; brackets
+// around the whole term are taken off first.
+std::vector<std::string> TopLevelSummands(std::string term) {
+  const auto wrapped = [](const std::string& t) {
+    if (t.size() < 2 || t.front() != '(' || t.back() != ')') return false;
+    long depth = 0;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+      depth += t[i] == '(' ? 1 : t[i] == ')' ? -1 : 0;
+      if (depth == 0) return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return true;
+  };
+  while (wrapped(term)) term = term.substr(1, term.size() - 2);
+  std::vector<std::string> parts;
+  long depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < term.size(); ++i) {
+    const char c = term[i];
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth == 0 && i > start && (c == '+' || c == '-')) {
+      parts.push_back(term.substr(start, i - start));
+      start = i;
+    }
   }
-  ::kill(pid, SIGKILL);
-  WaitCli(pid);
-  ADD_FAILURE() << "still running after " << seconds << " s";
-  return r;
+  parts.push_back(term.substr(start));
+  return parts;
 }
 
 class CliLimits : public ::testing::Test {
@@ -55,7 +61,7 @@ TEST_F(CliLimits, PointSearchesEndFarFromZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args.back());
-    const CliResult r = RunWithin(c.args, Folder(), 60);
+    const CliResult r = RunCli(c.args, CliOptions().Within(60));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find(c.firstPoint), std::string::npos) << r.out;
   }
@@ -81,7 +87,7 @@ TEST_F(CliLimits, NumbersThatAreNotFiniteAndStepsThatCannotMoveTAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);
-    const CliResult r = RunWithin(c.args, Folder(), 30);
+    const CliResult r = RunCli(c.args, CliOptions().Within(30));
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
@@ -103,7 +109,7 @@ TEST_F(CliLimits, RangesWhoseWidthIsNotFiniteAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-    const CliResult r = RunWithin(c.args, Folder(), 30);
+    const CliResult r = RunCli(c.args, CliOptions().Within(30));
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
@@ -117,8 +123,8 @@ TEST_F(CliLimits, OutputThatCannotBeWrittenFails) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);
-    const pid_t pid = StartCli(args, "/dev/full", Folder() + "/.stderr");
-    EXPECT_EQ(WaitCli(pid), 1);
+    const pid_t pid = StartProgram(VANTREL_CLI, args, "/dev/full", Folder() + "/.stderr");
+    EXPECT_EQ(WaitProgram(pid), 1);
     EXPECT_NE(ReadWhole(Folder() + "/.stderr").find("cannot write to standard output"), std::string::npos);
   }
 }
@@ -147,8 +153,8 @@ TEST_F(CliLimits, WritesPastTheFileSizeLimitFailAndKeepTheOldFile) {
     const std::string target = c.args[0] == "plot" ? file + ".png" : file;
     const std::string old = c.args[0] == "settings" ? "[Old]\nKey=1\n" : "old contents";
     WriteFile(target, old);
-    const LimitedResult r = RunLimited(VANTREL_CLI, c.args, {{RLIMIT_FSIZE, 16 * 1024}}, Folder(), Folder() + "/out");
-    EXPECT_EQ(r.status, 1) << r.err;
+    const CliResult r = RunCli(c.args, CliOptions().Limited({{RLIMIT_FSIZE, 16 * 1024}}).Into(Folder() + "/out"));
+    EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(ReadWhole(target), old);
     std::vector<std::string> names;
@@ -162,7 +168,7 @@ TEST_F(CliLimits, WritesPastTheFileSizeLimitFailAndKeepTheOldFile) {
 }
 
 TEST_F(CliLimits, TermsLongerThan255BytesArePrintedWhole) {
-  const CliResult r = RunWithin({"derive", "--order", "2", "sin(x)*cos(x)*tan(x)"}, Folder(), 30);
+  const CliResult r = RunCli({"derive", "--order", "2", "sin(x)*cos(x)*tan(x)"}, CliOptions().Within(30));
   ASSERT_EQ(r.exitCode, 0);
   EXPECT_GT(r.out.size(), 256u);
   long depth = 0;
@@ -172,8 +178,30 @@ TEST_F(CliLimits, TermsLongerThan255BytesArePrintedWhole) {
   }
   EXPECT_EQ(depth, 0) << r.out;
   // The text is the derivative itself: evaluating it agrees with eval --order.
-  const CliResult direct = RunWithin({"eval", "--set", "x=0.7", "--order", "2", "sin(x)*cos(x)*tan(x)"}, Folder(), 30);
-  EXPECT_EQ(direct.exitCode, 0);
+  // A term takes at most 255 bytes, so its top-level summands are evaluated
+  // one by one and added.
+  const CliResult direct =
+      RunCli({"eval", "--set", "x=0.7", "--order", "2", "sin(x)*cos(x)*tan(x)"}, CliOptions().Within(30));
+  ASSERT_EQ(direct.exitCode, 0) << direct.err;
+  std::string text = r.out;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const std::vector<std::string> summands = TopLevelSummands(text);
+  ASSERT_GT(summands.size(), 1u) << text;
+  double sum = 0.0;
+  for (std::string summand : summands) {
+    SCOPED_TRACE(summand);
+    double sign = 1.0;
+    if (summand[0] == '+' || summand[0] == '-') {
+      sign = summand[0] == '-' ? -1.0 : 1.0;
+      summand.erase(0, 1);
+    }
+    ASSERT_LE(summand.size(), 255u);
+    const CliResult part = RunCli({"eval", "--set", "x=0.7", "--", summand}, CliOptions().Within(30));
+    ASSERT_EQ(part.exitCode, 0) << part.err;
+    sum += sign * std::stod(part.out);
+  }
+  const double expected = std::stod(direct.out);
+  EXPECT_NEAR(sum, expected, 1e-12 * std::max(1.0, std::fabs(expected))) << text;
 }
 
 TEST_F(CliLimits, WritingThroughASymbolicLinkReplacesItsTarget) {
@@ -182,24 +210,25 @@ TEST_F(CliLimits, WritingThroughASymbolicLinkReplacesItsTarget) {
   const fs::path target = folder / "real" / "Vantrel.INI";
   const fs::path link = folder / "link.INI";
   fs::create_symlink("real/Vantrel.INI", link);  // dangling: the target is created
-  ASSERT_EQ(RunWithin({"settings", "--x", "-3", "3", "--write", link.string()}, Folder(), 30).exitCode, 0);
+  ASSERT_EQ(RunCli({"settings", "--x", "-3", "3", "--write", link.string()}, CliOptions().Within(30)).exitCode, 0);
   EXPECT_TRUE(fs::is_symlink(link));
   ASSERT_TRUE(fs::is_regular_file(target));
-  ASSERT_EQ(RunWithin({"settings", "--x", "-5", "5", "--write", link.string()}, Folder(), 30).exitCode, 0);
+  ASSERT_EQ(RunCli({"settings", "--x", "-5", "5", "--write", link.string()}, CliOptions().Within(30)).exitCode, 0);
   EXPECT_TRUE(fs::is_symlink(link));
-  const CliResult read = RunWithin({"settings", "--settings", target.string()}, Folder(), 30);
+  const CliResult read = RunCli({"settings", "--settings", target.string()}, CliOptions().Within(30));
   EXPECT_NE(read.out.find("ranges.xmax = 5\n"), std::string::npos) << read.out;
 
   const fs::path dataLink = folder / "data.dat";
   fs::create_symlink(folder / "real" / "out.dat", dataLink);
-  ASSERT_EQ(RunWithin({"export", "--function", "x", "--values", "10", "-o", dataLink.string()}, Folder(), 30).exitCode,
+  ASSERT_EQ(RunCli({"export", "--function", "x", "--values", "10", "-o", dataLink.string()}, CliOptions().Within(30))
+                .exitCode,
             0);
   EXPECT_TRUE(fs::is_symlink(dataLink));
   EXPECT_EQ(ReadWhole((folder / "real" / "out.dat").string()).rfind("--\r\n", 0), 0u);
 
   const fs::path pictureLink = folder / "graph.svg";
   fs::create_symlink(folder / "real" / "graph.svg", pictureLink);
-  ASSERT_EQ(RunWithin({"plot", "--function", "x", "-o", pictureLink.string()}, Folder(), 60).exitCode, 0);
+  ASSERT_EQ(RunCli({"plot", "--function", "x", "-o", pictureLink.string()}, CliOptions().Within(60)).exitCode, 0);
   EXPECT_TRUE(fs::is_symlink(pictureLink));
   EXPECT_NE(ReadWhole((folder / "real" / "graph.svg").string()).find("<svg"), std::string::npos);
 }
@@ -217,7 +246,7 @@ TEST_F(CliLimits, DrawingFarFromTheOrigin) {
   for (const auto& args : cases) {
     std::vector<std::string> withPath = args;
     withPath.back() = Folder() + "/" + args.back();
-    const CliResult r = RunWithin(withPath, Folder(), 60);
+    const CliResult r = RunCli(withPath, CliOptions().Within(60));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::exists(withPath.back()));
   }

@@ -11,7 +11,7 @@
 #include <functional>
 #include <random>
 
-#include "tests/robustness/cli_run.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
@@ -36,7 +36,7 @@ Clock::duration RunTime(const std::vector<std::string>& args) {
   Clock::duration shortest = Clock::duration::max();
   for (int i = 0; i < 3; ++i) {
     const auto start = Clock::now();
-    EXPECT_EQ(WaitCli(StartCli(args)), 0);
+    EXPECT_EQ(WaitProgram(StartCli(args)), 0);
     shortest = std::min(shortest, Clock::now() - start);
   }
   return shortest;
@@ -60,7 +60,7 @@ void KillAtRandomMoments(const std::string& file, const std::vector<std::vector<
     const pid_t pid = StartCli(args);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
     ::kill(pid, SIGKILL);
-    if (WaitCli(pid) == -1) ++killedMidway;
+    if (WaitProgram(pid) == 128 + SIGKILL) ++killedMidway;
     // A commit that had begun finishes in a child of the killed writer; as
     // the subreaper this test waits for such orphans too.
     while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
@@ -81,9 +81,9 @@ TEST(KillWhileWriting, SettingsWriteLeavesTheWholeOldOrTheWholeNewKeyFile) {
   const std::string file = (folder / "Vantrel.INI").string();
   const std::vector<std::string> a{"settings", "--x", "-1", "1", "--values", "1000", "--write", file};
   const std::vector<std::string> b{"settings", "--x", "-2", "2", "--separator", "tab", "--write", file};
-  ASSERT_EQ(WaitCli(StartCli(b)), 0);
+  ASSERT_EQ(WaitProgram(StartCli(b)), 0);
   const std::string contentsB = ReadWhole(file);
-  ASSERT_EQ(WaitCli(StartCli(a)), 0);
+  ASSERT_EQ(WaitProgram(StartCli(a)), 0);
   const std::string contentsA = ReadWhole(file);
   ASSERT_NE(contentsA, contentsB);
   KillAtRandomMoments(file, {b, a}, [&](const std::string& c) { return c == contentsA || c == contentsB; });
@@ -105,7 +105,7 @@ TEST(KillWhileWriting, ExportLeavesTheWholeOldOrAWholeNewFile) {
   const std::string file = (folder / "out.dat").string();
   const std::vector<std::string> small{"export", "--function", "sin(x)", "--values", "10", "-o", file};
   const std::vector<std::string> large{"export", "--function", "x", "--values", "20000", "-o", file};
-  ASSERT_EQ(WaitCli(StartCli(small)), 0);
+  ASSERT_EQ(WaitProgram(StartCli(small)), 0);
   ASSERT_TRUE(IsWholeExport(ReadWhole(file), 10, "6.00000;-0.27942\r\n"));
   KillAtRandomMoments(file, {large, small}, [](const std::string& c) {
     return IsWholeExport(c, 10, "6.00000;-0.27942\r\n") || IsWholeExport(c, 20000, "6.00000;6.00000\r\n");

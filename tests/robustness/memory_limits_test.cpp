@@ -14,9 +14,9 @@
 #include <fstream>
 #include <ostream>
 
-#include "tests/robustness/limited_run.h"
 #include "tests/setup/setup_environment.h"
 #include "tests/setup/setup_script.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
@@ -43,11 +43,13 @@ std::string Limited(rlim_t bytes) { return "under " + std::to_string(bytes / 102
 
 // The lowest limit (in steps of 64 KiB) under which the program runs args
 // to exit 0.
-rlim_t LowestLimit(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+rlim_t LowestLimit(const std::string& program, const std::vector<std::string>& args) {
   rlim_t low = 1 * kMiB, high = 1024 * kMiB;
   while (high - low > 64 * 1024) {
     const rlim_t middle = (low + high) / 2;
-    (RunLimited(program, args, {{RLIMIT_AS, middle}}, folder, "/dev/null").status == 0 ? high : low) = middle;
+    (RunProgram(program, args, CliOptions().Limited({{RLIMIT_AS, middle}}).Into("/dev/null")).exitCode == 0 ? high
+                                                                                                            : low) =
+        middle;
   }
   return high;
 }
@@ -72,8 +74,8 @@ class BigFamilyResults : public MemoryLimits, public ::testing::WithParamInterfa
 
 TEST_P(BigFamilyResults, PrintInTheMemoryOfSampling) {
   const BigResult& c = GetParam();
-  const LimitedResult r = RunLimited(VANTREL_CLI, c.args, {{RLIMIT_AS, kPrintLimit}}, Folder());
-  EXPECT_EQ(r.status, 0) << Limited(kPrintLimit) << ": " << r.err;
+  const CliResult r = RunCli(c.args, CliOptions().Limited({{RLIMIT_AS, kPrintLimit}}).CountOut());
+  EXPECT_EQ(r.exitCode, 0) << Limited(kPrintLimit) << ": " << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_GT(r.outBytes, 2'000'000'000u);
   EXPECT_NE(r.out.find(c.end), std::string::npos) << r.out.substr(r.out.size() > 400 ? r.out.size() - 400 : 0);
@@ -104,8 +106,8 @@ TEST_F(MemoryLimits, TooLittleMemoryToSampleEndsWithTheMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-    const LimitedResult r = RunLimited(VANTREL_CLI, c.args, {{RLIMIT_AS, kSampleLimit}}, Folder(), Folder() + "/out");
-    EXPECT_EQ(r.status, 1) << Limited(kSampleLimit) << ": " << r.err;
+    const CliResult r = RunCli(c.args, CliOptions().Limited({{RLIMIT_AS, kSampleLimit}}).Into(Folder() + "/out"));
+    EXPECT_EQ(r.exitCode, 1) << Limited(kSampleLimit) << ": " << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     // The text table has written its heading line by then.
     if (c.args[1] == "--json") EXPECT_EQ(r.out, "");
@@ -118,7 +120,7 @@ TEST_F(MemoryLimits, TooLittleMemoryToSampleEndsWithTheMessage) {
 // the searches, while printing, while making the message. Every run ends
 // with exit 0, or with exit 1 and a message.
 TEST_F(MemoryLimits, EveryLimitBetweenStartAndSuccessEndsWithAMessage) {
-  const rlim_t start = LowestLimit(VANTREL_CLI, {"--version"}, Folder());
+  const rlim_t start = LowestLimit(VANTREL_CLI, {"--version"});
   const std::string file = Folder() + "/out.dat";
   const std::vector<std::string> family{"--values", "20000", "--t", "0", "50", "1", "--family", "sqrt(-1-t)+x"};
   const std::vector<std::vector<std::string>> cases = {
@@ -134,9 +136,9 @@ TEST_F(MemoryLimits, EveryLimitBetweenStartAndSuccessEndsWithAMessage) {
     // Finer just above the start, where the language library is loaded.
     for (;; limit += limit < start + 2 * kMiB ? 32 * 1024 : 256 * 1024) {
       ASSERT_LT(limit, start + 256 * kMiB) << "no run ended";
-      const LimitedResult r = RunLimited(VANTREL_CLI, args, {{RLIMIT_AS, limit}}, Folder(), "/dev/null");
-      if (r.status == 0) break;
-      ASSERT_EQ(r.status, 1) << Limited(limit) << ": " << r.err;
+      const CliResult r = RunCli(args, CliOptions().Limited({{RLIMIT_AS, limit}}).Into("/dev/null"));
+      if (r.exitCode == 0) break;
+      ASSERT_EQ(r.exitCode, 1) << Limited(limit) << ": " << r.err;
       // Loading the language library can fail for want of memory as well.
       const bool message = r.err.find(kOutOfMemory) != std::string::npos;
       EXPECT_TRUE(message || r.err.find("Error opening DLL: DLLVntlE") != std::string::npos)
@@ -164,20 +166,21 @@ TEST_F(MemoryLimits, SetupUnderEveryLimitInstallsOrSaysMemoryRanOut) {
   const std::string script = (env.Root() / "script.txt").string();
   std::ofstream(script) << InstallInto(target.string()) << "1\n";
 
-  const rlim_t start = LowestLimit(setup, {"--help"}, Folder());
+  const rlim_t start = LowestLimit(setup, {"--help"});
   int outOfMemory = 0;
   rlim_t limit = start;
   for (;; limit += 128 * 1024) {
     ASSERT_LT(limit, start + 128 * kMiB) << "no run ended";
     fs::remove_all(target);
-    const LimitedResult r = RunLimited(setup, {"--script", script}, {{RLIMIT_AS, limit}}, Folder(), Folder() + "/out");
-    if (r.status == 0 && r.out.find("Installation complete.") != std::string::npos) break;
+    const CliResult r =
+        RunProgram(setup, {"--script", script}, CliOptions().Limited({{RLIMIT_AS, limit}}).Into(Folder() + "/out"));
+    if (r.exitCode == 0 && r.out.find("Installation complete.") != std::string::npos) break;
     // A worker thread that cannot start is reported as an installation error.
-    if (r.status == 0) {
+    if (r.exitCode == 0) {
       EXPECT_NE(r.out.find("message\tInstallation error\t"), std::string::npos) << Limited(limit) << ": " << r.out;
       continue;
     }
-    ASSERT_EQ(r.status, 1) << Limited(limit) << ": " << r.err;
+    ASSERT_EQ(r.exitCode, 1) << Limited(limit) << ": " << r.err;
     const bool message = (r.err + r.out).find("There is not enough memory left. Setup ends.") != std::string::npos;
     EXPECT_TRUE(message) << Limited(limit) << ": " << r.err << r.out;
     outOfMemory += message;

@@ -1,7 +1,6 @@
 // vantrel-cli settings as a user runs it: the listing, the stored records,
 // --write then --settings, and the errors of the common options.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -17,27 +17,8 @@ using vantrel::testing::ReadFile;
 using vantrel::testing::TempFolder;
 using vantrel::testing::WriteFile;
 
-struct CliRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs vantrel-cli with arguments that need no quoting beyond single quotes.
-CliRun Cli(const TempFolder& folder, const std::string& args) {
-  const std::string errFile = folder.File("stderr.txt");
-  const std::string command = std::string("'") + VANTREL_CLI + "' " + args + " 2>'" + errFile + "'";
-  CliRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.err = ReadFile(errFile);
-  return run;
-}
+using CliRun = vantrel::testing::CliResult;
+using vantrel::testing::RunCli;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -54,7 +35,7 @@ bool HasLine(const std::string& text, const std::string& line) {
 
 TEST(CliSettings, ListsEveryFieldOfTheDefaults) {
   TempFolder folder;
-  const CliRun run = Cli(folder, "settings");
+  const CliRun run = RunCli({"settings"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // 11 ranges, 12 options, 14 colours, 50 terms, 4 window flags, 3 of the application
@@ -69,9 +50,10 @@ TEST(CliSettings, ListsEveryFieldOfTheDefaults) {
 
 TEST(CliSettings, OverridesAreApplied) {
   TempFolder folder;
-  const CliRun run = Cli(folder,
-                         "settings --x -10 1e1 --y -1 2.5 --t 0 5 0.25 --param-t -1 1 --phi 1 2 --values 10 "
-                         "--derivatives 7 --separator tab --lang de");
+  const CliRun run =
+      RunCli({"settings", "--x",           "-10",       "1e1",         "--y", "-1",     "2.5", "--t", "0",
+              "5",        "0.25",          "--param-t", "-1",          "1",   "--phi",  "1",   "2",   "--values",
+              "10",       "--derivatives", "7",         "--separator", "tab", "--lang", "de"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const char* line : {"ranges.xmin = -10", "ranges.xmax = 10", "ranges.ymax = 2.5", "ranges.family.tstep = 0.25",
                            "ranges.param.tmin = -1", "ranges.polar.phimin = 1", "options.values = 10",
@@ -81,21 +63,42 @@ TEST(CliSettings, OverridesAreApplied) {
 
 TEST(CliSettings, BadOptionsAreUsageErrors) {
   TempFolder folder;
-  const char* cases[] = {"--x 1",        "--x 2 1",         "--x a 1",          "--y 0 inf",      "--t 0 1 0",
-                         "--t 0 1",      "--param-t 1 1",   "--phi 2 nan",      "--values 9",     "--values 100001",
-                         "--values 1.5", "--derivatives 8", "--derivatives -1", "--separator ab", "--separator ''",
-                         "--lang fr",    "--settings",      "--write",          "--unknown",      "extra"};
-  for (const char* args : cases) {
-    const CliRun run = Cli(folder, std::string("settings ") + args);
-    EXPECT_EQ(run.exitCode, 2) << args;
-    EXPECT_NE(run.err.find("usage: vantrel-cli settings"), std::string::npos) << args;
-    EXPECT_EQ(run.out, "") << args;
+  const std::vector<std::vector<std::string>> cases = {
+      {"--x", "1"},
+      {"--x", "2", "1"},
+      {"--x", "a", "1"},
+      {"--y", "0", "inf"},
+      {"--t", "0", "1", "0"},
+      {"--t", "0", "1"},
+      {"--param-t", "1", "1"},
+      {"--phi", "2", "nan"},
+      {"--values", "9"},
+      {"--values", "100001"},
+      {"--values", "1.5"},
+      {"--derivatives", "8"},
+      {"--derivatives", "-1"},
+      {"--separator", "ab"},
+      {"--separator", ""},
+      {"--lang", "fr"},
+      {"--settings"},
+      {"--write"},
+      {"--unknown"},
+      {"extra"},
+  };
+  for (const auto& args : cases) {
+    std::vector<std::string> all = {"settings"};
+    all.insert(all.end(), args.begin(), args.end());
+    const std::string shown = ::testing::PrintToString(args);
+    const CliRun run = RunCli(all);
+    EXPECT_EQ(run.exitCode, 2) << shown;
+    EXPECT_NE(run.err.find("usage: vantrel-cli settings"), std::string::npos) << shown;
+    EXPECT_EQ(run.out, "") << shown;
   }
 }
 
 TEST(CliSettings, RecordsAreWhatSaveWrites) {
   TempFolder folder;
-  const CliRun run = Cli(folder, "settings --records");
+  const CliRun run = RunCli({"settings", "--records"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 5u);
@@ -112,28 +115,29 @@ TEST(CliSettings, RecordsAreWhatSaveWrites) {
 TEST(CliSettings, WriteThenReadBackGivesTheSameRecords) {
   TempFolder folder;
   const std::string file = folder.File("Vantrel.INI");
-  const CliRun written = Cli(folder, "settings --x -3 3 --values 1234 --phi -1 1 --records --write '" + file + "'");
+  const CliRun written =
+      RunCli({"settings", "--x", "-3", "3", "--values", "1234", "--phi", "-1", "1", "--records", "--write", file});
   ASSERT_EQ(written.exitCode, 0) << written.err;
-  const CliRun readBack = Cli(folder, "settings --records --settings '" + file + "'");
+  const CliRun readBack = RunCli({"settings", "--records", "--settings", file});
   ASSERT_EQ(readBack.exitCode, 0) << readBack.err;
   EXPECT_EQ(readBack.out, written.out);
-  EXPECT_NE(readBack.out, Cli(folder, "settings --records").out);
+  EXPECT_NE(readBack.out, RunCli({"settings", "--records"}).out);
   // Overrides apply after the file.
-  EXPECT_TRUE(HasLine(Cli(folder, "settings --values 20 --settings '" + file + "'").out, "options.values = 20"));
-  EXPECT_TRUE(HasLine(Cli(folder, "settings --settings '" + file + "'").out, "options.values = 1234"));
+  EXPECT_TRUE(HasLine(RunCli({"settings", "--values", "20", "--settings", file}).out, "options.values = 20"));
+  EXPECT_TRUE(HasLine(RunCli({"settings", "--settings", file}).out, "options.values = 1234"));
 }
 
 TEST(CliSettings, KeyFileProblemsAreReported) {
   TempFolder folder;
   const std::string missing = folder.File("missing.ini");
-  CliRun run = Cli(folder, "settings --settings '" + missing + "'");
+  CliRun run = RunCli({"settings", "--settings", missing});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(missing));  // reading creates nothing
 
   const std::string damaged = folder.File("damaged.ini");
   WriteFile(damaged, "[VantrelSettings]\nRanges\n");
-  run = Cli(folder, "settings --settings '" + damaged + "'");
+  run = RunCli({"settings", "--settings", damaged});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find(damaged + ": Could not open user profile OS2.INI."), std::string::npos) << run.err;
   EXPECT_EQ(ReadFile(damaged), "[VantrelSettings]\nRanges\n");  // left as it was
@@ -141,21 +145,21 @@ TEST(CliSettings, KeyFileProblemsAreReported) {
 
   const std::string partial = folder.File("partial.ini");
   WriteFile(partial, "[VantrelSettings]\nWindows=\\x08\\x00\\x00\\x00\\x00\\x01\\x01\\x01\n");
-  run = Cli(folder, "settings --lang de --settings '" + partial + "'");
+  run = RunCli({"settings", "--lang", "de", "--settings", partial});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find(partial + ": Konnte Einstellungen nicht laden."), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");
 
   const std::string notes = folder.File("notes.txt");
   WriteFile(notes, "my notes\n");
-  run = Cli(folder, "settings --write '" + notes + "'");
+  run = RunCli({"settings", "--write", notes});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("is not a profile file"), std::string::npos) << run.err;
   EXPECT_EQ(ReadFile(notes), "my notes\n");
   EXPECT_FALSE(std::filesystem::exists(notes + ".damaged"));
 
   const std::string unwritable = folder.File("no/folder/k.ini");
-  run = Cli(folder, "settings --write '" + unwritable + "'");
+  run = RunCli({"settings", "--write", unwritable});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find(unwritable + ": Could not open user profile OS2.INI."), std::string::npos) << run.err;
 }

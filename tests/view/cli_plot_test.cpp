@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/presentation_space.h"
 #include "settings/settings.h"
+#include "tests/support/cli_run.h"
 #include "view/graph_colors.h"
 
-#ifdef VANTREL_CLI_PATH
+#ifdef VANTREL_CLI
 
 namespace {
 
@@ -28,19 +28,16 @@ class CliPlot : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   // Runs vantrel-cli plot with the arguments; returns the exit code.
-  int Plot(const std::string& args) {
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen USER_INI='") + (dir / "OS2.INI").string() +
-                                "' '" VANTREL_CLI_PATH "' plot " + args + " >'" + (dir / "out.txt").string() + "' 2>'" +
-                                (dir / "err.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int Plot(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"plot"};
+    all.insert(all.end(), args.begin(), args.end());
+    const vantrel::testing::CliResult r = vantrel::testing::RunCli(
+        all,
+        vantrel::testing::CliOptions().Env("QT_QPA_PLATFORM=offscreen").Env("USER_INI=" + (dir / "OS2.INI").string()));
+    err_ = r.err;
+    return r.exitCode;
   }
-  std::string Err() const {
-    std::ifstream in(dir / "err.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  const std::string& Err() const { return err_; }
   std::string File(const char* name) const { return (dir / name).string(); }
   QImage Image(const char* name) const { return QImage(QString::fromStdString(File(name))); }
   // Whether column x of the image holds the colour somewhere between rows
@@ -52,10 +49,11 @@ class CliPlot : public ::testing::Test {
   }
 
   fs::path dir;
+  std::string err_;
 };
 
 TEST_F(CliPlot, FunctionWithDefaults) {
-  ASSERT_EQ(Plot("--function 'sin(x)' -o " + File("sin.png")), 0) << Err();
+  ASSERT_EQ(Plot({"--function", "sin(x)", "-o", File("sin.png")}), 0) << Err();
   const QImage image = Image("sin.png");
   ASSERT_EQ(image.size(), QSize(600, 450));
   EXPECT_EQ(image.pixel(590, 20) & 0xFFFFFF, 0x000000u);   // black background
@@ -71,17 +69,19 @@ TEST_F(CliPlot, FunctionWithDefaults) {
 }
 
 TEST_F(CliPlot, SizeZoomAndCentre) {
-  ASSERT_EQ(Plot("--function x --size 300x200 -o " + File("small.png")), 0) << Err();
+  ASSERT_EQ(Plot({"--function", "x", "--size", "300x200", "-o", File("small.png")}), 0) << Err();
   EXPECT_EQ(Image("small.png").size(), QSize(300, 200));
 
   // Centred at x = 3: the range becomes -3..9 and the y axis moves to 150.
-  ASSERT_EQ(Plot("--function x --center 3 0 -o " + File("centre.png")), 0) << Err();
+  ASSERT_EQ(Plot({"--function", "x", "--center", "3", "0", "-o", File("centre.png")}), 0) << Err();
   EXPECT_TRUE(ColumnHas(Image("centre.png"), 150, 50, 150, 0x0000FF));
   EXPECT_FALSE(ColumnHas(Image("centre.png"), 300, 50, 150, 0x0000FF));
 
   // Zoomed in twice and out once from -6..6: the line y = x still runs
   // through the corners of the square range, so through (0, 449) and (599, 0).
-  ASSERT_EQ(Plot("--function x --y -6 6 --size 400x400 --zoom in --zoom in --zoom out -o " + File("zoom.png")), 0)
+  ASSERT_EQ(Plot({"--function", "x", "--y", "-6", "6", "--size", "400x400", "--zoom", "in", "--zoom", "in", "--zoom",
+                  "out", "-o", File("zoom.png")}),
+            0)
       << Err();
   const QImage zoom = Image("zoom.png");
   EXPECT_TRUE(ColumnHas(zoom, 200, 195, 204, 0x00FF00));
@@ -89,8 +89,9 @@ TEST_F(CliPlot, SizeZoomAndCentre) {
 }
 
 TEST_F(CliPlot, SeveralCurvesAndFormats) {
-  ASSERT_EQ(Plot("--family 'sqr(x)+t' --param 'sin(t)' 'cos(t)' --polar phi -o " + File("all.svg")), 0) << Err();
-  ASSERT_EQ(Plot("--function 'tan(x)' -o " + File("tan.pdf")), 0) << Err();
+  ASSERT_EQ(Plot({"--family", "sqr(x)+t", "--param", "sin(t)", "cos(t)", "--polar", "phi", "-o", File("all.svg")}), 0)
+      << Err();
+  ASSERT_EQ(Plot({"--function", "tan(x)", "-o", File("tan.pdf")}), 0) << Err();
   for (const auto& [name, magic] : {std::pair{"all.svg", std::string("<?xml")}, {"tan.pdf", "%PDF"}}) {
     std::ifstream in(File(name), std::ios::binary);
     std::string head(magic.size(), '\0');
@@ -114,7 +115,7 @@ TEST_F(CliPlot, SeveralFunctionsGetTheirColoursAndTheLegend) {
       for (int x = image.width() - 160; x < image.width() - 2; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == rgb;
     return count;
   };
-  ASSERT_EQ(Plot("--function 'x^2' --function 'x+2' -o " + File("two.png")), 0) << Err();
+  ASSERT_EQ(Plot({"--function", "x^2", "--function", "x+2", "-o", File("two.png")}), 0) << Err();
   const QImage two = Image("two.png");
   ASSERT_EQ(two.size(), QSize(600, 450));
   // x+2 at x = -3 is y = -1: device (150, 175), Qt row 274; x^2 at x = -1 is
@@ -125,35 +126,45 @@ TEST_F(CliPlot, SeveralFunctionsGetTheirColoursAndTheLegend) {
   EXPECT_GT(inCorner(two, first), 10) << "the legend's line of x^2";
   EXPECT_GT(inCorner(two, second), 10) << "the legend's line of x+2";
 
-  ASSERT_EQ(Plot("--function 'x^2' -o " + File("one.png")), 0) << Err();
+  ASSERT_EQ(Plot({"--function", "x^2", "-o", File("one.png")}), 0) << Err();
   const QImage one = Image("one.png");
   EXPECT_EQ(inCorner(one, first), 0) << "one graph needs no legend";
   EXPECT_EQ(inCorner(one, second), 0);
 }
 
 TEST_F(CliPlot, UsageErrors) {
-  const std::string out = " -o " + File("u.png");
-  for (const std::string& args :
-       {std::string("--function x"), "-o " + File("u.png"), "--function x -o " + File("u.jpg"),
-        "--function x --size 600" + out, "--function x --size 0x450" + out, "--function x --size 99999x2" + out,
-        "--function x --zoom sideways" + out, "--function x --center 1" + out, "--function x --center a b" + out,
-        "--function x --frobnicate" + out, "--param 'sin(t)'" + out}) {
-    EXPECT_EQ(Plot(args), 2) << args;
-    EXPECT_NE(Err().find("usage: vantrel-cli plot"), std::string::npos) << args;
-    EXPECT_FALSE(fs::exists(File("u.png"))) << args;
+  const std::string out = File("u.png");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--function", "x"},
+      {"-o", out},
+      {"--function", "x", "-o", File("u.jpg")},
+      {"--function", "x", "--size", "600", "-o", out},
+      {"--function", "x", "--size", "0x450", "-o", out},
+      {"--function", "x", "--size", "99999x2", "-o", out},
+      {"--function", "x", "--zoom", "sideways", "-o", out},
+      {"--function", "x", "--center", "1", "-o", out},
+      {"--function", "x", "--center", "a", "b", "-o", out},
+      {"--function", "x", "--frobnicate", "-o", out},
+      {"--param", "sin(t)", "-o", out},
+  };
+  for (const auto& args : cases) {
+    const std::string shown = ::testing::PrintToString(args);
+    EXPECT_EQ(Plot(args), 2) << shown;
+    EXPECT_NE(Err().find("usage: vantrel-cli plot"), std::string::npos) << shown;
+    EXPECT_FALSE(fs::exists(out)) << shown;
   }
 }
 
 TEST_F(CliPlot, ReportedErrorsWriteNothing) {
-  EXPECT_EQ(Plot("--function 'sin(x' -o " + File("bad.png")), 1);
+  EXPECT_EQ(Plot({"--function", "sin(x", "-o", File("bad.png")}), 1);
   EXPECT_FALSE(Err().empty());
   EXPECT_FALSE(fs::exists(File("bad.png")));
 
-  EXPECT_EQ(Plot("--function 'sin(x)' --function 'cos(' -o " + File("bad2.png")), 1);
+  EXPECT_EQ(Plot({"--function", "sin(x)", "--function", "cos(", "-o", File("bad2.png")}), 1);
   EXPECT_FALSE(fs::exists(File("bad2.png")));
 
   const std::string missing = (dir / "no" / "such" / "x.png").string();
-  EXPECT_EQ(Plot("--function x -o '" + missing + "'"), 1);
+  EXPECT_EQ(Plot({"--function", "x", "-o", missing}), 1);
   EXPECT_NE(Err().find(missing), std::string::npos);
   EXPECT_FALSE(fs::exists(missing));
 }

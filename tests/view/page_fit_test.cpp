@@ -53,7 +53,9 @@ TEST(PageLayout, LinesGoRightAboveTheGraphAndBothAreCentred) {
     SCOPED_TRACE(c.what);
     const PAGELAYOUT layout = LayOutPage(c.viewW, c.viewH, {0, 0, 2400, 3300}, c.lines, 20, 4);
     EXPECT_EQ(layout.graph, c.graph);
-    if (!c.starts.empty()) EXPECT_EQ(layout.lineStarts, c.starts);
+    if (!c.starts.empty()) {
+      EXPECT_EQ(layout.lineStarts, c.starts);
+    }
     // The first line is at the top of the band, the last just above the graph.
     ASSERT_FALSE(layout.lineStarts.empty());
     EXPECT_GT(layout.lineStarts.back().y - 4, layout.graph.yTop);

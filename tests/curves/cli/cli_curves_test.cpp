@@ -1,7 +1,6 @@
 // vantrel-cli roots, turning, saddle, integral, errors and export: the output
 // of the program for the cases the design names, and the exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,41 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_run.h"
+
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-Result RunCli(const std::vector<std::string>& args) {
-  const std::string errFile =
-      (std::filesystem::temp_directory_path() / ("vantrel-cli-err-" + std::to_string(::getpid()))).string();
-  std::string command = Quoted(VANTREL_CLI);
-  for (const std::string& a : args) command += " " + Quoted(a);
-  command += " 2>" + Quoted(errFile);
-  Result r;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errFile, std::ios::binary);
-  std::stringstream s;
-  s << err.rdbuf();
-  r.err = s.str();
-  std::filesystem::remove(errFile);
-  return r;
-}
+using Result = vantrel::testing::CliResult;
+using vantrel::testing::RunCli;
 
 struct Case {
   std::vector<std::string> args;
