@@ -27,7 +27,9 @@ constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
 constexpr double kTanReduced = 0x1p30;  // below it, the point tangent reduces by itself
 constexpr double kQuarterPiAndMore = 0.78539816339744831 + 0x1p-30;
 
-const TInterval kEverything{-kInf, kInf, false, false};
+// Outside the domain wherever the value is a number: fails there (everywhere
+// unless the value may also be NaN, which passes the guards).
+const TInterval kOutsideDomain{-kInf, kInf, true, false};
 
 void Widen(mpfi_ptr v, int ulps) {
   for (int i = 0; i < ulps; ++i) {
@@ -218,7 +220,7 @@ TInterval TIntervalMath::Exp(const TInterval& a) {
 
 TGuarded TIntervalMath::Sqrt(const TInterval& a) {
   // Fails where x < 0; sqrt is rounded correctly.
-  if (a.hi < 0.0) return {Flags(kEverything, a), !a.mayBeNaN};
+  if (a.hi < 0.0) return {Flags(kOutsideDomain, a), !a.mayBeNaN};
   Set(s_->d[0], std::max(a.lo, 0.0), a.hi);
   mpfi_sqrt(s_->d[1], s_->d[0]);
   TInterval r = Flags(ToDoubles(s_->d[1]), a);
@@ -229,7 +231,7 @@ TGuarded TIntervalMath::Sqrt(const TInterval& a) {
 
 TGuarded TIntervalMath::Ln(const TInterval& a) {
   // Fails where x <= 0.
-  if (a.hi <= 0.0) return {Flags(kEverything, a), !a.mayBeNaN};
+  if (a.hi <= 0.0) return {Flags(kOutsideDomain, a), !a.mayBeNaN};
   TInterval r;
   if (a.lo > 0.0) {
     r = s_->Library(TLibraryFunction::Ln, a.lo, a.hi);
@@ -243,7 +245,7 @@ TGuarded TIntervalMath::Ln(const TInterval& a) {
 
 TGuarded TIntervalMath::ArcCos(const TInterval& a) {
   // Fails where x < -1 or x > 1.
-  if (a.hi < -1.0 || a.lo > 1.0) return {Flags(kEverything, a), !a.mayBeNaN};
+  if (a.hi < -1.0 || a.lo > 1.0) return {Flags(kOutsideDomain, a), !a.mayBeNaN};
   const double lo = std::max(a.lo, -1.0), hi = std::min(a.hi, 1.0);
   Set(s_->x[0], lo, hi);
   s_->ArcCosExtended(s_->x[1], s_->x[0]);
@@ -256,7 +258,7 @@ TGuarded TIntervalMath::ArcCos(const TInterval& a) {
 }
 
 TGuarded TIntervalMath::ArcSin(const TInterval& a) {
-  if (a.hi < -1.0 || a.lo > 1.0) return {Flags(kEverything, a), !a.mayBeNaN};
+  if (a.hi < -1.0 || a.lo > 1.0) return {Flags(kOutsideDomain, a), !a.mayBeNaN};
   const double lo = std::max(a.lo, -1.0), hi = std::min(a.hi, 1.0);
   mpfi_ptr part = s_->x[0], y = s_->x[1], acc = s_->x[2];
   // arcsin x = +-ArcCosExtended(sqrt(1 - x*x)), + for x > 0, - for x <= 0.

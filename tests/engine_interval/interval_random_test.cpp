@@ -117,6 +117,26 @@ TEST(IntervalEvaluator, AnInfiniteExponentAtBaseOneAdmitsNaN) {
   EXPECT_EQ(p.LASTERROR, 0);
 }
 
+// A value below the domain of sqrt that may also be NaN (1^inf) fails
+// wherever it is a number: somewhere in the range, not nowhere.
+TEST(IntervalEvaluator, OutsideTheDomainOrNaNMayFail) {
+  const char* const terms[] = {"sqrt(-2-x^1e3081)", "ln(-2-x^1e3081)", "arcsin(-2-x^1e3081)", "arccos(-2-x^1e3081)"};
+  for (const char* term : terms) {
+    SCOPED_TRACE(term);
+    TPARSER p;
+    p.CREATEVAR("x", 0);
+    THandle h = 0;
+    ASSERT_EQ(p.CREATEFUNCTION(term, h), 0);
+    TIntervalEvaluator evaluator(p, {h}, "x");
+    std::vector<TEnclosure> out;
+    evaluator.Evaluate(1 - 1e-9, 1 + 5e-10, out);
+    EXPECT_EQ(out[0].status, TIntervalStatus::MayFail);
+    p.SETVAR("x", 1 - 1e-9);
+    p.RENDERFUNCTION(h);
+    EXPECT_NE(p.LASTERROR, 0) << "the point below 1 fails";
+  }
+}
+
 // int and frac jump at whole numbers: an enclosure over a range that holds
 // one says so, the searches then prove no zero by a sign change there.
 TEST(IntervalEvaluator, JumpsOfIntAndFracAreFlagged) {
