@@ -22,10 +22,17 @@
 
 namespace vantrel::curves {
 
-std::string UndecidedLine(const TSTRETCH& stretch) {
+namespace {
+
+// "undecided: a … b" and the like: the ends told apart, as the points show x.
+std::string StretchLine(std::uint32_t textId, const TSTRETCH& stretch) {
   const std::vector<std::string> ends = FormatNeighbours({stretch.from, stretch.to}, 7, 24, 8);
-  return FilledCurveString(kStrUndecided, {ends[0], ends[1]});
+  return FilledCurveString(textId, {ends[0], ends[1]});
 }
+
+}  // namespace
+
+std::string UndecidedLine(const TSTRETCH& stretch) { return StretchLine(kStrUndecided, stretch); }
 
 std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
                                      const std::function<std::string(double)>& after) {
@@ -42,10 +49,7 @@ std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
     lines.push_back({zero.x, PointLine(j + 1, zero.x, y) + PointMark(zero) + (note.empty() ? "" : " " + note)});
   }
   for (const TSTRETCH& s : P.UNDECIDED) lines.push_back({s.from, UndecidedLine(s)});
-  for (const TSTRETCH& s : P.VANISHING) {
-    const std::vector<std::string> ends = FormatNeighbours({s.from, s.to}, 7, 24, 8);
-    lines.push_back({s.from, FilledCurveString(kStrZeroThroughout, {ends[0], ends[1]})});
-  }
+  for (const TSTRETCH& s : P.VANISHING) lines.push_back({s.from, StretchLine(kStrZeroThroughout, s)});
   std::stable_sort(lines.begin(), lines.end(), [](const TLine& a, const TLine& b) { return a.at < b.at; });
   std::vector<std::string> texts;
   texts.reserve(lines.size());

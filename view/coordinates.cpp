@@ -60,10 +60,12 @@ std::string RangeEnds(double min, double max) {
   return "[" + ends[0] + ";" + ends[1] + "]";
 }
 
+}  // namespace
+
 // The decimals that tell neighbouring pixels apart (at least three) while
 // the text fits its kLongestCoordinate characters; else whichever of fewer
 // decimals and scientific notation shows more digits in that room.
-std::string Coordinate(double value, double pixel) {
+std::string CoordinateText(double value, double pixel) {
   int decimals = 3;
   if (value != 0 && pixel > 0 && std::isfinite(pixel))
     decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(pixel))), 3, 40);
@@ -76,16 +78,12 @@ std::string Coordinate(double value, double pixel) {
   return AlignRight(text, 7);
 }
 
-}  // namespace
-
 std::string RangeStatusText(const VIEWRANGE& r) {
   return "x:" + RangeEnds(r.XMin, r.XMax) + " y:" + RangeEnds(r.YMin, r.YMax);
 }
 
-std::string CoordinateText(double value, double pixel) { return Coordinate(value, pixel); }
-
 std::string CoordsText(double x, double y, double xPixel, double yPixel) {
-  return Coordinate(x, xPixel) + ":" + Coordinate(y, yPixel);
+  return CoordinateText(x, xPixel) + ":" + CoordinateText(y, yPixel);
 }
 
 VIEWRANGE UnionExtents(const std::vector<VIEWRANGE>& extents) {
