@@ -80,11 +80,7 @@ std::optional<std::int64_t> ParseWholeField(std::string_view text) {
 std::string FieldText(double value, int decimals, std::size_t limit, int significant) {
   std::string fixed = FormatFixed(value, decimals);
   if (fixed.size() <= limit) {
-    if (significant <= 0 || ParseDouble(fixed) == value) return fixed;
-    const std::size_t first = fixed.find_first_of("123456789");
-    int shown = 0;
-    for (std::size_t i = first; first != std::string::npos && i < fixed.size(); ++i) shown += IsDigit(fixed[i]);
-    if (shown >= significant) return fixed;
+    if (significant <= 0 || ParseDouble(fixed) == value || SignificantDigits(fixed) >= significant) return fixed;
   }
   return FormatShortest(value);
 }
