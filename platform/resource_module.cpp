@@ -61,7 +61,8 @@ std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle, std::
   }
 
   dlerror();
-  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Never unmapped: texts and pictures handed out may outlive their handle.
+  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (library == nullptr) {
     const char* why = dlerror();
     // dlopen has no error codes; a search that found no file says so.

@@ -30,8 +30,9 @@ inline constexpr std::uint32_t kErrorBadFormat = 193;     // exists but cannot b
 // `handle` stays untouched; "file not found" is kErrorFileNotFound.
 std::uint32_t LoadResourceModule(const std::string& name, HMODULE& handle, std::string* failedName = nullptr);
 
-// Unloads a module loaded by LoadResourceModule. Freeing kOwnResources or an
-// unknown handle gives kErrorInvalidHandle.
+// Forgets a module loaded by LoadResourceModule: its handle is no longer
+// valid, while the library itself stays mapped until the process ends.
+// Freeing kOwnResources or an unknown handle gives kErrorInvalidHandle.
 std::uint32_t FreeResourceModule(HMODULE handle);
 
 // Makes a table that lives in this process a module (tests build their own

@@ -67,8 +67,13 @@ bool TGRAPHAPP::READUSERPROFILE() { return settings::ReadUserProfile(appInfo_); 
 bool TGRAPHAPP::LOADRESOURCES() { return settings::LOADRESOURCES(appInfo_); }
 void TGRAPHAPP::LOADSETTINGS() { settings::LoadSettings(settings_, appInfo_); }
 void TGRAPHAPP::SAVESETTINGS() { settings::SaveSettings(settings_, appInfo_); }
-// The library stays loaded until the process ends.
-bool TGRAPHAPP::FREERESOURCES() { return true; }
+// Hands the handle back; the library's code and tables stay mapped until the
+// process ends (it is opened so), so a text taken from it earlier stays valid.
+bool TGRAPHAPP::FREERESOURCES() {
+  platform::FreeResourceModule(appInfo_.LIBRARYHANDLE);
+  appInfo_.LIBRARYHANDLE = 0;
+  return true;
+}
 
 void TGRAPHAPP::INITMAINWINDOW() { mainWindow_ = std::make_unique<TMAINWINDOW>(); }
 

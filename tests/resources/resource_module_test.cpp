@@ -87,6 +87,19 @@ TEST(ResourceModule, FreeingTwiceOrTheOwnResourcesIsRefused) {
   EXPECT_FALSE(LoadDialogTemplate(handle, 204).has_value());
 }
 
+TEST(ResourceModule, AFreedLibraryStaysMappedForTextsTakenBefore) {
+  HMODULE handle = 0;
+  ASSERT_EQ(LoadResourceModule("DLLVntlD", handle), kNoError);
+  const VantrelResourceTable* table = ResourceTableOf(handle);
+  ASSERT_NE(table, nullptr);
+  ASSERT_GT(table->stringCount, 0u);
+  const char* text = table->strings[0].text;
+  const std::string copy = text;
+  ASSERT_EQ(FreeResourceModule(handle), kNoError);
+  EXPECT_EQ(ResourceTableOf(handle), nullptr);
+  EXPECT_EQ(std::string(text), copy) << "the library must not be unmapped while the process runs";
+}
+
 TEST(ResourceModule, OwnResourcesHoldTheBilingualStartUpStrings) {
   EXPECT_EQ(LoadResourceString(kOwnResources, 1), "Error");
   EXPECT_EQ(LoadResourceString(kOwnResources, 65), "Fehler");

@@ -23,6 +23,7 @@
 #include "platform/help.h"
 #include "platform/message_box_service.h"
 #include "platform/profile.h"
+#include "platform/resource_module.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 #include "settings/key_file.h"
@@ -279,7 +280,10 @@ TEST_F(MainWindowTest, TermHistoryIsInTheKeyFileAfterExit) {
   Key(0x01000032);  // F3
   EXPECT_TRUE(Main().Closed());
   EXPECT_TRUE(platform::QuitPosted());
+  const platform::HMODULE library = app_->AppInfo().LIBRARYHANDLE;
   app_->DONE();
+  EXPECT_EQ(app_->AppInfo().LIBRARYHANDLE, 0u) << "the language library is handed back at the end";
+  EXPECT_EQ(platform::ResourceTableOf(library), nullptr);
   settings::TSETTINGS loaded;
   settings::APPINFO info;
   info.WORKINGPATH = folder_.string();
