@@ -177,7 +177,7 @@ int RunAnalyze(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeAnalyze() {
   Subcommand c;
   c.name = "analyze";
-  c.usage = std::string("analyze ") + kCommonOptionsUsage + " [--json] TERM";
+  c.usage = std::string("analyze ") + CommonOptionsUsage() + " [--json] TERM";
   c.summary =
       "one report of f(x) = TERM over the x range: roots, turning points (maximum or minimum),\n"
       "saddle points, the integral and the failed samples grouped into x intervals";

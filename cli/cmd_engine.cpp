@@ -11,6 +11,7 @@
 #include "common/number_format.h"
 #include "engine/constants.h"
 #include "engine/parser.h"
+#include "resources/languages.h"
 
 namespace vantrel::cli {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using namespace vantrel::engine;
 
 struct EngineOptions {
-  std::uint8_t language = 2;  // English
+  std::uint8_t language = static_cast<std::uint8_t>(vantrel::lang::Fallback().value);
   std::vector<std::pair<std::string, double>> sets;
   int order = 0;
   int decimals = 4;
@@ -35,7 +36,8 @@ std::optional<int> ParseInt(const std::string& text, int min, int max) {
 struct EngineLine {
   EngineLine(const Subcommand& command, bool order, bool decimals, bool json) : line(command) {
     CLI::App& app = line.App();
-    app.add_option("--lang", lang, "language of the messages: en (default) or de")->type_name("en|de");
+    app.add_option("--lang", lang, "language of the messages: " + vantrel::lang::CodeChoice(true))
+        ->type_name(vantrel::lang::CodeList("|"));
     line.AddValues("--set", sets, 1, "NAME=VALUE", "create or set a variable (repeatable)");
     if (order) app.add_option("--order", orderText, "derive the term N times first (1 to 3)")->type_name("N");
     if (decimals)
@@ -48,8 +50,9 @@ struct EngineLine {
   std::optional<int> Parse(const std::vector<std::string>& args, EngineOptions& o) {
     if (const auto ended = line.Parse(args)) return ended;
     if (line.Given("--lang")) {
-      if (lang != "en" && lang != "de") return line.UsageProblem("--lang takes en or de");
-      o.language = lang == "de" ? kLanguageGerman : 2;
+      const vantrel::lang::Language* language = vantrel::lang::FindCode(lang);
+      if (language == nullptr) return line.UsageProblem("--lang takes " + vantrel::lang::CodeChoice(false));
+      o.language = static_cast<std::uint8_t>(language->value);
     }
     for (const std::string& set : sets) {
       const auto eq = set.find('=');
@@ -138,26 +141,28 @@ int RunTerm(const Subcommand& self, const std::vector<std::string>& args, int de
 }
 
 Subcommand MakeEval() {
-  Subcommand c{"eval",
-               "eval [--lang en|de] [--set NAME=VALUE]... [--order N] [--json] [--] TERM",
-               "the value of TERM (or of its N-th derivative), with the variables set",
-               {}};
+  Subcommand c{
+      "eval",
+      "eval [--lang " + vantrel::lang::CodeList("|") + "] [--set NAME=VALUE]... [--order N] [--json] [--] TERM",
+      "the value of TERM (or of its N-th derivative), with the variables set",
+      {}};
   c.run = [c](const std::vector<std::string>& args) { return RunEval(c, args); };
   return c;
 }
 Subcommand MakeTerm() {
   Subcommand c{"term",
-               "term [--lang en|de] [--set NAME=VALUE]... [--decimals D] [--] TERM",
+               "term [--lang " + vantrel::lang::CodeList("|") + "] [--set NAME=VALUE]... [--decimals D] [--] TERM",
                "the stored term as the program prints it",
                {}};
   c.run = [c](const std::vector<std::string>& args) { return RunTerm(c, args, 0); };
   return c;
 }
 Subcommand MakeDerive() {
-  Subcommand c{"derive",
-               "derive [--lang en|de] [--set NAME=VALUE]... [--order N] [--decimals D] [--] TERM",
-               "the term of the N-th derivative (default 1)",
-               {}};
+  Subcommand c{
+      "derive",
+      "derive [--lang " + vantrel::lang::CodeList("|") + "] [--set NAME=VALUE]... [--order N] [--decimals D] [--] TERM",
+      "the term of the N-th derivative (default 1)",
+      {}};
   c.run = [c](const std::vector<std::string>& args) { return RunTerm(c, args, 1); };
   return c;
 }

@@ -82,7 +82,7 @@ int RunErrors(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeErrors() {
   Subcommand c;
   c.name = "errors";
-  c.usage = std::string("errors ") + kCommonOptionsUsage + " [--json] " + CurveUsage();
+  c.usage = std::string("errors ") + CommonOptionsUsage() + " [--json] " + CurveUsage();
   c.summary = "lists the samples whose evaluation failed, with the reason";
   c.run = [c](const std::vector<std::string>& args) { return RunErrors(c, args); };
   return c;

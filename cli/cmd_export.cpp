@@ -52,7 +52,7 @@ int Export(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeExport() {
   Subcommand c;
   c.name = "export";
-  c.usage = std::string("export ") + kCommonOptionsUsage + " " + CurveUsage() + " [-o FILE]";
+  c.usage = std::string("export ") + CommonOptionsUsage() + " " + CurveUsage() + " [-o FILE]";
   c.summary = "writes the curve's export block (CR LF lines) to FILE or stdout";
   c.run = [c](const std::vector<std::string>& args) { return Export(c, args); };
   return c;

@@ -43,7 +43,7 @@ int RunIntegral(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeIntegral() {
   Subcommand c;
   c.name = "integral";
-  c.usage = std::string("integral ") + kCommonOptionsUsage + " [--json] TERM";
+  c.usage = std::string("integral ") + CommonOptionsUsage() + " [--json] TERM";
   c.summary =
       "prints 'LOWER UPPER VALUE' of the integral of f(x) = TERM over the x range,\n"
       "or 'LOWER UPPER' and why it does not exist (exit status 1)";

@@ -61,7 +61,7 @@ int RunIntersect(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeIntersect() {
   Subcommand c;
   c.name = "intersect";
-  c.usage = std::string("intersect ") + kCommonOptionsUsage + " [--json] TERM1 TERM2";
+  c.usage = std::string("intersect ") + CommonOptionsUsage() + " [--json] TERM1 TERM2";
   c.summary =
       "the points where f(x) = TERM1 and g(x) = TERM2 meet on the x range: the roots of\n"
       "TERM1-(TERM2) (touching points included), each checked against both functions";

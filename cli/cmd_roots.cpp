@@ -39,7 +39,7 @@ int RunSearch(const Subcommand& command, const std::vector<std::string>& args, v
 Subcommand MakeSearch(const char* name, const char* what, void (curves::TFUNCCURVE::*show)(), Search search) {
   Subcommand c;
   c.name = name;
-  c.usage = std::string(name) + " " + kCommonOptionsUsage + " [--json] TERM";
+  c.usage = std::string(name) + " " + CommonOptionsUsage() + " [--json] TERM";
   c.summary = std::string(what) + " of f(x) = TERM over the x range; exit 1 when the program reported an error";
   c.run = [c, show, search](const std::vector<std::string>& args) { return RunSearch(c, args, show, search); };
   return c;

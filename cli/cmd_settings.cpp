@@ -144,7 +144,7 @@ int Run(const Subcommand& self, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-const Subcommand kSettings{"settings", std::string("settings ") + kCommonOptionsUsage + " [--write FILE] [--records]",
+const Subcommand kSettings{"settings", std::string("settings ") + CommonOptionsUsage() + " [--write FILE] [--records]",
                            "prints every settings field (or the stored record bytes); --write saves them", nullptr};
 
 const SubcommandRegistration kRegistration{

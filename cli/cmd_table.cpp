@@ -237,7 +237,7 @@ int RunTable(const Subcommand& c, const std::vector<std::string>& args) {
 Subcommand MakeTableCommand() {
   Subcommand c;
   c.name = "table";
-  c.usage = std::string("table ") + kCommonOptionsUsage + " [--step S | --values N] [--json] " + CurveUsage();
+  c.usage = std::string("table ") + CommonOptionsUsage() + " [--step S | --values N] [--json] " + CurveUsage();
   c.summary =
       "the samples of the curve as a table: x (t, phi) and the values of the curve and of the\n"
       "derivatives --derivatives names; a failed sample shows its error, not a number";

@@ -125,7 +125,7 @@ std::vector<std::string> LastUse(const std::vector<std::string>& values, std::si
 
 std::string ProgramVersion() {
   settings::APPINFO info;
-  settings::SetLanguage(info, settings::kLanguageEnglish);
+  settings::SetLanguage(info, lang::Fallback().value);
   if (!settings::LOADRESOURCES(info)) return "vantrel-cli";
   return platform::LoadResourceString(info.LIBRARYHANDLE, ids::kStrCreator);
 }

@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "ids/strings.h"
 #include "platform/resource_module.h"
+#include "resources/languages.h"
 #include "settings/key_file.h"
 #include "settings/range_width.h"
 #include "settings/resources_loading.h"
@@ -56,7 +57,7 @@ using RangeSetter = void (*)(CommonOptions&, const std::vector<double>&);
 
 void AddCommonOptions(CommandLine& line, CommonOptionValues& v) {
   CLI::App& app = line.App();
-  app.add_option("--lang", v.lang, "language of the texts: en (default) or de")->type_name("en|de");
+  app.add_option("--lang", v.lang, "language of the texts: " + lang::CodeChoice(true))->type_name(lang::CodeList("|"));
   app.add_option("--settings", v.settingsFile, "read the settings from this key file first")->type_name("FILE");
   line.AddValues("--x", v.x, 2, "MIN MAX", "x range");
   line.AddValues("--y", v.y, 2, "MIN MAX", "y range");
@@ -68,17 +69,20 @@ void AddCommonOptions(CommandLine& line, CommonOptionValues& v) {
   app.add_option("--separator", v.separator, "column separator of the export")->type_name("C|tab");
 }
 
+std::string CommonOptionsUsage() {
+  return "[--lang " + lang::CodeList("|") +
+         "] [--settings FILE] [--x MIN MAX] [--y MIN MAX] [--t MIN MAX STEP] "
+         "[--param-t MIN MAX] [--phi MIN MAX] [--values N] [--derivatives 0-7] [--separator C|tab]";
+}
+
 int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, CommonOptions& options) {
   Checker check;
   std::vector<std::function<void(CommonOptions&)>> overrides;
-  std::int32_t language = settings::kLanguageEnglish;
+  const lang::Language* language = &lang::Fallback();
   std::string problem;
   if (line.Given("--lang")) {
-    if (v.lang == "de") {
-      language = settings::kLanguageGerman;
-    } else if (v.lang != "en") {
-      return line.UsageProblem("--lang takes en or de");
-    }
+    language = lang::FindCode(v.lang);
+    if (language == nullptr) return line.UsageProblem("--lang takes " + lang::CodeChoice(false));
   }
   if (line.Given("--settings") && v.settingsFile.empty()) return line.UsageProblem("--settings needs a FILE");
   const struct {
@@ -139,7 +143,7 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, Com
 
   options.settings = TSETTINGS();
   options.appInfo = settings::APPINFO();
-  settings::SetLanguage(options.appInfo, language);
+  settings::SetLanguage(options.appInfo, language->value);
   if (!check.tooWide.empty()) {
     const auto& [minimum, maximum] = check.tooWide.front();
     return line.UsageProblem(settings::RangeWidthMessage(options.appInfo, minimum, maximum));
@@ -150,7 +154,7 @@ int ApplyCommonOptions(const CommandLine& line, const CommonOptionValues& v, Com
     if (!settings::FamilyStepMovesT(family))
       return line.UsageProblem("--t: " + settings::FamilyStepMessage(options.appInfo, family));
   }
-  options.appInfo.HELPFILENAME = language == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
+  options.appInfo.HELPFILENAME = language->helpFile;
   options.appInfo.WORKINGPATH = ".";
   options.appInfo.KEYFILEPATH = v.settingsFile;
   options.settingsFile = v.settingsFile;
@@ -186,9 +190,9 @@ void ReportOutOfMemory() {
   std::string message = std::string(kOutOfMemoryTitle) + "\n" + kOutOfMemoryText;
   try {
     if (runLibrary == platform::kOwnResources) {
-      settings::APPINFO english;
-      settings::SetLanguage(english, settings::kLanguageEnglish);
-      if (settings::LOADRESOURCES(english)) runLibrary = english.LIBRARYHANDLE;
+      settings::APPINFO fallback;
+      settings::SetLanguage(fallback, lang::Fallback().value);
+      if (settings::LOADRESOURCES(fallback)) runLibrary = fallback.LIBRARYHANDLE;
     }
     if (runLibrary != platform::kOwnResources)
       message = platform::LoadResourceString(runLibrary, ids::kStrCalculateTitle) + "\n" +

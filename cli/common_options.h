@@ -1,5 +1,5 @@
 // The options every settings-using subcommand of vantrel-cli shares:
-//   --lang en|de, --settings FILE, and the overrides --x MIN MAX,
+//   --lang en|de (the codes of the languages), --settings FILE, and the overrides --x MIN MAX,
 //   --y MIN MAX, --t MIN MAX STEP, --param-t MIN MAX, --phi MIN MAX,
 //   --values N, --derivatives SET, --separator C.
 // The key file is read first (as at start-up), then the overrides; an option
@@ -22,9 +22,7 @@ struct CommonOptions {
 };
 
 // Usage text of the common options, for a subcommand's usage line.
-inline constexpr const char* kCommonOptionsUsage =
-    "[--lang en|de] [--settings FILE] [--x MIN MAX] [--y MIN MAX] [--t MIN MAX STEP] "
-    "[--param-t MIN MAX] [--phi MIN MAX] [--values N] [--derivatives 0-7] [--separator C|tab]";
+std::string CommonOptionsUsage();
 
 // The common options as given on the command line.
 struct CommonOptionValues {

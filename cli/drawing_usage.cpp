@@ -5,7 +5,7 @@
 namespace vantrel::cli {
 
 std::string PlotUsage() {
-  return std::string("plot ") + kCommonOptionsUsage +
+  return std::string("plot ") + CommonOptionsUsage() +
          " CURVE... -o FILE [--size WxH] [--zoom in|out]... [--center X Y] [--paper]";
 }
 
@@ -20,7 +20,7 @@ std::string PlotSummary() {
 }
 
 std::string PrintUsage() {
-  return std::string("print ") + kCommonOptionsUsage + " [--queue NAME] [--size WxH] CURVE...";
+  return std::string("print ") + CommonOptionsUsage() + " [--queue NAME] [--size WxH] CURVE...";
 }
 
 std::string PrintSummary() {

@@ -5,6 +5,7 @@
 #include "curves/curve_strings.h"
 #include "engine/parser.h"
 #include "platform/msgbox.h"
+#include "resources/languages.h"
 
 namespace vantrel::curves {
 namespace {
@@ -22,7 +23,7 @@ settings::APPINFO& AppInfo() {
   return startUpValues;
 }
 
-std::uint8_t ParserLanguage() { return AppInfo().LANGUAGE == settings::kLanguageGerman ? engine::kLanguageGerman : 0; }
+std::uint8_t ParserLanguage() { return static_cast<std::uint8_t>(lang::LanguageOf(AppInfo().LANGUAGE).value); }
 
 std::string LastParserErrorText() { return engine::ParserGetLastErrorStr(ParserLanguage()); }
 

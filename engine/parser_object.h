@@ -41,9 +41,6 @@ enum : std::uint8_t {
   kErrCannotDerivate = 123,
 };
 
-// Language byte of GETLASTERRORSTR: 1 is German, anything else English.
-inline constexpr std::uint8_t kLanguageGerman = 1;
-
 // Longest normalized term that parsing accepts.
 inline constexpr int kMaxTermLength = 254;
 
@@ -97,6 +94,7 @@ class TPARSER {
   void SETLASTERRORPOS(std::int16_t position) { LASTERRORPOS = position; }
   void SETLASTERRORINFO(std::string info);
   std::uint8_t GETLASTERROR() const { return LASTERROR; }
+  // language: a value of resources/languages.h; an unknown one gives the fallback.
   std::string GETLASTERRORSTR(std::uint8_t language) const;
 
   // Marks an evaluation failure as in flight.

@@ -77,9 +77,11 @@ class ScriptMessageBoxService : public MessageBoxService {
 
 // The program: a modal QMessageBox (needs a QApplication when a box is
 // shown). Style codes choose buttons, icon and default button; critical
-// boxes sound the desktop's beep. The buttons are labelled in the program's
-// language (1 German, else English).
-std::unique_ptr<MessageBoxService> MakeQtMessageBoxService(std::int32_t language = 2);
+// boxes sound the desktop's beep. The buttons are labelled in the language
+// of that value (resources/languages.h; the fallback's for an unknown one or
+// without one).
+std::unique_ptr<MessageBoxService> MakeQtMessageBoxService(std::int32_t language);
+std::unique_ptr<MessageBoxService> MakeQtMessageBoxService();
 
 // Installs a service for the lifetime of this object (tests), then restores
 // the previous one.

@@ -14,8 +14,8 @@ using ids::kOwnErrorClosingLibrary;
 using ids::kOwnErrorClosingProfile;
 using ids::kOwnErrorCode;
 using ids::kOwnErrorOpeningLibrary;
-using ids::kOwnGermanOffset;
 using ids::kOwnKeyFileDamaged;
+using ids::kOwnLanguageOffset;
 using ids::kOwnRangeTooWide;
 using ids::kOwnStepTooSmall;
 

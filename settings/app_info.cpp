@@ -8,7 +8,7 @@ APPINFO* GAppInfo = nullptr;
 
 void SetLanguage(APPINFO& info, std::int32_t language) {
   info.LANGUAGE = language;
-  info.STRINGOFFSET = language == kLanguageGerman ? kGermanStringOffset : 0;
+  info.STRINGOFFSET = lang::LanguageOf(language).ownStringOffset;
 }
 
 }  // namespace vantrel::settings

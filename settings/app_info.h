@@ -9,25 +9,22 @@
 
 #include "platform/msgbox.h"
 #include "platform/resource_module.h"
+#include "resources/languages.h"
 
 namespace vantrel::settings {
-
-inline constexpr std::int32_t kLanguageGerman = 1;
-inline constexpr std::int32_t kLanguageEnglish = 2;
-inline constexpr std::uint32_t kGermanStringOffset = 64;  // own string table: German at id + 64
 
 using platform::HWND;  // 0 = no window
 
 struct APPINFO {
   platform::HAB ANCHORBLOCK = 0;
-  std::int32_t LANGUAGE = kLanguageEnglish;  // 1 German, 2 English
-  std::uint32_t STRINGOFFSET = 0;            // 64 for German, else 0
-  std::int16_t LOGODISPLAYTIME = -1;         // ms; -1 until closed, 0 no logo
-  std::string LIBRARYNAME;                   // module name, or the full file name tried last
-  platform::HMODULE LIBRARYHANDLE = 0;       // resource library; 0 while none is loaded
+  std::int32_t LANGUAGE = lang::Fallback().value;  // a value of resources/languages.h: 1 German, 2 English
+  std::uint32_t STRINGOFFSET = 0;                  // its own-string offset: 64 for German, 0 for English
+  std::int16_t LOGODISPLAYTIME = -1;               // ms; -1 until closed, 0 no logo
+  std::string LIBRARYNAME;                         // module name, or the full file name tried last
+  platform::HMODULE LIBRARYHANDLE = 0;             // resource library; 0 while none is loaded
   std::string WORKINGPATH;
   std::string KEYFILEPATH;   // empty until start-up has built it
-  std::string HELPFILENAME;  // "HLPVntlE.HLP" or "HLPVntlD.HLP"
+  std::string HELPFILENAME;  // the language's help file: "HLPVntlE.HLP", "HLPVntlD.HLP"
   HWND FRAMEWINDOW = 0;
   HWND CLIENTWINDOW = 0;
   std::uint32_t HELPINSTANCE = 0;
@@ -36,7 +33,8 @@ struct APPINFO {
   std::uint8_t DERIVATIONSET = 0;  // bit 0 f', bit 1 f'', bit 2 f'''
 };
 
-// Sets LANGUAGE and the own-string offset that goes with it (64 only for 1).
+// Sets LANGUAGE and the own-string offset of that language (0 for a value
+// no language has, as for the fallback).
 void SetLanguage(APPINFO& info, std::int32_t language);
 
 // What every part may ask of the application object without knowing the

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/own_strings.h"
 #include "platform/xdg_folders.h"
+#include "resources/languages.h"
 
 namespace vantrel::settings {
 namespace {
@@ -49,10 +50,11 @@ bool ReadUserProfile(APPINFO& info) {
     return false;
   }
   info.WORKINGPATH = CutText(UsableWorkingPath(CutText(profile->QueryString(kUserApplication, "WorkingPath", ""))));
-  const long language = profile->QueryInt(kUserApplication, "Language", kLanguageEnglish);
+  const std::int32_t fallback = lang::Fallback().value;
+  const long language = profile->QueryInt(kUserApplication, "Language", fallback);
   const bool fits =
       language >= std::numeric_limits<std::int32_t>::min() && language <= std::numeric_limits<std::int32_t>::max();
-  SetLanguage(info, fits ? static_cast<std::int32_t>(language) : kLanguageEnglish);
+  SetLanguage(info, fits ? static_cast<std::int32_t>(language) : fallback);
   const long logo = profile->QueryInt(kControlPanelApplication, "LogoDisplayTime", -1);
   info.LOGODISPLAYTIME = logo >= -1 && logo <= std::numeric_limits<std::int16_t>::max()
                              ? static_cast<std::int16_t>(logo)

@@ -6,12 +6,14 @@
 #include "common/number_format.h"
 #include "platform/msgbox.h"
 #include "platform/own_strings.h"
+#include "resources/languages.h"
 
 namespace vantrel::settings {
 
 bool LOADRESOURCES(APPINFO& info) {
-  if (info.LANGUAGE != kLanguageGerman && info.LANGUAGE != kLanguageEnglish) info.LANGUAGE = kLanguageEnglish;
-  const std::string module = info.LANGUAGE == kLanguageGerman ? kGermanLibrary : kEnglishLibrary;
+  const lang::Language& language = lang::LanguageOf(info.LANGUAGE);
+  info.LANGUAGE = language.value;
+  const std::string module = language.library;
   info.LIBRARYNAME = module;
 
   platform::HMODULE handle = 0;

@@ -11,11 +11,9 @@
 
 namespace vantrel::settings {
 
-inline constexpr const char* kGermanLibrary = "DLLVntlD";
-inline constexpr const char* kEnglishLibrary = "DLLVntlE";
-
-// Chooses "DLLVntlD" (language 1) or "DLLVntlE" (language 2; any other
-// language is set to 2, the string offset stays) and loads it by name; when
+// Chooses the library of the language (resources/languages.h: "DLLVntlD"
+// for 1, "DLLVntlE" for 2; a value no language has is set to the fallback's,
+// 2, the string offset stays) and loads it by name; when
 // it is not found, as WORKINGPATH + "/" + name + ".so", which then stays in
 // LIBRARYNAME. On failure shows the "Error %s" / "Error opening DLL: %s" box
 // of the program's own strings (with STRINGOFFSET) and returns false; on

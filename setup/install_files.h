@@ -1,18 +1,26 @@
 // The installed file set and how names are joined to folders.
 #pragma once
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "resources/languages.h"
 
 namespace vantrel::setup {
 
-// Copied on install and deleted on uninstall, in this order.
-inline constexpr std::array<std::string_view, 10> kInstallFiles = {
-    "vantrel",     "DLLVntlE.so",  "DLLVntlD.so",  "HLPVntlE.HLP", "HLPVntlD.HLP",
-    "FILE_ID.DIZ", "INSTALLE.TXT", "INSTALLD.TXT", "README.TXT",   "LIESMICH.TXT"};
-// The first three make the program: without them an install or uninstall
-// is incomplete; the text files are only for reading.
-inline constexpr std::size_t kProgramFileCount = 3;
+// Copied on install and deleted on uninstall, in this order: the program,
+// each language's library, each language's help file, the texts.
+inline const std::vector<std::string> kInstallFiles = [] {
+  std::vector<std::string> files{"vantrel"};
+  for (const lang::Language& language : lang::Languages()) files.push_back(std::string(language.library) + ".so");
+  for (const lang::Language& language : lang::Languages()) files.push_back(language.helpFile);
+  for (const char* text : {"FILE_ID.DIZ", "INSTALLE.TXT", "INSTALLD.TXT", "README.TXT", "LIESMICH.TXT"})
+    files.push_back(text);
+  return files;
+}();
+// The program and the language libraries make the program: without them an
+// install or uninstall is incomplete; the other files are only for reading.
+inline const std::size_t kProgramFileCount = 1 + lang::Languages().size();
 inline bool IsProgramFile(std::string_view name) {
   for (std::size_t i = 0; i < kProgramFileCount; ++i)
     if (kInstallFiles[i] == name) return true;

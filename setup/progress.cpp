@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/resource_module.h"
+#include "resources/languages.h"
 #include "setup/setup_ids.h"
 #include "setup/setup_message.h"
 #include "setup/setup_resources.h"
@@ -12,8 +13,9 @@ namespace vantrel::setup {
 using platform::WINMSG;
 
 bool IsProgressDialog(std::uint16_t dialogId) {
-  for (std::uint32_t id : {kDlgInstallProgress, kDlgUninstallProgress})
-    if (dialogId == id || dialogId == id + kGermanOffset) return true;
+  for (const lang::Language& language : lang::Languages())
+    for (std::uint32_t id : {kDlgInstallProgress, kDlgUninstallProgress})
+      if (dialogId == id + language.setupOffset) return true;
   return false;
 }
 

@@ -18,6 +18,7 @@
 #include "setup/setup_ids.h"
 #include "setup/setup_message.h"
 #include "setup/setup_resources.h"
+#include "setup/setup_tables.h"
 #include "setup/workers.h"
 
 namespace vantrel::setup {
@@ -191,10 +192,10 @@ void UninstallSequence(SetupContext& context, const std::string& installedFolder
 }
 
 void RunSetupSequence(SetupContext& context) {
-  const std::uint32_t language = platform::RunDialog(kDesktopWindow, SetupModule(), kDlgLanguage);
-  if (language != kBtnGerman && language != kBtnEnglish) return;
-  context.languageOffset = language == kBtnGerman ? kGermanOffset : 0;
-  if (context.languageChosen) context.languageChosen(language == kBtnGerman ? 1 : 2);
+  const lang::Language* language = LanguageOfButton(platform::RunDialog(kDesktopWindow, SetupModule(), kDlgLanguage));
+  if (language == nullptr) return;
+  context.languageOffset = language->setupOffset;
+  if (context.languageChosen) context.languageChosen(language->value);
 
   std::unique_ptr<platform::Profile> opened;
   if (context.profile == nullptr) {

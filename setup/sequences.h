@@ -13,9 +13,9 @@ namespace vantrel::setup {
 
 struct SetupContext {
   platform::Profile* profile = nullptr;  // the user profile, open for the whole run
-  std::uint32_t languageOffset = 0;      // 0 English, 700 German
+  std::uint32_t languageOffset = 0;      // the language's setup offset: 0 English, 700 German
   std::string sourceFolder;              // the distribution folder
-  // Told the language once dialog 301 has chosen it (1 German, 2 English).
+  // Told the language's value once dialog 301 has chosen it (1 German, 2 English).
   std::function<void(std::int32_t language)> languageChosen;
   // Starts a worker; throws std::system_error when no thread can be made.
   std::function<std::thread(std::function<void()>)> startThread = [](std::function<void()> work) {

@@ -1,6 +1,10 @@
-// Setup's dialog templates: 301 for both languages, 302 to 305 English and
-// 1002 to 1005 German. Geometry in dialog units.
-#include <iterator>
+// Setup's dialog templates: the language choice 301, then the choice, the
+// directory and the two progress dialogs (302 to 305) of each language at
+// its setup offset (German 1002 to 1005). Geometry in dialog units; the texts
+// come from the languages' setup texts.
+#include <algorithm>
+#include <deque>
+#include <string>
 
 #include "ids/pictures.h"
 #include "setup/setup_ids.h"
@@ -10,93 +14,107 @@ namespace vantrel::setup {
 
 namespace {
 
-using ids::PictureText;
-
 constexpr const char* kSetupTitle = "Vantrel v2.1 Beta 3 Setup";
+constexpr ids::PictureText kLogoPicture{kBmpLogo, ""};
 
-constexpr PictureText kGermanButton{kBmpGerman, "Deutsch"};
-constexpr PictureText kEnglishButton{kBmpEnglish, "English"};
-constexpr PictureText kLogoPicture{kBmpLogo, ""};
-
-const VantrelControlTemplate kLanguage[] = {
-    {kCtlText, kTextInfo, "Select your language. Press \"EXIT\" to abort.", 4, 6, 292, 10, kCsCenter},
-    {kCtlText, kTextInfoGerman, "Wählen Sie Ihre Sprache. Drücken Sie \"EXIT\" um abzubrechen.", 4, 17, 292, 10,
-     kCsCenter},
-    {kCtlPushButton, kBtnGerman, kGermanButton.text, 40, 32, 104, 26, kCsImage},
-    {kCtlDefaultPushButton, kBtnEnglish, kEnglishButton.text, 156, 32, 104, 26, kCsImage},
-    {kCtlPushButton, kDidCancel, "~EXIT", 125, 66, 50, 14, 0},
+// The language choice offers the first two languages of the list, each with
+// its line (one under the other) and its button with its flag; the first
+// language's button is the default, on the right.
+struct LanguageChoice {
+  std::uint16_t line;
+  std::uint16_t button;
+  std::uint32_t picture;
+  std::int16_t buttonX;
+};
+constexpr LanguageChoice kChoices[] = {
+    {kTextInfo, kBtnEnglish, kBmpEnglish, 156},
+    {kTextInfoGerman, kBtnGerman, kBmpGerman, 40},
 };
 
-// The choice, the directory and the two progress dialogs of one language.
-#define SETUP_LANGUAGE_CONTROLS(SUFFIX, CHOOSE, INSTALL, DEINSTALL, LEAVE, ENTER_DIR, OK, CANCEL, INSTALLING, \
-                                INSTALL_STATUS, DEINSTALLING, DEINSTALL_STATUS, STOP)                         \
-  constexpr PictureText kInstallButton##SUFFIX{kPtrInstall, INSTALL};                                         \
-  constexpr PictureText kDeinstallButton##SUFFIX{kPtrDeinstall, DEINSTALL};                                   \
-  constexpr PictureText kLeaveButton##SUFFIX{kPtrLeave, LEAVE};                                               \
-  const VantrelControlTemplate kChoice##SUFFIX[] = {                                                          \
-      {kCtlText, kTextInfo, CHOOSE, 8, 6, 204, 10, 0},                                                        \
-      {kCtlPushButton, kBtnInstall, kInstallButton##SUFFIX.text, 8, 20, 204, 24, kCsImage},                   \
-      {kCtlPushButton, kBtnDeinstall, kDeinstallButton##SUFFIX.text, 8, 48, 204, 24, kCsImage},               \
-      {kCtlPushButton, kDidCancel, kLeaveButton##SUFFIX.text, 8, 76, 204, 24, kCsImage},                      \
-  };                                                                                                          \
-  const VantrelControlTemplate kDirectory##SUFFIX[] = {                                                       \
-      {kCtlText, kTextInfo, ENTER_DIR, 8, 6, 204, 18, kCsWordWrap},                                           \
-      {kCtlEntryField, kFieldDirectory, "~/Vantrel", 8, 28, 204, 12, 0},                                      \
-      {kCtlDefaultPushButton, kDidOk, OK, 8, 46, 50, 14, 0},                                                  \
-      {kCtlPushButton, kDidCancel, CANCEL, 66, 46, 50, 14, 0},                                                \
-  };                                                                                                          \
-  const VantrelControlTemplate kInstall##SUFFIX[] = {                                                         \
-      {kCtlText, kTextInfo, INSTALLING, 8, 6, 204, 26, kCsWordWrap},                                          \
-      {kCtlBitmap, kBitmapLogo, kLogoPicture.text, 8, 34, 204, 28, 0},                                        \
-      {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                                   \
-      {kCtlText, kTextStatus, INSTALL_STATUS, 8, 88, 204, 10, 0},                                             \
-      {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                                 \
-  };                                                                                                          \
-  const VantrelControlTemplate kDeinstall##SUFFIX[] = {                                                       \
-      {kCtlText, kTextInfo, DEINSTALLING, 8, 6, 204, 26, kCsWordWrap},                                        \
-      {kCtlBitmap, kBitmapLogo, kLogoPicture.text, 8, 34, 204, 28, 0},                                        \
-      {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},                                                   \
-      {kCtlText, kTextStatus, DEINSTALL_STATUS, 8, 88, 204, 10, 0},                                           \
-      {kCtlPushButton, kDidCancel, STOP, 85, 104, 50, 14, 0},                                                 \
-  };
+std::size_t OfferedLanguages() { return std::min(std::size(kChoices), lang::Languages().size()); }
 
-SETUP_LANGUAGE_CONTROLS(English, "Choose one of the following possibilities:", "Install Vantrel.",
-                        "Deinstall existing version of Vantrel.", "Exit Setup without changes.",
-                        "Please enter the directory where you want Vantrel to be installed.", "~OK", "~Cancel",
-                        "Installing Vantrel. To dispose Vantrel, you have to run setup and select 'Deinstall "
-                        "existing version of Vantrel'",
-                        "Installing...", "Deinstalling Vantrel. System profiles (.INI) will be cleared up.",
-                        "Uninstalling...", "~Stop")
-SETUP_LANGUAGE_CONTROLS(German, "Wählen Sie eine der folgenden Möglichkeiten:", "Vantrel installieren.",
-                        "Vorhandene Version deinstallieren.", "Setup verlassen.",
-                        "Bitte geben Sie das Verzeichnis ein, in dem Vantrel installiert werden soll.", "~OK",
-                        "~Abbruch",
-                        "Vantrel wird nun installiert. Um Vantrel wieder zu entfernen, müssen Sie im Setup "
-                        "'Vorhandene Version deinstallieren' wählen.",
-                        "Installiere...",
-                        "Vantrel wird deinstalliert. Die Systemschlüsseldateieb (.INI) werden aufgeräumt.",
-                        "Deinstalliere...", "~Stop")
-#undef SETUP_LANGUAGE_CONTROLS
+class DialogTables {
+ public:
+  DialogTables() {
+    AddLanguageChoice();
+    for (const lang::Language& language : lang::Languages()) AddDialogsOf(language);
+  }
+  const std::vector<VantrelDialogTemplate>& dialogs() const { return dialogs_; }
 
-template <std::size_t N>
-constexpr VantrelDialogTemplate Dialog(std::uint32_t id, const char* title, std::int16_t cx, std::int16_t cy,
-                                       const VantrelControlTemplate (&controls)[N]) {
-  return {static_cast<std::uint16_t>(id), title, cx, cy, kDsScreenCenter, controls, static_cast<std::uint32_t>(N)};
-}
+ private:
+  // What a picture button shows: "#702\tDeutsch" (ids::PictureText, made at run time).
+  const char* PictureText(std::uint32_t picture, const char* label) {
+    return texts_.emplace_back("#" + std::to_string(picture) + "\t" + label).c_str();
+  }
+
+  void Add(std::uint32_t id, const char* title, std::int16_t cx, std::int16_t cy,
+           std::vector<VantrelControlTemplate> controls) {
+    const std::vector<VantrelControlTemplate>& kept = controls_.emplace_back(std::move(controls));
+    dialogs_.push_back({static_cast<std::uint16_t>(id), title, cx, cy, kDsScreenCenter, kept.data(),
+                        static_cast<std::uint32_t>(kept.size())});
+  }
+
+  void AddLanguageChoice() {
+    const auto languages = lang::Languages();
+    std::vector<VantrelControlTemplate> controls;
+    for (std::size_t slot = 0; slot < OfferedLanguages(); ++slot)
+      controls.push_back({kCtlText, kChoices[slot].line, languages[slot].texts->setupDialogs.chooseLanguage, 4,
+                          static_cast<std::int16_t>(6 + 11 * slot), 292, 10, kCsCenter});
+    for (std::size_t slot = OfferedLanguages(); slot-- > 0;)
+      controls.push_back({slot == 0 ? kCtlDefaultPushButton : kCtlPushButton, kChoices[slot].button,
+                          PictureText(kChoices[slot].picture, languages[slot].texts->setupDialogs.languageName),
+                          kChoices[slot].buttonX, 32, 104, 26, kCsImage});
+    controls.push_back({kCtlPushButton, kDidCancel, "~EXIT", 125, 66, 50, 14, 0});
+    Add(kDlgLanguage, kSetupTitle, 300, 86, std::move(controls));
+  }
+
+  void AddDialogsOf(const lang::Language& language) {
+    const lang::SetupDialogTexts& t = language.texts->setupDialogs;
+    const std::uint32_t offset = language.setupOffset;
+    Add(kDlgChoice + offset, kSetupTitle, 220, 106,
+        {
+            {kCtlText, kTextInfo, t.choose, 8, 6, 204, 10, 0},
+            {kCtlPushButton, kBtnInstall, PictureText(kPtrInstall, t.install), 8, 20, 204, 24, kCsImage},
+            {kCtlPushButton, kBtnDeinstall, PictureText(kPtrDeinstall, t.deinstall), 8, 48, 204, 24, kCsImage},
+            {kCtlPushButton, kDidCancel, PictureText(kPtrLeave, t.leave), 8, 76, 204, 24, kCsImage},
+        });
+    Add(kDlgDirectory + offset, t.directoryTitle, 220, 66,
+        {
+            {kCtlText, kTextInfo, t.enterDirectory, 8, 6, 204, 18, kCsWordWrap},
+            {kCtlEntryField, kFieldDirectory, "~/Vantrel", 8, 28, 204, 12, 0},
+            {kCtlDefaultPushButton, kDidOk, t.ok, 8, 46, 50, 14, 0},
+            {kCtlPushButton, kDidCancel, t.cancel, 66, 46, 50, 14, 0},
+        });
+    const auto progress = [&](std::uint32_t id, const char* title, const char* info, const char* status) {
+      Add(id + offset, title, 220, 124,
+          {
+              {kCtlText, kTextInfo, info, 8, 6, 204, 26, kCsWordWrap},
+              {kCtlBitmap, kBitmapLogo, kLogoPicture.text, 8, 34, 204, 28, 0},
+              {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},
+              {kCtlText, kTextStatus, status, 8, 88, 204, 10, 0},
+              {kCtlPushButton, kDidCancel, t.stop, 85, 104, 50, 14, 0},
+          });
+    };
+    progress(kDlgInstallProgress, t.installTitle, t.installing, t.installStatus);
+    progress(kDlgUninstallProgress, t.deinstallTitle, t.deinstalling, t.deinstallStatus);
+  }
+
+  std::deque<std::string> texts_;
+  std::deque<std::vector<VantrelControlTemplate>> controls_;
+  std::vector<VantrelDialogTemplate> dialogs_;
+};
 
 }  // namespace
 
-const VantrelDialogTemplate kSetupDialogs[] = {
-    Dialog(kDlgLanguage, kSetupTitle, 300, 86, kLanguage),
-    Dialog(kDlgChoice, kSetupTitle, 220, 106, kChoiceEnglish),
-    Dialog(kDlgDirectory, "Choose directory", 220, 66, kDirectoryEnglish),
-    Dialog(kDlgInstallProgress, "Vantrel v2.1 Beta 3 Installation", 220, 124, kInstallEnglish),
-    Dialog(kDlgUninstallProgress, "Vantrel v2.1 Beta 3 Deinstallation", 220, 124, kDeinstallEnglish),
-    Dialog(kDlgChoice + kGermanOffset, kSetupTitle, 220, 106, kChoiceGerman),
-    Dialog(kDlgDirectory + kGermanOffset, "Verzeichnis wählen", 220, 66, kDirectoryGerman),
-    Dialog(kDlgInstallProgress + kGermanOffset, "Vantrel v2.1 Beta 3 Installation", 220, 124, kInstallGerman),
-    Dialog(kDlgUninstallProgress + kGermanOffset, "Vantrel v2.1 Beta 3 Deinstallation", 220, 124, kDeinstallGerman),
-};
-const std::uint32_t kSetupDialogCount = static_cast<std::uint32_t>(std::size(kSetupDialogs));
+const std::vector<VantrelDialogTemplate>& SetupDialogs() {
+  static const DialogTables tables;
+  return tables.dialogs();
+}
+
+const lang::Language* LanguageOfButton(std::uint32_t button) {
+  for (std::size_t slot = 0; slot < OfferedLanguages(); ++slot)
+    if (kChoices[slot].button == button) return &lang::Languages()[slot];
+  return nullptr;
+}
 
 }  // namespace vantrel::setup

@@ -39,10 +39,10 @@ const VantrelResourceTable* SetupTable() {
   static const VantrelResourceTable table = [] {
     VantrelResourceTable t{};
     t.abiVersion = kVantrelResourceAbi;
-    t.strings = kSetupStrings;
-    t.stringCount = kSetupStringCount;
-    t.dialogs = kSetupDialogs;
-    t.dialogCount = kSetupDialogCount;
+    t.strings = SetupStrings().data();
+    t.stringCount = static_cast<std::uint32_t>(SetupStrings().size());
+    t.dialogs = SetupDialogs().data();
+    t.dialogCount = static_cast<std::uint32_t>(SetupDialogs().size());
     t.bitmaps = bitmaps;
     t.bitmapCount = static_cast<std::uint32_t>(std::size(bitmaps));
     t.pointers = pointers;

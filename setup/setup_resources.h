@@ -1,5 +1,5 @@
-// The setup program's own resources, compiled into it: the bilingual string
-// table, the dialogs, the language bitmaps, the logo and the pointers.
+// The setup program's own resources, compiled into it: the string table of
+// every language, the dialogs, the language bitmaps, the logo and the pointers.
 #pragma once
 #include "platform/resource_module.h"
 

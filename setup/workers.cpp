@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/desktop_object.h"
+#include "resources/languages.h"
 #include "setup/file_copy.h"
 #include "setup/install_files.h"
 #include "setup/install_manifest.h"
@@ -95,7 +96,10 @@ void InstallWorker(PROGRESSPARAMS& params) {
   if (!report.DisableStop()) return;
   report.Progress(report.Text(kStrUpdatingProfile), counter);
   platform::Profile* profile = params.profile;
-  const std::string language = params.languageOffset == kGermanOffset ? "1" : "2";
+  const lang::Language* chosen = &lang::Fallback();
+  for (const lang::Language& language : lang::Languages())
+    if (language.setupOffset == params.languageOffset) chosen = &language;
+  const std::string language = std::to_string(chosen->value);
   if (profile == nullptr || !profile->WriteString(kProfileApplication, kKeyWorkingPath, params.targetFolder))
     report.Error(kStrInstallError, kStrCannotSetupProfile, {});
   if (profile == nullptr || !profile->WriteString(kProfileApplication, kKeyVersion, kInstalledVersion))

@@ -15,6 +15,7 @@
 #include "platform/process_start.h"
 #include "platform/resource_module.h"
 #include "platform/window_system.h"
+#include "resources/languages.h"
 #include "settings/key_file.h"
 #include "settings/resources_loading.h"
 #include "settings/style_table.h"
@@ -30,7 +31,7 @@ constexpr std::uint32_t kStartErrorText = ids::kStrMainWindowError;
 class LanguageMessageBoxService : public platform::MessageBoxService {
  public:
   std::uint32_t Show(const platform::MessageBoxRequest& box) override {
-    const std::int32_t language = settings::GAppInfo ? settings::GAppInfo->LANGUAGE : settings::kLanguageEnglish;
+    const std::int32_t language = settings::GAppInfo ? settings::GAppInfo->LANGUAGE : lang::Fallback().value;
     return platform::MakeQtMessageBoxService(language)->Show(box);
   }
 };
@@ -46,7 +47,7 @@ TGRAPHAPP::TGRAPHAPP(std::string name) : name_(std::move(name)) {
   if (!READUSERPROFILE()) return;
   if (!LOADRESOURCES()) return;
   LOADSETTINGS();
-  appInfo_.HELPFILENAME = appInfo_.LANGUAGE == settings::kLanguageGerman ? "HLPVntlD.HLP" : "HLPVntlE.HLP";
+  appInfo_.HELPFILENAME = lang::LanguageOf(appInfo_.LANGUAGE).helpFile;
   appInfo_.EXPORTSEPARATOR = ';';
   settings::FillStyleNames(settings::LoadStyleTableNames(appInfo_.LIBRARYHANDLE));
 }

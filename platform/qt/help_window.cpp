@@ -20,6 +20,7 @@
 
 #include "common/invariant.h"
 #include "platform/qt/widget_support.h"
+#include "resources/languages.h"
 
 namespace vantrel::platform {
 
@@ -173,7 +174,9 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool HelpWindow::German() const { return document_ && document_->language() == "de"; }
+const lang::Language& HelpWindow::Language() const {
+  return lang::LanguageOfCode(document_ ? document_->language() : std::string());
+}
 
 void HelpWindow::Load(std::shared_ptr<const HelpDocument> document) {
   // A request without a file shows an empty help rather than failing.
@@ -183,16 +186,15 @@ void HelpWindow::Load(std::shared_ptr<const HelpDocument> document) {
   shown_ = 0;
   plainTexts_.clear();
 
-  const bool german = German();
-  tabs_->setTabText(0, german ? QStringLiteral("Inhalt") : QStringLiteral("Contents"));
-  tabs_->setTabText(1, german ? QStringLiteral("Index") : QStringLiteral("Index"));
-  tabs_->setTabText(2, german ? QStringLiteral("Suchen") : QStringLiteral("Search"));
-  back_->setText(german ? QStringLiteral("Zurück") : QStringLiteral("Back"));
-  forward_->setText(german ? QStringLiteral("Vorwärts") : QStringLiteral("Forward"));
-  contentsButton_->setText(german ? QStringLiteral("Inhalt") : QStringLiteral("Contents"));
-  indexFilter_->setPlaceholderText(german ? QStringLiteral("Stichwort") : QStringLiteral("Keyword"));
-  searchField_->setPlaceholderText(german ? QStringLiteral("Suchbegriffe, dann Eingabe")
-                                          : QStringLiteral("Words to find, then Enter"));
+  const lang::HelpWindowTexts& texts = Language().texts->helpWindow;
+  tabs_->setTabText(0, Text(texts.contents));
+  tabs_->setTabText(1, Text(texts.index));
+  tabs_->setTabText(2, Text(texts.search));
+  back_->setText(Text(texts.back));
+  forward_->setText(Text(texts.forward));
+  contentsButton_->setText(Text(texts.contents));
+  indexFilter_->setPlaceholderText(Text(texts.keyword));
+  searchField_->setPlaceholderText(Text(texts.searchPrompt));
 
   // The contents nest by heading level, in file order.
   contents_->clear();
@@ -227,7 +229,7 @@ void HelpWindow::FillIndex(const QString& filter) {
   }
   // Sorted as a reader of the file's language expects, whatever the
   // process locale: case and umlauts do not split the alphabet.
-  QCollator collator(QLocale(German() ? QLocale::German : QLocale::English));
+  QCollator collator(QLocale(QString::fromLatin1(Language().code)));
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   collator.setNumericMode(true);
   std::stable_sort(entries.begin(), entries.end(),
@@ -306,7 +308,8 @@ void HelpWindow::Forward() {
 }
 
 QString HelpWindow::ContentsHtml() const {
-  QString html = German() ? QStringLiteral("<h1>Inhalt</h1>") : QStringLiteral("<h1>Contents</h1>");
+  QString html =
+      QStringLiteral("<h1>") + Text(Language().texts->helpWindow.contents).toHtmlEscaped() + QStringLiteral("</h1>");
   int depth = 0;
   for (const HelpPanel& panel : document_->panels()) {
     const int level = std::max(1, panel.level);
@@ -325,7 +328,8 @@ QString HelpWindow::ContentsHtml() const {
 }
 
 QString HelpWindow::IndexHtml() const {
-  QString html = QStringLiteral("<h1>Index</h1><p>");
+  QString html =
+      QStringLiteral("<h1>") + Text(Language().texts->helpWindow.index).toHtmlEscaped() + QStringLiteral("</h1><p>");
   for (int row = 0; row < index_->count(); ++row) {
     const QListWidgetItem* item = index_->item(row);
     html += QStringLiteral("<a href=\"#panel-%1\">%2</a><br>")
@@ -347,10 +351,10 @@ void HelpWindow::Render(int page) {
   } else if (const HelpPanel* panel = document_->Find(static_cast<std::uint16_t>(page))) {
     shown_ = panel->number;
     body = Text(panel->html);
-  } else if (German()) {
-    body = QStringLiteral("<h1>Hilfeseite nicht gefunden</h1><p>Die Hilfedatei enthält keine Seite %1.</p>").arg(page);
   } else {
-    body = QStringLiteral("<h1>Panel not found</h1><p>The help file holds no panel %1.</p>").arg(page);
+    const lang::HelpWindowTexts& texts = Language().texts->helpWindow;
+    body = QStringLiteral("<h1>%1</h1><p>%2</p>")
+               .arg(Text(texts.panelNotFound).toHtmlEscaped(), Text(texts.noSuchPanel).arg(page).toHtmlEscaped());
   }
   browser_->setHtml(QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>"));
   UpdateButtons();
@@ -407,8 +411,7 @@ std::vector<std::uint16_t> HelpWindow::Search(const QString& words) {
     searchResults_->setCurrentRow(0);
     ShowSearchHit(found.front());
   } else {
-    auto* none = new QListWidgetItem(German() ? QStringLiteral("Nichts gefunden.") : QStringLiteral("Nothing found."),
-                                     searchResults_);
+    auto* none = new QListWidgetItem(Text(Language().texts->helpWindow.nothingFound), searchResults_);
     none->setFlags(Qt::NoItemFlags);
   }
   return found;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/help.h"
+#include "resources/languages.h"
 
 class QLineEdit;
 class QListWidget;
@@ -55,7 +56,8 @@ class HelpWindow : public QWidget {
   void FillIndex(const QString& filter);
   void OpenLink(const QUrl& url);
   void ShowSearchHit(std::uint16_t panel);
-  bool German() const;
+  // The language of the loaded file, by its lang code; the fallback without one.
+  const lang::Language& Language() const;
 
   std::shared_ptr<const HelpDocument> document_;
   // Pages in the history: a panel number, or the contents and index pages.

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/bounded_text.h"
+#include "resources/languages.h"
 
 namespace vantrel::platform {
 
@@ -91,22 +92,24 @@ QMessageBox::StandardButton QtButtonFor(std::uint32_t result) {
   }
 }
 
-QString ButtonText(std::uint32_t result, bool german) {
+QString ButtonText(std::uint32_t result, const lang::MessageBoxTexts& texts) {
+  const char* text = texts.enter;
   switch (result) {
-    case kMbidOk: return QStringLiteral("OK");
-    case kMbidCancel: return german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel");
-    case kMbidAbort: return german ? QStringLiteral("Abbruch") : QStringLiteral("Abort");
-    case kMbidRetry: return german ? QStringLiteral("Wiederholen") : QStringLiteral("Retry");
-    case kMbidIgnore: return german ? QStringLiteral("Ignorieren") : QStringLiteral("Ignore");
-    case kMbidYes: return german ? QStringLiteral("Ja") : QStringLiteral("Yes");
-    case kMbidNo: return german ? QStringLiteral("Nein") : QStringLiteral("No");
-    default: return german ? QStringLiteral("Eingabe") : QStringLiteral("Enter");
+    case kMbidOk: text = texts.ok; break;
+    case kMbidCancel: text = texts.cancel; break;
+    case kMbidAbort: text = texts.abort; break;
+    case kMbidRetry: text = texts.retry; break;
+    case kMbidIgnore: text = texts.ignore; break;
+    case kMbidYes: text = texts.yes; break;
+    case kMbidNo: text = texts.no; break;
+    default: break;
   }
+  return QString::fromUtf8(text);
 }
 
 class QtMessageBoxService : public MessageBoxService {
  public:
-  explicit QtMessageBoxService(bool german) : german_(german) {}
+  explicit QtMessageBoxService(const lang::Language& language) : texts_(language.texts->messageBox) {}
 
   std::uint32_t Show(const MessageBoxRequest& box) override {
     QWidget* parent = box.owner == kDesktopWindow ? nullptr : QApplication::activeWindow();
@@ -121,7 +124,7 @@ class QtMessageBoxService : public MessageBoxService {
     std::vector<std::pair<QAbstractButton*, std::uint32_t>> buttons;
     for (std::uint32_t result : results) {
       QPushButton* button = dialog.addButton(QtButtonFor(result));
-      button->setText(ButtonText(result, german_));
+      button->setText(ButtonText(result, texts_));
       if (result == defaultResult) dialog.setDefaultButton(button);
       buttons.emplace_back(button, result);
     }
@@ -140,13 +143,15 @@ class QtMessageBoxService : public MessageBoxService {
   }
 
  private:
-  bool german_;
+  const lang::MessageBoxTexts& texts_;
 };
 
 }  // namespace
 
 std::unique_ptr<MessageBoxService> MakeQtMessageBoxService(std::int32_t language) {
-  return std::make_unique<QtMessageBoxService>(language == 1);
+  return std::make_unique<QtMessageBoxService>(lang::LanguageOf(language));
 }
+
+std::unique_ptr<MessageBoxService> MakeQtMessageBoxService() { return MakeQtMessageBoxService(lang::Fallback().value); }
 
 }  // namespace vantrel::platform

@@ -10,6 +10,7 @@
 #include "curves/polar_curve.h"
 #include "ids/controls.h"
 #include "ids/dialogs.h"
+#include "resources/languages.h"
 
 namespace vantrel::curves::testing {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(ErrorList, FailuresAreExplainedAtTheValueThatFailed) {
 }
 
 TEST_F(ErrorList, GermanExplanations) {
-  settings::SetLanguage(appInfo, settings::kLanguageGerman);
+  settings::SetLanguage(appInfo, lang::LanguageOfCode("de").value);
   settings.RANGES.POLAR = {0, 2};
   settings.OPTIONS.VALUES = 2;
   TPOLARCURVE curve("1/phi", nullptr, settings);

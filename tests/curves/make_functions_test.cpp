@@ -11,6 +11,7 @@
 #include "curves/polar_curve.h"
 #include "curves/value_list.h"
 #include "engine/parser.h"
+#include "resources/languages.h"
 
 namespace vantrel::curves::testing {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(MakeFunctions, ATermThatDoesNotParseMakesNoCurveOfAnyKind) {
 }
 
 TEST_F(MakeFunctions, ParserTextFollowsTheLanguage) {
-  settings::SetLanguage(appInfo, settings::kLanguageGerman);
+  settings::SetLanguage(appInfo, lang::LanguageOfCode("de").value);
   EXPECT_THROW(TFUNCCURVE("1/0", nullptr, settings), ESCHAUBILDINITFAILED);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].box.text.rfind("Fehler 107", 0), 0u) << Boxes()[0].box.text;

@@ -8,6 +8,7 @@
 
 #include "platform/message_box_service.h"
 #include "platform/resource_module.h"
+#include "resources/languages.h"
 #include "settings/resources_loading.h"
 
 namespace vantrel::settings {
@@ -35,7 +36,7 @@ TEST_F(FallbackTest, TheLibraryPathDoesNotFindTheLibraries) {
 
 TEST_F(FallbackTest, LoadsFromTheWorkingPath) {
   APPINFO info;
-  SetLanguage(info, kLanguageGerman);
+  SetLanguage(info, lang::LanguageOfCode("de").value);
   info.WORKINGPATH = kBinDir;
   ASSERT_TRUE(LOADRESOURCES(info));
   EXPECT_EQ(info.LIBRARYNAME, kBinDir + "/DLLVntlD.so");
@@ -52,8 +53,8 @@ TEST_F(FallbackTest, ReportsTheLastNameTriedInTheProgramsLanguage) {
   };
   const std::string dir = empty_.string();
   const Case cases[] = {
-      {kLanguageGerman, "Fehler 2", "Fehler beim öffnen der DLL: " + dir + "/DLLVntlD.so"},
-      {kLanguageEnglish, "Error 2", "Error opening DLL: " + dir + "/DLLVntlE.so"},
+      {lang::LanguageOfCode("de").value, "Fehler 2", "Fehler beim öffnen der DLL: " + dir + "/DLLVntlD.so"},
+      {lang::LanguageOfCode("en").value, "Error 2", "Error opening DLL: " + dir + "/DLLVntlE.so"},
       {7, "Error 2", "Error opening DLL: " + dir + "/DLLVntlE.so"},
   };
   for (const Case& c : cases) {
@@ -64,7 +65,8 @@ TEST_F(FallbackTest, ReportsTheLastNameTriedInTheProgramsLanguage) {
     info.WORKINGPATH = dir;
     EXPECT_FALSE(LOADRESOURCES(info));
     EXPECT_EQ(info.LIBRARYHANDLE, 0u);
-    EXPECT_EQ(info.LIBRARYNAME, dir + (c.language == kLanguageGerman ? "/DLLVntlD.so" : "/DLLVntlE.so"));
+    EXPECT_EQ(info.LIBRARYNAME,
+              dir + (c.language == lang::LanguageOfCode("de").value ? "/DLLVntlD.so" : "/DLLVntlE.so"));
     ASSERT_EQ(script_->shown().size(), 1u);
     const auto& box = script_->shown()[0].box;
     EXPECT_EQ(box.title, c.title);

@@ -5,6 +5,7 @@
 
 #include "platform/message_box_service.h"
 #include "platform/resource_module.h"
+#include "resources/languages.h"
 
 namespace vantrel::settings {
 namespace {
@@ -17,10 +18,11 @@ TEST(LoadResources, ChoosesTheLibraryByLanguage) {
     const char* string39;
   };
   const Case cases[] = {
-      {kLanguageEnglish, kLanguageEnglish, "DLLVntlE", "Do you really want to quit ?"},
-      {kLanguageGerman, kLanguageGerman, "DLLVntlD", "Wollen Sie das Programm wirklich beenden?"},
-      {7, kLanguageEnglish, "DLLVntlE", "Do you really want to quit ?"},
-      {0, kLanguageEnglish, "DLLVntlE", "Do you really want to quit ?"},
+      {lang::LanguageOfCode("en").value, lang::LanguageOfCode("en").value, "DLLVntlE", "Do you really want to quit ?"},
+      {lang::LanguageOfCode("de").value, lang::LanguageOfCode("de").value, "DLLVntlD",
+       "Wollen Sie das Programm wirklich beenden?"},
+      {7, lang::LanguageOfCode("en").value, "DLLVntlE", "Do you really want to quit ?"},
+      {0, lang::LanguageOfCode("en").value, "DLLVntlE", "Do you really want to quit ?"},
   };
   auto* script = new platform::ScriptMessageBoxService;
   platform::ScopedMessageBoxService scope{std::unique_ptr<platform::MessageBoxService>(script)};

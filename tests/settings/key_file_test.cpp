@@ -12,6 +12,7 @@
 
 #include "platform/message_box_service.h"
 #include "platform/profile.h"
+#include "resources/languages.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::settings {
@@ -212,7 +213,7 @@ TEST_F(KeyFile, ExistingEmptyKeyFileShowsMessage3) {
 
 TEST_F(KeyFile, GermanMessagesUseTheOffset) {
   APPINFO info;
-  SetLanguage(info, kLanguageGerman);
+  SetLanguage(info, lang::LanguageOfCode("de").value);
   info.WORKINGPATH = folder_.File("missing-folder");
   TSETTINGS settings;
   LoadSettings(settings, info);
@@ -254,9 +255,9 @@ TEST_F(KeyFile, DamagedKeyFileIsReportedAndKept) {
     std::string title;
     std::string before, between, after;
   } cases[] = {
-      {kLanguageEnglish, "Error", "The settings file ", " is damaged. It was kept as ",
+      {lang::LanguageOfCode("en").value, "Error", "The settings file ", " is damaged. It was kept as ",
        ", and default settings were created."},
-      {kLanguageGerman, "Fehler", "Die Einstellungsdatei ", " ist beschädigt. Sie wurde als ",
+      {lang::LanguageOfCode("de").value, "Fehler", "Die Einstellungsdatei ", " ist beschädigt. Sie wurde als ",
        " aufbewahrt, und Standardeinstellungen wurden erzeugt."},
   };
   for (const Case& c : cases) {

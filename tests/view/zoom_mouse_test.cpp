@@ -4,6 +4,7 @@
 
 #include "platform/message_box_service.h"
 #include "resources/artwork/artwork.h"
+#include "resources/languages.h"
 #include "settings/app_info.h"
 #include "view/graph_view.h"
 #include "view_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(ZoomMouse, RangesTooWideAreRefusedWithAMessage) {
   platform::ScriptMessageBoxService* shown = boxes.get();
   auto previous = platform::SetMessageBoxService(std::move(boxes));
   settings::APPINFO german;
-  settings::SetLanguage(german, settings::kLanguageGerman);
+  settings::SetLanguage(german, lang::LanguageOfCode("de").value);
   settings::APPINFO* const previousInfo = settings::GAppInfo;
 
   settings.RANGES.XY = {-8e307, -1, 8e307, 1};
