@@ -103,7 +103,7 @@ bool LanguageControl(const VantrelControlTemplate& control) {
 class TranslatedLibrary : public testing::TestWithParam<const char*> {};
 
 TEST_P(TranslatedLibrary, HasTheStructureOfTheEnglishOne) {
-  const VantrelResourceTable& english = Library("DLLVntlE.so");
+  const VantrelResourceTable& english = Library(VANTREL_REFERENCE_LIBRARY);
   const VantrelResourceTable& other = Library(GetParam());
   ASSERT_EQ(english.dialogCount, other.dialogCount);
   int differingTexts = 0;
