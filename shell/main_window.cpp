@@ -82,7 +82,7 @@ void TMAINWINDOW::CreateHelpInstance() {
   init.module = Library();
   init.helpTableId = kMainResources;
   init.title = platform::LoadResourceString(Library(), ids::kStrHelpTitle);
-  init.fileName = GAppInfo ? GAppInfo->HELPFILENAME : std::string("HLPVntlE.HLP");
+  init.fileName = GAppInfo ? GAppInfo->HELPFILENAME : std::string(lang::Fallback().helpFile);
   init.workingPath = GAppInfo ? GAppInfo->WORKINGPATH : std::string();
   std::unique_ptr<platform::HelpInstance> instance;
   const std::uint32_t rc = platform::HelpInstance::Create(init, instance);
