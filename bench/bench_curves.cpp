@@ -17,6 +17,7 @@
 #include "curves/func_curve.h"
 #include "curves/zero_search.h"
 #include "engine/parser.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 
@@ -32,6 +33,7 @@ const std::string kX = "x";
 struct Fixture {
   settings::TSETTINGS settings;
   settings::APPINFO appInfo;
+  settings::TAppScope app{appInfo, settings};
   std::unique_ptr<curves::TFUNCCURVE> curve;
 
   Fixture(const char* term, double xMin, double xMax, std::uint8_t derivatives) {
@@ -39,13 +41,9 @@ struct Fixture {
     settings.RANGES.XY.XMax = xMax;
     settings.OPTIONS.VALUES = kValues;
     appInfo.DERIVATIONSET = derivatives;
-    settings::GAppInfo = &appInfo;
     curve = std::make_unique<curves::TFUNCCURVE>(term, nullptr, settings);
   }
-  ~Fixture() {
-    curve.reset();
-    settings::GAppInfo = nullptr;
-  }
+  ~Fixture() { curve.reset(); }
 };
 
 // The x positions the curve samples, as its running sum makes them.
@@ -91,7 +89,7 @@ BENCHMARK(BM_CalculateFAlone)->Unit(benchmark::kMillisecond);
 void BM_FamilyMemory(benchmark::State& state) {
   settings::TSETTINGS settings;
   settings::APPINFO appInfo;
-  settings::GAppInfo = &appInfo;
+  const settings::TAppScope app(appInfo, settings);
   settings.OPTIONS.VALUES = kValues;
   settings.RANGES.FAMILY = {0, 100, 1};  // 101 members
   double perSample = 0;
@@ -103,7 +101,6 @@ void BM_FamilyMemory(benchmark::State& state) {
     benchmark::DoNotOptimize(family.GetListHead());
   }
   state.counters["bytes_per_sample"] = perSample;
-  settings::GAppInfo = nullptr;
 }
 BENCHMARK(BM_FamilyMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -12,6 +12,7 @@
 
 #include "curves/func_curve.h"
 #include "engine/parser.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 
@@ -98,7 +99,7 @@ void BM_Calculate(benchmark::State& state, double xMin, double xMax) {
   settings.RANGES.XY.XMax = xMax;
   settings.OPTIONS.VALUES = kSamples;
   appInfo.DERIVATIONSET = 0;
-  settings::GAppInfo = &appInfo;
+  const settings::TAppScope app(appInfo, settings);
   {
     curves::TFUNCCURVE curve(kTerm, nullptr, settings);
     for (auto _ : state) {
@@ -110,7 +111,6 @@ void BM_Calculate(benchmark::State& state, double xMin, double xMax) {
     for (std::uint32_t i = 0; list && i < list->GETCOUNT(); ++i) failed += list->RCData()[i] != 0;
     state.counters["failed"] = failed;
   }
-  settings::GAppInfo = nullptr;
   PerSample(state);
 }
 

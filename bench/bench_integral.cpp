@@ -11,6 +11,7 @@
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
 #include "curves/integral.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 
@@ -34,19 +35,16 @@ const Case kCases[] = {
 struct Fixture {
   settings::TSETTINGS settings;
   settings::APPINFO appInfo;
+  settings::TAppScope app{appInfo, settings};
   std::unique_ptr<curves::TFUNCCURVE> curve;
 
   explicit Fixture(const Case& c) {
     settings.RANGES.XY.XMin = c.xMin;
     settings.RANGES.XY.XMax = c.xMax;
     appInfo.DERIVATIONSET = 0;
-    settings::GAppInfo = &appInfo;
     curve = std::make_unique<curves::TFUNCCURVE>(c.term, nullptr, settings);
   }
-  ~Fixture() {
-    curve.reset();
-    settings::GAppInfo = nullptr;
-  }
+  ~Fixture() { curve.reset(); }
 };
 
 void BM_Quadrature(benchmark::State& state) {

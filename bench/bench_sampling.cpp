@@ -31,6 +31,7 @@
 #include "engine/guarded_math.h"
 #include "engine/parser.h"
 #include "platform/qt/painter_presentation_space.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 #include "view/graph_view.h"
@@ -51,8 +52,8 @@ void PerSample(benchmark::State& state, double samples) {
 struct Environment {
   settings::TSETTINGS settings;
   settings::APPINFO appInfo;
+  settings::TAppScope app{appInfo, settings};
   Environment(curves::TSamplingMode mode, std::size_t threads) {
-    settings::GAppInfo = &appInfo;
     settings.OPTIONS.VALUES = kValues;
     curves::SetSamplingMode(mode);
     curves::SetSamplingThreads(threads);
@@ -60,7 +61,6 @@ struct Environment {
   ~Environment() {
     curves::SetSamplingMode(curves::TSamplingMode::Blocks);
     curves::SetSamplingThreads(0);
-    settings::GAppInfo = nullptr;
   }
 };
 

@@ -12,6 +12,7 @@
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
 #include "curves/zero_search.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 
@@ -22,6 +23,7 @@ using namespace vantrel;
 struct Fixture {
   settings::TSETTINGS settings;
   settings::APPINFO appInfo;
+  settings::TAppScope app{appInfo, settings};
   std::unique_ptr<curves::TFUNCCURVE> curve;
 
   Fixture(const char* term, double xMin, double xMax, std::uint32_t values) {
@@ -29,13 +31,9 @@ struct Fixture {
     settings.RANGES.XY.XMax = xMax;
     settings.OPTIONS.VALUES = values;
     appInfo.DERIVATIONSET = 1;  // f' sampled too, for the scan of turning points
-    settings::GAppInfo = &appInfo;
     curve = std::make_unique<curves::TFUNCCURVE>(term, nullptr, settings);
   }
-  ~Fixture() {
-    curve.reset();
-    settings::GAppInfo = nullptr;
-  }
+  ~Fixture() { curve.reset(); }
 };
 
 struct Function {

@@ -80,7 +80,7 @@ bool CurveRun::Reported() const { return boxes_->shown > 0; }
 std::optional<int> CurveRun::Start(const std::vector<std::string>& args) {
   if (const auto parsed = line_.Parse(args)) return parsed;
   if (const int applied = ApplyCommonOptions(line_, values_, options_); applied != kExitOk) return applied;
-  globals_ = std::make_unique<GlobalSettingsScope>(options_);
+  app_ = std::make_unique<settings::TAppScope>(options_.appInfo, options_.settings);
   if (!LoadLanguageLibrary(options_)) return kExitReported;
   return std::nullopt;
 }

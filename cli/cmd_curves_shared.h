@@ -13,6 +13,7 @@
 #include "curves/curve.h"
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
+#include "settings/app_context.h"
 
 namespace vantrel::cli {
 
@@ -69,7 +70,7 @@ class CurveRun {
   CommandLine line_;
   CommonOptionValues values_;
   CommonOptions options_;
-  std::unique_ptr<GlobalSettingsScope> globals_;
+  std::unique_ptr<settings::TAppScope> app_;
   platform::ScriptDialogService* dialogs_ = nullptr;
   std::unique_ptr<platform::ScopedDialogService> dialogScope_;
   class CountingConsole;

@@ -202,15 +202,4 @@ void ReportOutOfMemory() {
   ReportError(message);
 }
 
-GlobalSettingsScope::GlobalSettingsScope(CommonOptions& options)
-    : previousSettings_(settings::GSettings), previousAppInfo_(settings::GAppInfo) {
-  settings::GSettings = &options.settings;
-  settings::GAppInfo = &options.appInfo;
-}
-
-GlobalSettingsScope::~GlobalSettingsScope() {
-  settings::GSettings = previousSettings_;
-  settings::GAppInfo = previousAppInfo_;
-}
-
 }  // namespace vantrel::cli

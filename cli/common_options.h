@@ -53,18 +53,4 @@ void ReportOutOfMemory();
 inline constexpr const char* kOutOfMemoryTitle = "Calculate function";
 inline constexpr const char* kOutOfMemoryText = "There is not enough memory left to safe data.";
 
-// Points the three global pointers at the options' records for the lifetime
-// of the object, and back to what they were after.
-class GlobalSettingsScope {
- public:
-  explicit GlobalSettingsScope(CommonOptions& options);
-  ~GlobalSettingsScope();
-  GlobalSettingsScope(const GlobalSettingsScope&) = delete;
-  GlobalSettingsScope& operator=(const GlobalSettingsScope&) = delete;
-
- private:
-  settings::TSETTINGS* previousSettings_;
-  settings::APPINFO* previousAppInfo_;
-};
-
 }  // namespace vantrel::cli

@@ -59,7 +59,7 @@ TVALUELIST* TCURVE::AppendSingleList(std::uint32_t count) {
   try {
     made = std::make_unique<TVALUELIST>("f", count);
   } catch (const EALLOCCURVEMEM&) {
-    CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    LibraryMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
     return nullptr;
   }
   TVALUELIST* list = AppendList(std::move(made));
@@ -90,7 +90,7 @@ void TCURVE::INVALIDATE() {
 }
 
 void TCURVE::GETEXPORTFORMATS(std::vector<std::string>& formats) {
-  formats.push_back(CurveString(kStrPlainTextFormat));
+  formats.push_back(LibraryString(kStrPlainTextFormat));
 }
 
 settings::VIEWRANGE TCURVE::GETEXTENT() {

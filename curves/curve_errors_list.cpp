@@ -189,7 +189,7 @@ void ShowFailures(platform::Dialog& dialog, TCURVE& curve) {
     dialog.InsertItem(kCtlListBox, ErrorListNotListed(failed - filler.Listed()));
   }
   dialog.SetTitle(ErrorListTitle(failed));
-  RunCurveDialog(dialog);
+  RunLibraryDialog(dialog);
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ std::vector<TFAILUREBLOCK> FailedSamples(TCURVE& curve) {
 }
 
 std::string ErrorListTitle(std::uint64_t failed) {
-  return FormatFixed(static_cast<double>(failed), 0) + " " + CurveString(kStrErrors);
+  return FormatFixed(static_cast<double>(failed), 0) + " " + LibraryString(kStrErrors);
 }
 
 std::vector<std::string> ErrorListHeading(const TFAILUREBLOCK& block) {
@@ -248,7 +248,7 @@ std::vector<std::string> ErrorListLines(std::uint64_t number, const TFAILEDSAMPL
 
 std::string ErrorListNotListed(std::uint64_t rest) {
   platform::TMSGSTRING text;
-  text.LOADSTRING(0, AppInfo().LIBRARYHANDLE, kStrErrorsNotListed);
+  text.LOADSTRING(0, settings::App().info.LIBRARYHANDLE, kStrErrorsNotListed);
   platform::TSTRINGLIST args;
   args.ADDSTRING(FormatFixed(static_cast<double>(rest), 0));
   text.REPLACE(&args);
@@ -256,14 +256,14 @@ std::string ErrorListNotListed(std::uint64_t rest) {
 }
 
 void TFUNCCURVE::SHOWERRORS() {
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgErrors);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgErrors);
   if (dialog == nullptr) return;
   dialog->SetText(kCtlTerm, TERM);
   ShowFailures(*dialog, *this);
 }
 
 void TFAMILYCURVE::SHOWERRORS() {
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgErrors);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgErrors);
   if (dialog == nullptr) return;
   dialog->SetText(kCtlTerm, TERM);
   ShowFailures(*dialog, *this);
@@ -271,7 +271,7 @@ void TFAMILYCURVE::SHOWERRORS() {
 
 void TPARAMCURVE::SHOWERRORS() {
   if (GetListHead() == nullptr) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgParamErrors);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgParamErrors);
   if (dialog == nullptr) return;
   dialog->SetText(kCtlTerm, TERMX);
   dialog->SetText(kCtlTermY, TERMY);
@@ -280,7 +280,7 @@ void TPARAMCURVE::SHOWERRORS() {
 
 void TPOLARCURVE::SHOWERRORS() {
   if (GetListHead() == nullptr) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgErrors);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgErrors);
   if (dialog == nullptr) return;
   dialog->SetText(kCtlTerm, TERM);
   ShowFailures(*dialog, *this);

@@ -28,9 +28,9 @@ struct TKindBlock {
 bool WriteBlock(const settings::TSETTINGS& settings, std::uint16_t format, TExportFile& file, const TKindBlock& kind) {
   if (format != kExportPlainText) return true;
   if (!RunExportOptionsDialog()) return true;
-  TExportText out(AppInfo().EXPORTSEPARATOR, &file);
+  TExportText out(settings::App().info.EXPORTSEPARATOR, &file);
   out.Marker();
-  out.Key("CREATOR", CurveString(kStrCreator));
+  out.Key("CREATOR", LibraryString(kStrCreator));
   out.DateAndTime(ReadExportClock());
   out.Key("TYPE", "2DCURVE");
   kind.termLines(out);

@@ -19,7 +19,7 @@ std::uint8_t ParseCurveTerm(const std::string& term, engine::THandle& handle) {
   // Read the text before releasing: every unit function clears the error state.
   const std::string text = LastParserErrorText();
   ReleaseHandle(handle);
-  CurveMessage(kStrParseErrorTitle, kStrPlainArgument, {text}, kStyleError);
+  LibraryMessage(kStrParseErrorTitle, kStrPlainArgument, {text}, kStyleError);
   return code;
 }
 

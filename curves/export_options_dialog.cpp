@@ -16,7 +16,7 @@ bool ExportOptionsProcedure(platform::Dialog& dialog, const platform::DialogEven
     return true;
   }
   if (event.kind == Kind::kCommand && event.id == platform::kDidOk) {
-    char& separator = AppInfo().EXPORTSEPARATOR;
+    char& separator = settings::App().info.EXPORTSEPARATOR;
     if (dialog.Check(kCtlSepAsciiCode) != 0) {
       separator = static_cast<char>(static_cast<unsigned char>(dialog.SpinValue(kCtlSepCodeSpin)));
     } else if (dialog.Check(kCtlSepTab) != 0) {
@@ -34,11 +34,11 @@ bool ExportOptionsProcedure(platform::Dialog& dialog, const platform::DialogEven
 }  // namespace
 
 bool RunExportOptionsDialog() {
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgExportOptions, &ExportOptionsProcedure);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgExportOptions, &ExportOptionsProcedure);
   // A dialog that cannot be loaded did not end with Cancel: the export goes
   // on with the separator it has.
   if (dialog == nullptr) return true;
-  return RunCurveDialog(*dialog) != platform::kDidCancel;
+  return RunLibraryDialog(*dialog) != platform::kDidCancel;
 }
 
 }  // namespace vantrel::curves

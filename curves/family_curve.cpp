@@ -122,7 +122,7 @@ void TFAMILYCURVE::CALCULATE() {
 }
 
 void TFAMILYCURVE::OutOfMemory() {
-  CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+  LibraryMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
   const settings::TSETTINGS& settings = Settings();
   Failed = TFailedCalculation{settings.RANGES.FAMILY, settings.OPTIONS.VALUES, settings.RANGES.XY.XMin,
                               settings.RANGES.XY.XMax};

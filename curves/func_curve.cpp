@@ -33,7 +33,7 @@ std::uint8_t TFUNCCURVE::MAKEFUNCTIONS() {
   const std::uint8_t code = ParseCurveTerm(TERM, Handles[0]);
   if (code != 0) return code;
 
-  const std::uint8_t D = AppInfo().DERIVATIONSET;
+  const std::uint8_t D = settings::App().info.DERIVATIONSET;
   // The first failure is the one the message explains.
   std::uint8_t failCode = 0;
   std::string failText;
@@ -65,7 +65,7 @@ std::uint8_t TFUNCCURVE::MAKEFUNCTIONS() {
   }
   if (missing.empty()) return 0;
   const std::uint32_t answer =
-      CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {TERM, failText, missing}, kStyleErrorOkCancel);
+      LibraryMessage(kStrDeriveErrorTitle, kStrDeriveError, {TERM, failText, missing}, kStyleErrorOkCancel);
   return answer == platform::kMbidOk ? 0 : failCode;
 }
 
@@ -78,7 +78,7 @@ void TFUNCCURVE::CALCULATE() {
   DestroyLists();
   for (TVALUELIST*& l : ValueLists) l = nullptr;
   const std::uint32_t n = ValueCount();
-  const std::uint8_t D = AppInfo().DERIVATIONSET;
+  const std::uint8_t D = settings::App().info.DERIVATIONSET;
 
   std::vector<std::unique_ptr<TVALUELIST>> made;
   try {
@@ -91,7 +91,7 @@ void TFUNCCURVE::CALCULATE() {
       made.push_back(std::move(list));
     }
   } catch (const EALLOCCURVEMEM&) {
-    CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    LibraryMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
     for (auto& list : made) list->MarkNotSampled();
     LinkLists(std::move(made));
     return;

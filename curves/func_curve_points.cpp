@@ -27,7 +27,7 @@ namespace {
 // "undecided: a … b" and the like: the ends told apart, as the points show x.
 std::string StretchLine(std::uint32_t textId, const TSTRETCH& stretch) {
   const std::vector<std::string> ends = FormatNeighbours({stretch.from, stretch.to}, 7, 24, 8);
-  return FilledCurveString(textId, {ends[0], ends[1]});
+  return FilledLibraryString(textId, {ends[0], ends[1]});
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
 }
 
 std::string PointMark(const TZERO& zero) {
-  if (zero.kind == TZeroKind::Kink) return CurveString(kStrPointKink);
-  if (zero.kind == TZeroKind::Touching) return CurveString(kStrPointTouching);
+  if (zero.kind == TZeroKind::Kink) return LibraryString(kStrPointKink);
+  if (zero.kind == TZeroKind::Touching) return LibraryString(kStrPointTouching);
   return {};
 }
 
@@ -84,8 +84,8 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
       if (dh == 0 || engine::ParserGetLastError() != 0) {
         const std::string reason = LastParserErrorText();
         ReleaseHandle(dh);
-        CurveMessage(kStrDeriveErrorTitle, kStrTouchingZerosLost, {engine::ParserGetFunctionTerm(h, 4), reason},
-                     kStyleError);
+        LibraryMessage(kStrDeriveErrorTitle, kStrTouchingZerosLost, {engine::ParserGetFunctionTerm(h, 4), reason},
+                       kStyleError);
       }
     }
   }
@@ -107,7 +107,7 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
       }
     } catch (const EALLOCCURVEMEM&) {
       // Without the derivative's samples only the sign changes are found.
-      CurveMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+      LibraryMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
     }
   }
   if (ownDerivative) ReleaseHandle(dh);
@@ -160,8 +160,8 @@ std::unique_ptr<TPOINTLIST> FindRoots(TFUNCCURVE& f) {
   std::string reason;
   const engine::THandle d1 = DerivativeOf(f, 1, f.Handle(0), made, &reason);
   if (d1 == 0) {
-    CurveMessage(kStrDeriveErrorTitle, kStrTouchingZerosLost, {engine::ParserGetFunctionTerm(f.Handle(0), 4), reason},
-                 kStyleError);
+    LibraryMessage(kStrDeriveErrorTitle, kStrTouchingZerosLost, {engine::ParserGetFunctionTerm(f.Handle(0), 4), reason},
+                   kStyleError);
   }
   const engine::THandle d2 = DerivativeOf(f, 2, d1, made);
   const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
@@ -208,8 +208,8 @@ std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
     std::string reason;
     chain[step] = DerivativeOf(f, step, chain[step - 1], made, &reason);
     if (chain[step] == 0) {
-      CurveMessage(kStrDeriveErrorTitle, kStrDeriveError, {f.Term(), reason, step == 1 ? "1." : "2."},
-                   kStyleErrorCancel);
+      LibraryMessage(kStrDeriveErrorTitle, kStrDeriveError, {f.Term(), reason, step == 1 ? "1." : "2."},
+                     kStyleErrorCancel);
       return nullptr;
     }
   }
@@ -225,12 +225,12 @@ std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
 void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId,
                                  const std::function<std::string(double)>& after) {
   if (P == nullptr) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(kDlgPointResult);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgPointResult);
   if (dialog == nullptr) return;
   for (const std::string& line : ResultLines(*P, Handles[0], after)) dialog->InsertItem(kCtlListBox, line);
-  dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + CurveString(titleTextId));
+  dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + LibraryString(titleTextId));
   dialog->SetText(kCtlTerm, TERM);
-  RunCurveDialog(*dialog);
+  RunLibraryDialog(*dialog);
 }
 
 std::optional<TIntegralResult> Integral(TFUNCCURVE& f) {

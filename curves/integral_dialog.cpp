@@ -21,7 +21,7 @@ namespace {
 std::optional<double> ReadBound(const platform::Dialog& dialog, std::uint16_t field, std::uint32_t name) {
   const std::optional<double> value = ParseDouble(dialog.Text(field));
   if (value && std::isfinite(*value)) return value;
-  CurveMessage(ids::kStrFieldErrorTitle, ids::kStrBadNumber, {CurveString(name)}, kStyleError);
+  LibraryMessage(ids::kStrFieldErrorTitle, ids::kStrBadNumber, {LibraryString(name)}, kStyleError);
   return std::nullopt;
 }
 
@@ -61,7 +61,7 @@ void RunIntegralDialog(TFUNCCURVE& f) {
     if (view) view->SHADEAREA(&f, *a, *b);
   };
   std::unique_ptr<platform::Dialog> dialog =
-      LoadCurveDialog(ids::kDlgIntegral, [compute](platform::Dialog& d, const platform::DialogEvent& event) {
+      LoadLibraryDialog(ids::kDlgIntegral, [compute](platform::Dialog& d, const platform::DialogEvent& event) {
         if (event.kind != platform::DialogEvent::Kind::kCommand || event.id != ids::kCtlIntegralCompute) return false;
         compute(d);
         return true;
@@ -78,7 +78,7 @@ void RunIntegralDialog(TFUNCCURVE& f) {
   const std::optional<TIntegralResult> I = Integral(f);
   if (I) dialog->SetText(ids::kCtlIntegralValue, IntegralValueText(*I));
   if (view) view->SHADEAREA(&f, std::min(xy.XMin, xy.XMax), std::max(xy.XMin, xy.XMax));
-  RunCurveDialog(*dialog);
+  RunLibraryDialog(*dialog);
   if (view) view->SHADEAREA(nullptr, 0.0, 0.0);
 }
 

@@ -16,17 +16,17 @@ std::string Place(double x) { return FormatAtMost(x, kIntegralPlaceDecimals, kLo
 
 std::string IntegralValueText(const TIntegralResult& result) {
   switch (result.kind) {
-    case TIntegralKind::Pole: return FilledCurveString(kStrIntegralPole, {Place(result.at)});
+    case TIntegralKind::Pole: return FilledLibraryString(kStrIntegralPole, {Place(result.at)});
     case TIntegralKind::Undefined:
-      return FilledCurveString(kStrIntegralUndefined, {Place(result.from), Place(result.to)});
+      return FilledLibraryString(kStrIntegralUndefined, {Place(result.from), Place(result.to)});
     case TIntegralKind::Overflow:
-      return FilledCurveString(kStrIntegralOverflow, {Place(result.from), Place(result.to)});
+      return FilledLibraryString(kStrIntegralOverflow, {Place(result.from), Place(result.to)});
     case TIntegralKind::Value: break;
   }
   const std::string value = FormatAtMost(result.value, kIntegralDecimals, kLongestNumber);
   if (result.DigitsCertain(kIntegralDecimals)) return value;
-  return FilledCurveString(kStrIntegralUncertain,
-                           {value, FormatAtMost(result.error, kIntegralDecimals, kLongestNumber, 1)});
+  return FilledLibraryString(kStrIntegralUncertain,
+                             {value, FormatAtMost(result.error, kIntegralDecimals, kLongestNumber, 1)});
 }
 
 }  // namespace vantrel::curves

@@ -25,7 +25,7 @@ void SHOWINTERSECTIONS(TFUNCCURVE& f, TFUNCCURVE& g) {
     return;  // the curve has said why
   }
   if (difference->List(0) != nullptr && VanishesAtEverySample(difference->Handle(0), *difference->List(0))) {
-    CurveMessage(ids::kStrIntersectionsTitle, ids::kStrAgreeEverywhere, {f.Term(), g.Term()}, kStyleError);
+    LibraryMessage(ids::kStrIntersectionsTitle, ids::kStrAgreeEverywhere, {f.Term(), g.Term()}, kStyleError);
     return;
   }
   std::vector<TSTRETCH> undecided;
@@ -34,15 +34,15 @@ void SHOWINTERSECTIONS(TFUNCCURVE& f, TFUNCCURVE& g) {
     platform::BusyPointer busy;
     found = FindIntersections(*difference, f.Handle(0), g.Handle(0), &undecided);
   }
-  std::unique_ptr<platform::Dialog> dialog = LoadCurveDialog(ids::kDlgIntersections);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgIntersections);
   if (dialog == nullptr) return;
   std::uint32_t j = 0;
   for (const TIntersection& p : found) dialog->InsertItem(kCtlListBox, PointLine(++j, p.x, p.f) + PointMark(p.zero));
   for (const TSTRETCH& stretch : undecided) dialog->InsertItem(kCtlListBox, UndecidedLine(stretch));
-  dialog->SetTitle(FormatFixed(found.size(), 0) + " " + CurveString(ids::kStrIntersections));
+  dialog->SetTitle(FormatFixed(found.size(), 0) + " " + LibraryString(ids::kStrIntersections));
   dialog->SetText(ids::kCtlIntersectF, f.Term());
   dialog->SetText(ids::kCtlIntersectG, g.Term());
-  RunCurveDialog(*dialog);
+  RunLibraryDialog(*dialog);
 }
 
 }  // namespace vantrel::curves

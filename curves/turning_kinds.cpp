@@ -45,9 +45,9 @@ TTurningKind TDerivatives::KindAt(double x) const {
 
 std::string TurningKindText(TTurningKind kind) {
   switch (kind) {
-    case TTurningKind::Maximum: return CurveString(ids::kStrMaximum);
-    case TTurningKind::Minimum: return CurveString(ids::kStrMinimum);
-    case TTurningKind::Undecided: return CurveString(ids::kStrNeither);
+    case TTurningKind::Maximum: return LibraryString(ids::kStrMaximum);
+    case TTurningKind::Minimum: return LibraryString(ids::kStrMinimum);
+    case TTurningKind::Undecided: return LibraryString(ids::kStrNeither);
     case TTurningKind::NoSecondDerivative: break;
   }
   return std::string();

@@ -1,10 +1,9 @@
-// The application record and the global pointers.
+// The application record and the application object's pointer.
 #include "settings/app_info.h"
 
 namespace vantrel::settings {
 
 TAPPLICATIONBASE* GApplication = nullptr;
-APPINFO* GAppInfo = nullptr;
 
 void SetLanguage(APPINFO& info, std::int32_t language) {
   info.LANGUAGE = language;

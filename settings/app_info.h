@@ -44,10 +44,9 @@ class TAPPLICATIONBASE {
   virtual ~TAPPLICATIONBASE() = default;
 };
 
-// The three global pointers, set when the application object is built and
-// valid until the program ends; null before (and in programs without one).
+// The application object, set when it is built and valid until the program
+// ends; null before (and in programs without one). Its record and settings
+// are reached through settings::App() (settings/app_context.h).
 extern TAPPLICATIONBASE* GApplication;
-extern APPINFO* GAppInfo;
-// GSettings is declared in settings/settings.h.
 
 }  // namespace vantrel::settings

@@ -11,8 +11,6 @@
 
 namespace vantrel::settings {
 
-TSETTINGS* GSettings = nullptr;
-
 using namespace bytes;
 
 namespace {

@@ -288,8 +288,4 @@ class TSETTINGS {
   }
 };
 
-// The application's settings object, set when the application object is
-// built and valid until the program ends (null before that).
-extern TSETTINGS* GSettings;
-
 }  // namespace vantrel::settings

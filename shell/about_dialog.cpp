@@ -17,8 +17,7 @@ constexpr std::uint16_t kVersionText = ids::kCtlVersionText;
 constexpr std::uint32_t kVersionString = ids::kStrVersion;
 }  // namespace
 
-void ShowAboutDialog(platform::HWND owner, std::int16_t displayTime) {
-  const platform::HMODULE library = settings::GAppInfo ? settings::GAppInfo->LIBRARYHANDLE : platform::kOwnResources;
+void ShowAboutDialog(platform::HWND owner, platform::HMODULE library, std::int16_t displayTime) {
   std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(library, kAboutDialog);
   if (!dialog) return;
   dialog->SetText(kVersionText, platform::LoadResourceString(library, kVersionString));

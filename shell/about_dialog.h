@@ -10,6 +10,6 @@ namespace vantrel::shell {
 // Shows the dialog modally. A time of -1 leaves it open until the user
 // closes it; any other positive time closes it after that many
 // milliseconds as if OK were pressed.
-void ShowAboutDialog(platform::HWND owner, std::int16_t displayTime);
+void ShowAboutDialog(platform::HWND owner, platform::HMODULE library, std::int16_t displayTime);
 
 }  // namespace vantrel::shell

@@ -38,7 +38,7 @@ class CurveColorPage {
         FillColorList(dialog);
         for (std::size_t n = 1; n <= settings::TCOLORS::kCurveColors; ++n)
           dialog.InsertItem(kCtlCurveList, std::to_string(n));
-        working_ = LiveSettings().COLORS.CURVES;
+        working_ = settings::App().settings.COLORS.CURVES;
         shown_ = 0;
         dialog.SelectItem(kCtlCurveList, 0);
         SelectColor(dialog, working_[0]);
@@ -55,7 +55,7 @@ class CurveColorPage {
       case Kind::kSent:
         if (event.id == platform::kDidOk) {
           StoreSelectedColor(dialog, working_[shown_]);
-          LiveSettings().COLORS.CURVES = working_;
+          settings::App().settings.COLORS.CURVES = working_;
           return true;
         }
         return event.id == platform::kDidCancel;
@@ -75,7 +75,7 @@ class PartColorPage {
     switch (event.kind) {
       case Kind::kInit: {
         FillColorList(dialog);
-        const settings::TCOLORS& live = LiveSettings().COLORS;
+        const settings::TCOLORS& live = settings::App().settings.COLORS;
         working_ = {live.BACKGROUND, live.AXIS, live.SCALE, live.SCALETEXT};
         dialog.SetCheck(kParts[0], 1);
         shown_ = 0;
@@ -98,7 +98,7 @@ class PartColorPage {
       case Kind::kSent:
         if (event.id == platform::kDidOk) {
           StoreSelectedColor(dialog, working_[shown_]);
-          settings::TCOLORS& live = LiveSettings().COLORS;
+          settings::TCOLORS& live = settings::App().settings.COLORS;
           live.BACKGROUND = working_[0];
           live.AXIS = working_[1];
           live.SCALE = working_[2];

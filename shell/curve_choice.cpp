@@ -28,7 +28,7 @@ curves::TCURVE* ChooseCurve(const view::TGRAPHVIEW& graph, bool functionsOnly) {
   if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates.front();
   int chosen = -1;
   const std::uint32_t result =
-      RunLibraryDialog(kDlgChooseCurve, [&](platform::Dialog& dialog, const platform::DialogEvent& event) {
+      curves::RunLibraryDialog(kDlgChooseCurve, [&](platform::Dialog& dialog, const platform::DialogEvent& event) {
         if (event.kind == platform::DialogEvent::Kind::kInit) {
           for (const curves::TCURVE* curve : candidates) dialog.InsertItem(kCtlChosenCurve, curves::CurveLabel(*curve));
           dialog.SelectItem(kCtlChosenCurve, 0);
@@ -50,7 +50,7 @@ std::pair<curves::TFUNCCURVE*, curves::TFUNCCURVE*> ChooseTwoFunctions(const vie
   if (candidates.size() == 2) return {function(0), function(1)};
   int first = -1, second = -1;
   const std::uint32_t result =
-      RunLibraryDialog(kDlgChooseTwoCurves, [&](platform::Dialog& dialog, const platform::DialogEvent& event) {
+      curves::RunLibraryDialog(kDlgChooseTwoCurves, [&](platform::Dialog& dialog, const platform::DialogEvent& event) {
         if (event.kind == platform::DialogEvent::Kind::kInit) {
           for (const curves::TCURVE* curve : candidates) {
             dialog.InsertItem(kCtlFirstCurve, curves::CurveLabel(*curve));

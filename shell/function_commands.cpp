@@ -36,8 +36,7 @@ constexpr FunctionCommandSpec kSpecs[] = {
 
 // Builds the curve from entry 1 of the kind's term list(s); null when
 // building failed (the curve has shown its own message).
-std::unique_ptr<curves::TCURVE> BuildCurve(std::uint16_t kind) {
-  const settings::TSETTINGS& settings = *settings::GSettings;
+std::unique_ptr<curves::TCURVE> BuildCurve(std::uint16_t kind, const settings::TSETTINGS& settings) {
   try {
     return curves::CreateCurve(kind, curves::EnteredTerms(kind, settings.TERMS), settings);
   } catch (const curves::ESCHAUBILDEXCEPTION&) {
@@ -55,14 +54,14 @@ void RunFunctionCommand(TMAINWINDOW& main, std::uint16_t command) {
     if (candidate.command == command) chosen = &candidate;
   if (chosen == nullptr) return;
   if (!RunFunctionDialog(chosen->dialog)) return;
-  std::unique_ptr<curves::TCURVE> curve = BuildCurve(chosen->kind);
+  std::unique_ptr<curves::TCURVE> curve = BuildCurve(chosen->kind, main.Settings());
   if (!curve) return;
 
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(main.View());
   if (graph == nullptr) {
     // The first curve (Create or Add) replaces the logo view by a graph view.
     auto window = std::make_unique<TVIEWWINDOW>(main);
-    window->SetView(std::make_unique<view::TGRAPHVIEW>(*window, "", *settings::GSettings, std::move(curve)));
+    window->SetView(std::make_unique<view::TGRAPHVIEW>(*window, "", main.Settings(), std::move(curve)));
     main.DestroyClientView();
     main.CREATECLIENTVIEW(std::move(window));
   } else if (chosen->add) {

@@ -72,20 +72,20 @@ class TermDialog {
     }
     if (event.kind != Kind::kCommand) return false;
     if (event.id == platform::kDidOk) {
-      settings::TTERMS& terms = LiveSettings().TERMS;
+      settings::TTERMS& terms = settings::App().settings.TERMS;
       for (const auto& [box, list] : plan_.boxes) terms.ADDTERM(list, dialog.Text(box));
       dialog.Dismiss(platform::kDidOk);
       return true;
     }
     if (event.id == platform::kDidCancel) {
       // The derivatives live in the application record, outside the snapshot.
-      if (snapshot_) LiveSettings() = *snapshot_;
+      if (snapshot_) settings::App().settings = *snapshot_;
       dialog.Dismiss(platform::kDidCancel);
       return true;
     }
     for (const SubDialog& sub : plan_.subDialogs) {
       if (event.id == sub.button) {
-        RunLibraryDialog(sub.dialog, ProcedureOf(sub.dialog));
+        curves::RunLibraryDialog(sub.dialog, ProcedureOf(sub.dialog));
         return true;
       }
     }
@@ -94,7 +94,7 @@ class TermDialog {
 
  private:
   void Fill(platform::Dialog& dialog) {
-    const settings::TTERMS& terms = LiveSettings().TERMS;
+    const settings::TTERMS& terms = settings::App().settings.TERMS;
     for (auto it = plan_.boxes.rbegin(); it != plan_.boxes.rend(); ++it) {
       const auto& [box, list] = *it;
       for (const std::string& term : terms[list]) dialog.InsertItem(box, term);
@@ -102,7 +102,7 @@ class TermDialog {
       dialog.SetTextLimit(box, kTermFieldLimit);
     }
     dialog.SetFocus(plan_.boxes.front().first);
-    snapshot_ = LiveSettings();
+    snapshot_ = settings::App().settings;
   }
 
   const TermDialogPlan& plan_;
@@ -122,7 +122,7 @@ platform::DialogProcedure MakeDerivationsProcedure() {
   static constexpr std::uint16_t kBoxes[] = {kCtlFirstDerivative, kCtlSecondDerivative, kCtlThirdDerivative};
   return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEvent::Kind;
-    std::uint8_t& set = LiveAppInfo().DERIVATIONSET;
+    std::uint8_t& set = settings::App().info.DERIVATIONSET;
     if (event.kind == Kind::kInit) {
       for (int bit = 0; bit < 3; ++bit) dialog.SetCheck(kBoxes[bit], (set >> bit) & 1);
       return true;
@@ -140,7 +140,7 @@ platform::DialogProcedure MakeDerivationsProcedure() {
 
 bool RunFunctionDialog(std::uint16_t dialogId) {
   if (PlanOf(dialogId) == nullptr) return false;
-  return RunLibraryDialog(dialogId, MakeTermDialogProcedure(dialogId)) == platform::kDidOk;
+  return curves::RunLibraryDialog(dialogId, MakeTermDialogProcedure(dialogId)) == platform::kDidOk;
 }
 
 }  // namespace vantrel::shell

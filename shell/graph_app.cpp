@@ -31,7 +31,7 @@ constexpr std::uint32_t kStartErrorText = ids::kStrMainWindowError;
 class LanguageMessageBoxService : public platform::MessageBoxService {
  public:
   std::uint32_t Show(const platform::MessageBoxRequest& box) override {
-    const std::int32_t language = settings::GAppInfo ? settings::GAppInfo->LANGUAGE : lang::Fallback().value;
+    const std::int32_t language = settings::App().info.LANGUAGE;
     return platform::MakeQtMessageBoxService(language)->Show(box);
   }
 };
@@ -39,8 +39,6 @@ class LanguageMessageBoxService : public platform::MessageBoxService {
 
 TGRAPHAPP::TGRAPHAPP(std::string name) : name_(std::move(name)) {
   settings::GApplication = this;
-  settings::GSettings = &settings_;
-  settings::GAppInfo = &appInfo_;
   appInfo_.LIBRARYHANDLE = 0;
   appInfo_.DERIVATIONSET = 0;
   settings_.INIT();
@@ -76,7 +74,7 @@ bool TGRAPHAPP::FREERESOURCES() {
   return true;
 }
 
-void TGRAPHAPP::INITMAINWINDOW() { mainWindow_ = std::make_unique<TMAINWINDOW>(); }
+void TGRAPHAPP::INITMAINWINDOW() { mainWindow_ = std::make_unique<TMAINWINDOW>(appInfo_, settings_); }
 
 void TGRAPHAPP::WINDOWCREATED() {
   appInfo_.FRAMEWINDOW = mainWindow_->Handle();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 #include "shell/main_window.h"
@@ -51,6 +52,8 @@ class TGRAPHAPP : public settings::TAPPLICATIONBASE {
   std::unique_ptr<TMAINWINDOW> mainWindow_;
   settings::TSETTINGS settings_;
   settings::APPINFO appInfo_;
+  // Installs both for the code below the shell while the object lives.
+  settings::TAppScope scope_{appInfo_, settings_};
   bool done_ = false;
 };
 

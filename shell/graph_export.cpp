@@ -43,8 +43,7 @@ std::string WithDataSuffix(const std::string& path) {
   return path + ".DAT";
 }
 
-void ReportWriteFailure(const std::string& path) {
-  const settings::APPINFO& info = *settings::GAppInfo;
+void ReportWriteFailure(const settings::APPINFO& info, const std::string& path) {
   platform::TSTRINGLIST args;
   args.ADDSTRING(path);
   platform::ShowMessageBox(0, platform::kOwnResources, info.FRAMEWINDOW, kOwnTitleError + info.STRINGOFFSET,
@@ -53,14 +52,13 @@ void ReportWriteFailure(const std::string& path) {
 
 }  // namespace
 
-void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, curves::TCURVE* curve) {
+void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, const settings::APPINFO& info, curves::TCURVE* curve) {
   if (graph.CurveCount() == 0) return;
   graph.RESCALE();
   std::vector<std::string> formats;
   (curve ? curve : graph.HeadCurve())->GETEXPORTFORMATS(formats);
   if (formats.empty()) return;
 
-  const settings::APPINFO& info = *settings::GAppInfo;
   platform::FILEDLG dialog;
   dialog.title = platform::LoadResourceString(info.LIBRARYHANDLE, kTitleDataOutput);
   dialog.types = formats;
@@ -84,7 +82,7 @@ void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, curves::TCURVE* 
   // leaves the old file as it was.
   const curves::TExportOutcome outcome = curve ? curves::ExportCurveToFile(*curve, format, dialog.fullFile)
                                                : curves::ExportCurvesToFile(graph.HeadCurve(), format, dialog.fullFile);
-  if (outcome == curves::TExportOutcome::Failed) ReportWriteFailure(dialog.fullFile);
+  if (outcome == curves::TExportOutcome::Failed) ReportWriteFailure(info, dialog.fullFile);
 }
 
 }  // namespace vantrel::shell

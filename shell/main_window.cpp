@@ -27,8 +27,6 @@ namespace vantrel::shell {
 namespace {
 
 using platform::MPARAM;
-using settings::GAppInfo;
-using settings::GSettings;
 
 constexpr std::uint16_t kStatusBarHeight = 35;
 constexpr std::uint16_t kToolBarHeight = 30;
@@ -56,7 +54,8 @@ std::optional<platform::FRAMEPOS> ParseFramePosition(const std::string& text) {
 
 }  // namespace
 
-TMAINWINDOW::TMAINWINDOW() = default;
+TMAINWINDOW::TMAINWINDOW(settings::APPINFO& appInfo, settings::TSETTINGS& settings)
+    : appInfo_(appInfo), settings_(settings) {}
 
 TMAINWINDOW::~TMAINWINDOW() {
   if (platform::CurrentHelpInstance() == help_.get()) platform::AssociateHelpInstance(nullptr);
@@ -82,8 +81,8 @@ void TMAINWINDOW::CreateHelpInstance() {
   init.module = Library();
   init.helpTableId = kMainResources;
   init.title = platform::LoadResourceString(Library(), ids::kStrHelpTitle);
-  init.fileName = GAppInfo ? GAppInfo->HELPFILENAME : std::string(lang::Fallback().helpFile);
-  init.workingPath = GAppInfo ? GAppInfo->WORKINGPATH : std::string();
+  init.fileName = appInfo_.HELPFILENAME;
+  init.workingPath = appInfo_.WORKINGPATH;
   std::unique_ptr<platform::HelpInstance> instance;
   const std::uint32_t rc = platform::HelpInstance::Create(init, instance);
   if (rc != platform::kNoError) {
@@ -98,7 +97,7 @@ void TMAINWINDOW::CreateHelpInstance() {
   help_ = std::move(instance);
   help_->SetKeysPanel(kKeysHelpPanel);
   platform::AssociateHelpInstance(help_.get());
-  if (GAppInfo) GAppInfo->HELPINSTANCE = 1;
+  appInfo_.HELPINSTANCE = 1;
 }
 
 bool TMAINWINDOW::SETUPWINDOW() {
@@ -114,8 +113,7 @@ bool TMAINWINDOW::SETUPWINDOW() {
   RestorePositions();
   FORCERELAYOUT();
   Frame()->Show();
-  platform::PostMsg(Handle(), kCmdAbout, 1,
-                    static_cast<MPARAM>(static_cast<std::int32_t>(GAppInfo ? GAppInfo->LOGODISPLAYTIME : 0)));
+  platform::PostMsg(Handle(), kCmdAbout, 1, static_cast<MPARAM>(static_cast<std::int32_t>(appInfo_.LOGODISPLAYTIME)));
   return true;
 }
 
@@ -124,7 +122,7 @@ void TMAINWINDOW::CREATECLIENTVIEW(std::unique_ptr<TVIEWWINDOW> next) {
     view_ = std::move(next);
   } else {
     view_ = std::make_unique<TVIEWWINDOW>(*this);
-    view_->SetView(std::make_unique<view::TLOGOVIEW>(*view_, "", *GSettings));
+    view_->SetView(std::make_unique<view::TLOGOVIEW>(*view_, "", settings_));
   }
   if (Client() && view_->CreateWindow(*Client())) {
     const VIEWAREARECT area = VIEWAREA();
@@ -133,16 +131,16 @@ void TMAINWINDOW::CREATECLIENTVIEW(std::unique_ptr<TVIEWWINDOW> next) {
     // The new window may be shown with commands of its own state.
     if (view_->View()) view_->View()->UPDATECOMMANDS();
   }
-  if (GAppInfo) GAppInfo->VIEWWINDOW = view_->Handle();
+  appInfo_.VIEWWINDOW = view_->Handle();
 }
 
 void TMAINWINDOW::DestroyClientView() {
   view_.reset();
-  if (GAppInfo) GAppInfo->VIEWWINDOW = 0;
+  appInfo_.VIEWWINDOW = 0;
 }
 
 void TMAINWINDOW::APPLYWINDOWFLAGS() {
-  settings::TWINDOWFLAGS& flags = GSettings->WINDOWS;
+  settings::TWINDOWFLAGS& flags = settings_.WINDOWS;
   const std::pair<bool*, std::uint16_t> order[] = {{&flags.MENUBAR, kCmdMenuBar},
                                                    {&flags.TITLEBAR, kCmdTitleBar},
                                                    {&flags.STATUSBAR, kCmdStatusBar},
@@ -155,7 +153,7 @@ void TMAINWINDOW::APPLYWINDOWFLAGS() {
 }
 
 void TMAINWINDOW::UPDATETOGGLECHECKS() {
-  const settings::TWINDOWFLAGS& flags = GSettings->WINDOWS;
+  const settings::TWINDOWFLAGS& flags = settings_.WINDOWS;
   if (platform::Menu* menu = Frame() ? Frame()->MenuBar() : nullptr) {
     const std::pair<bool, std::uint16_t> order[] = {{flags.TITLEBAR, kCmdTitleBar},
                                                     {flags.TOOLBAR, kCmdToolBar},
@@ -195,7 +193,7 @@ void TMAINWINDOW::RestorePositions() {
   if (std::optional<platform::FRAMEPOS> pos = ParseFramePosition(*stored)) Frame()->SetPos(*pos);
 }
 
-platform::HMODULE TMAINWINDOW::Library() { return GAppInfo ? GAppInfo->LIBRARYHANDLE : platform::kOwnResources; }
+platform::HMODULE TMAINWINDOW::Library() const { return appInfo_.LIBRARYHANDLE; }
 
 platform::MRESULT TMAINWINDOW::DefaultProc(const WINMSG&) { return 0; }
 
@@ -205,7 +203,7 @@ void TMAINWINDOW::About(WINMSG& message) {
   const bool startUp = message.mp1 == 1;
   const std::int16_t time = startUp ? static_cast<std::int16_t>(static_cast<std::int32_t>(message.mp2)) : -1;
   if (startUp && time == 0) return;
-  ShowAboutDialog(Handle(), time);
+  ShowAboutDialog(Handle(), Library(), time);
 }
 
 void TMAINWINDOW::Exit(WINMSG& message) { platform::SendMsg(message.window, platform::WM_CLOSE); }
@@ -215,7 +213,7 @@ void TMAINWINDOW::Close(WINMSG&) {
   if (!CANCLOSE()) return;
   if (platform::CurrentHelpInstance() == help_.get()) platform::AssociateHelpInstance(nullptr);
   help_.reset();
-  if (GAppInfo) GAppInfo->HELPINSTANCE = 0;
+  appInfo_.HELPINSTANCE = 0;
   DestroyClientView();
   DestroyFrame();
   closed_ = true;
@@ -223,7 +221,7 @@ void TMAINWINDOW::Close(WINMSG&) {
 }
 
 void TMAINWINDOW::ToggleTitleBar(WINMSG&) {
-  bool& flag = GSettings->WINDOWS.TITLEBAR;
+  bool& flag = settings_.WINDOWS.TITLEBAR;
   if (!Frame()) return;
   Frame()->SetTitleBar(!flag);
   flag = !flag;
@@ -232,7 +230,7 @@ void TMAINWINDOW::ToggleTitleBar(WINMSG&) {
 }
 
 void TMAINWINDOW::ToggleMenuBar(WINMSG&) {
-  bool& flag = GSettings->WINDOWS.MENUBAR;
+  bool& flag = settings_.WINDOWS.MENUBAR;
   if (!Frame()) return;
   if (flag) {
     Frame()->DestroyMenuBar();
@@ -246,7 +244,7 @@ void TMAINWINDOW::ToggleMenuBar(WINMSG&) {
 }
 
 void TMAINWINDOW::ToggleToolBar(WINMSG&) {
-  bool& flag = GSettings->WINDOWS.TOOLBAR;
+  bool& flag = settings_.WINDOWS.TOOLBAR;
   if (flag) {
     toolBarHeight_ = 0;
     savedLeftMargin_ = leftMargin_;
@@ -268,7 +266,7 @@ void TMAINWINDOW::ToggleToolBar(WINMSG&) {
 }
 
 void TMAINWINDOW::ToggleStatusBar(WINMSG&) {
-  bool& flag = GSettings->WINDOWS.STATUSBAR;
+  bool& flag = settings_.WINDOWS.STATUSBAR;
   statusBarHeight_ = flag ? 0 : kStatusBarHeight;
   flag = !flag;
   if (Frame() && Frame()->MenuBar()) Frame()->MenuBar()->CheckItem(kCmdStatusBar, flag);
@@ -276,7 +274,7 @@ void TMAINWINDOW::ToggleStatusBar(WINMSG&) {
 }
 
 void TMAINWINDOW::PostToggles(bool shown) {
-  const settings::TWINDOWFLAGS& flags = GSettings->WINDOWS;
+  const settings::TWINDOWFLAGS& flags = settings_.WINDOWS;
   const std::pair<bool, std::uint16_t> order[] = {{flags.TITLEBAR, kCmdTitleBar},
                                                   {flags.MENUBAR, kCmdMenuBar},
                                                   {flags.TOOLBAR, kCmdToolBar},
@@ -333,7 +331,7 @@ void TMAINWINDOW::Print(WINMSG&) { view::PRINTGRAPH(View(), Handle()); }
 void TMAINWINDOW::Export(WINMSG&) {
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
   if (!graph) return;
-  if (curves::TCURVE* curve = ChooseCurve(*graph, false)) ExportGraph(*graph, Handle(), curve);
+  if (curves::TCURVE* curve = ChooseCurve(*graph, false)) ExportGraph(*graph, Handle(), appInfo_, curve);
 }
 
 void TMAINWINDOW::FunctionCommand(WINMSG& message) { RunFunctionCommand(*this, message.Command()); }
@@ -378,7 +376,7 @@ void TMAINWINDOW::HelpForMenuItem(WINMSG& message) {
 
 void TMAINWINDOW::ShowCoords(WINMSG& message) {
   message.result = 0;
-  if (!GSettings->WINDOWS.STATUSBAR || !View()) return;
+  if (!settings_.WINDOWS.STATUSBAR || !View()) return;
   const auto* points = reinterpret_cast<const view::SHOWCOORDSDATA*>(message.mp2);
   if (!points) return;
   SETSTATUSTEXT(2, view::CoordsText(points->x1, points->y1, points->xPixel, points->yPixel), -1);

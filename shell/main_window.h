@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/help.h"
+#include "settings/app_info.h"
+#include "settings/settings.h"
 #include "shell/view_window.h"
 #include "shell/win_object.h"
 
@@ -13,7 +15,9 @@ namespace vantrel::shell {
 
 class TMAINWINDOW : public TWINOBJECT {
  public:
-  TMAINWINDOW();
+  // The application record and settings are the application object's and
+  // outlive the window.
+  TMAINWINDOW(settings::APPINFO& appInfo, settings::TSETTINGS& settings);
   ~TMAINWINDOW() override;
 
   // Creates the window: frame, help instance, controls, client view, flags,
@@ -30,6 +34,10 @@ class TMAINWINDOW : public TWINOBJECT {
   view::TLOGOVIEW* View() const { return view_ ? view_->View() : nullptr; }
   platform::HelpInstance* Help() const { return help_.get(); }
   bool Closed() const { return closed_; }
+  settings::APPINFO& AppInfo() const { return appInfo_; }
+  settings::TSETTINGS& Settings() const { return settings_; }
+  // The language library.
+  platform::HMODULE Library() const;
 
   // Makes `next` the client view (a new logo view when there is none), with
   // its window on the view area. The old view must be destroyed first.
@@ -82,8 +90,9 @@ class TMAINWINDOW : public TWINOBJECT {
   void CreateHelpInstance();
   // The toolbar buttons of the command table, in their order on the bar.
   void AddToolButtons();
-  static platform::HMODULE Library();
 
+  settings::APPINFO& appInfo_;
+  settings::TSETTINGS& settings_;
   std::unique_ptr<TVIEWWINDOW> view_;
   std::unique_ptr<platform::HelpInstance> help_;
   std::uint16_t savedLeftMargin_ = 0;

@@ -25,7 +25,7 @@ bool HandleSent(const platform::DialogEvent& event, Apply apply) {
     return true;
   }
   if (event.id == platform::kDidOk) {
-    event.reply = apply(LiveSettings().OPTIONS);
+    event.reply = apply(settings::App().settings.OPTIONS);
     return true;
   }
   return event.id == platform::kDidCancel;
@@ -40,7 +40,7 @@ class ScalePage {
  public:
   bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
     if (event.kind == platform::DialogEvent::Kind::kInit) {
-      const settings::TSCALEOPTIONS& scale = LiveSettings().OPTIONS.SCALE;
+      const settings::TSCALEOPTIONS& scale = settings::App().settings.OPTIONS.SCALE;
       dialog.SetCheck(scale.MODE == settings::kScaleByStep       ? kCtlModeStep
                       : scale.MODE == settings::kScaleByQuantity ? kCtlModeQuantity
                                                                  : kCtlModeAuto,
@@ -88,16 +88,16 @@ class ScaleTextPage {
  public:
   bool Handle(platform::Dialog& dialog, const platform::DialogEvent& event) {
     if (event.kind == platform::DialogEvent::Kind::kInit) {
-      const settings::TCAPTIONOPTIONS& caption = LiveSettings().OPTIONS.CAPTION;
+      const settings::TCAPTIONOPTIONS& caption = settings::App().settings.OPTIONS.CAPTION;
       dialog.SetCheck(kCtlCaptionShown, caption.SHOWN ? 1 : 0);
       fields_.Show(dialog, kCtlDigits, caption.DIGITS, 0, 1);
-      dialog.SetCheck(kCtlLegendShown, LiveSettings().LEGEND.SHOWN ? 1 : 0);
+      dialog.SetCheck(kCtlLegendShown, settings::App().settings.LEGEND.SHOWN ? 1 : 0);
       return true;
     }
     // The legend switch is a record of its own, not one of TOPTIONS; it
     // cannot be wrong, so it is written only with the live settings.
     if (event.kind == platform::DialogEvent::Kind::kSent && event.id == platform::kDidOk)
-      LiveSettings().LEGEND.SHOWN = dialog.Check(kCtlLegendShown) != 0;
+      settings::App().settings.LEGEND.SHOWN = dialog.Check(kCtlLegendShown) != 0;
     return HandleSent(event, [&](TOPTIONS& record) -> std::uintptr_t {
       const std::optional<double> digits = fields_.ReadWhole(dialog, kCtlDigits);
       if (!digits || *digits < 0 || *digits > 255) return Invalid({kStrBadNumber, {kStrDigits}});
@@ -126,7 +126,7 @@ platform::DialogProcedure MakeScaleTextPageProcedure() { return ProcedureOf<Scal
 platform::DialogProcedure MakeGridPageProcedure() {
   return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
     if (event.kind == platform::DialogEvent::Kind::kInit) {
-      const settings::TGRIDOPTIONS& grid = LiveSettings().OPTIONS.GRID;
+      const settings::TGRIDOPTIONS& grid = settings::App().settings.OPTIONS.GRID;
       for (std::size_t i = 0; i < settings::kLineTypeCount; ++i)
         dialog.InsertItem(kCtlGridLineType, settings::STYLETABLE[settings::kFirstLineType + i].NAME);
       const std::optional<std::size_t> entry = settings::LineTypeIndex(grid.LINETYPE);
@@ -150,7 +150,7 @@ platform::DialogProcedure MakeQuantityPageProcedure() {
   return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
     if (event.kind == platform::DialogEvent::Kind::kInit) {
       dialog.SetSpinLimits(kCtlValues, TOPTIONS::kMinValues, TOPTIONS::kMaxValues);
-      dialog.SetSpinValue(kCtlValues, LiveSettings().OPTIONS.VALUES);
+      dialog.SetSpinValue(kCtlValues, settings::App().settings.OPTIONS.VALUES);
       return true;
     }
     return HandleSent(event, [&](TOPTIONS& record) {
@@ -163,7 +163,7 @@ platform::DialogProcedure MakeQuantityPageProcedure() {
 platform::DialogProcedure MakePrintingPageProcedure() {
   return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
     if (event.kind == platform::DialogEvent::Kind::kInit) {
-      dialog.SetCheck(kCtlPrintScreenColors, LiveSettings().OPTIONS.PRINTSCREENCOLORS ? 1 : 0);
+      dialog.SetCheck(kCtlPrintScreenColors, settings::App().settings.OPTIONS.PRINTSCREENCOLORS ? 1 : 0);
       return true;
     }
     return HandleSent(event, [&](TOPTIONS& record) {

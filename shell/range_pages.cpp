@@ -93,13 +93,13 @@ class RangePage {
           return true;
         }
         if (event.id == platform::kDidOk) {
-          event.reply = Apply(dialog, LiveSettings().RANGES);
+          event.reply = Apply(dialog, settings::App().settings.RANGES);
           return true;
         }
         return event.id == platform::kDidCancel;
       case Kind::kCommand:
         if (event.id == platform::kDidOk) {
-          Apply(dialog, LiveSettings().RANGES);  // invalid input is reported and dropped
+          Apply(dialog, settings::App().settings.RANGES);  // invalid input is reported and dropped
           dialog.Dismiss(platform::kDidOk);
           return true;
         }
@@ -114,7 +114,7 @@ class RangePage {
 
  private:
   void Fill(platform::Dialog& dialog) {
-    TRANGES& live = LiveSettings().RANGES;
+    TRANGES& live = settings::App().settings.RANGES;
     for (std::size_t i = 0; i < plan_.fields.size(); ++i) {
       const RangeField& field = plan_.fields[i];
       fields_.Show(dialog, field.control, field.slot(live), kDecimals, kFieldLimit, kSignificant);
@@ -126,7 +126,7 @@ class RangePage {
                         kSignificant);
     }
     if (dialog.Has(kCtlRatio) || dialog.Has(kCtlMinmax)) {
-      const platform::HWND view = LiveAppInfo().VIEWWINDOW;
+      const platform::HWND view = settings::App().info.VIEWWINDOW;
       // Without a graph view there is nothing to fit to.
       const bool graph = view != 0 && platform::SendCommand(view, kCmdQueryGraph) == 1;
       dialog.Enable(kCtlRatio, graph);
@@ -147,7 +147,8 @@ class RangePage {
     }
     // Finite bounds can still be too far apart for any scale or step.
     for (auto [low, high] : plan_.ordered)
-      if (!settings::CheckRangeWidth(LiveAppInfo(), *values[low], *values[high], LiveAppInfo().FRAMEWINDOW))
+      if (!settings::CheckRangeWidth(settings::App().info, *values[low], *values[high],
+                                     settings::App().info.FRAMEWINDOW))
         return kPageInvalid;
     TRANGES next = record;
     bool family = false;
@@ -157,7 +158,7 @@ class RangePage {
       family = family || &slot == &next.FAMILY.TSTEP;
     }
     // A step too small for the size of t would give one member only.
-    if (family && !settings::CheckFamilyStep(LiveAppInfo(), next.FAMILY, LiveAppInfo().FRAMEWINDOW))
+    if (family && !settings::CheckFamilyStep(settings::App().info, next.FAMILY, settings::App().info.FRAMEWINDOW))
       return kPageInvalid;
     record = next;
     return kPageValid;
@@ -167,7 +168,7 @@ class RangePage {
   void AskView(platform::Dialog& dialog, std::uint16_t command) {
     const double unset = std::nan("");
     settings::VIEWRANGE range{unset, unset, unset, unset};
-    platform::SendCommand(LiveAppInfo().VIEWWINDOW, command, reinterpret_cast<platform::MPARAM>(&range));
+    platform::SendCommand(settings::App().info.VIEWWINDOW, command, reinterpret_cast<platform::MPARAM>(&range));
     for (double v : {range.XMin, range.YMin, range.XMax, range.YMax})
       if (!std::isfinite(v)) return;  // the view did not answer
     fields_.ShowRange(dialog, kCtlXMin, range.XMin, kCtlXMax, range.XMax, kDecimals, kFieldLimit, kSignificant);

@@ -68,8 +68,8 @@ class Notebook {
     switch (event.kind) {
       case Kind::kInit:
         for (const PagePlan& page : plan_.pages) {
-          std::unique_ptr<platform::Dialog> loaded = LoadLibraryDialog(page.page, page.procedure());
-          if (loaded != nullptr) dialog.InsertPage(kCtlNotebook, std::move(loaded), LibraryString(page.tab));
+          std::unique_ptr<platform::Dialog> loaded = curves::LoadLibraryDialog(page.page, page.procedure());
+          if (loaded != nullptr) dialog.InsertPage(kCtlNotebook, std::move(loaded), curves::LibraryString(page.tab));
         }
         dialog.TurnToPage(kCtlNotebook, 0);
         TopPageChanged(dialog);
@@ -110,8 +110,8 @@ class Notebook {
 
   // The index of the first page that refuses its fields, or -1.
   int FirstInvalidPage(platform::Dialog& dialog) const {
-    settings::TRANGES ranges = LiveSettings().RANGES;
-    settings::TOPTIONS options = LiveSettings().OPTIONS;
+    settings::TRANGES ranges = settings::App().settings.RANGES;
+    settings::TOPTIONS options = settings::App().settings.OPTIONS;
     void* scratch = nullptr;
     switch (plan_.validation) {
       case Validation::kNone: return -1;
@@ -133,7 +133,7 @@ class Notebook {
       return;
     }
     ForEachPage(dialog, [](platform::Dialog& page) { page.SendCommand(platform::kDidOk); });
-    platform::PostCommand(LiveAppInfo().CLIENTWINDOW, kCmdSettingsChanged);
+    platform::PostCommand(settings::App().info.CLIENTWINDOW, kCmdSettingsChanged);
     dialog.Dismiss(platform::kDidOk);
   }
 
@@ -147,11 +147,11 @@ void RunSettingsNotebook(std::uint16_t command) {
   const NotebookPlan* plan = PlanOf(command);
   if (plan == nullptr) return;
   auto notebook = std::make_shared<Notebook>(*plan);
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(
+  std::unique_ptr<platform::Dialog> dialog = curves::LoadLibraryDialog(
       kDlgNotebook, [notebook](platform::Dialog& d, const platform::DialogEvent& e) { return notebook->Handle(d, e); });
   if (dialog == nullptr) return;
-  dialog->SetTitle(LibraryString(plan->title));
-  platform::ProcessDialog(LiveAppInfo().FRAMEWINDOW, *dialog);
+  dialog->SetTitle(curves::LibraryString(plan->title));
+  platform::ProcessDialog(settings::App().info.FRAMEWINDOW, *dialog);
 }
 
 }  // namespace vantrel::shell

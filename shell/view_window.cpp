@@ -13,8 +13,7 @@ namespace vantrel::shell {
 using platform::WINMSG;
 
 TVIEWWINDOW::TVIEWWINDOW(TMAINWINDOW& main) : main_(main) {
-  const platform::HMODULE library = settings::GAppInfo ? settings::GAppInfo->LIBRARYHANDLE : platform::kOwnResources;
-  popup_ = platform::LoadPopupMenu(library, view::kPopupMenu, main_.Handle());
+  popup_ = platform::LoadPopupMenu(main_.Library(), view::kPopupMenu, main_.Handle());
 }
 
 TVIEWWINDOW::~TVIEWWINDOW() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "resources/artwork/artwork.h"
+#include "settings/app_context.h"
 #include "settings/range_width.h"
 #include "view/graph_view.h"
 
@@ -19,8 +20,7 @@ bool HasExtent(const RECTL& r) { return r.xRight > r.xLeft && r.yTop > r.yBottom
 // Zooming out and centring can push a range past the largest number; that is
 // said in words, while a range that collapsed only sounds the alarm.
 bool WidthsFinite(const VIEWRANGE& r) {
-  const settings::APPINFO fallback;
-  const settings::APPINFO& info = settings::GAppInfo ? *settings::GAppInfo : fallback;
+  const settings::APPINFO& info = settings::App().info;
   return settings::CheckRangeWidth(info, r.XMin, r.XMax) && settings::CheckRangeWidth(info, r.YMin, r.YMax);
 }
 

@@ -20,8 +20,8 @@ namespace {
 constexpr std::uint32_t kErrorStyle = platform::kMbIconCritical | platform::kMbOk;  // 0x0040
 
 void PrintMessage(platform::HWND owner, std::uint32_t textId) {
-  platform::ShowMessageBox(curves::AppInfo().ANCHORBLOCK, curves::AppInfo().LIBRARYHANDLE, owner, kStrError, textId,
-                           nullptr, nullptr, 0, kErrorStyle);
+  platform::ShowMessageBox(settings::App().info.ANCHORBLOCK, settings::App().info.LIBRARYHANDLE, owner, kStrError,
+                           textId, nullptr, nullptr, 0, kErrorStyle);
 }
 
 // The dialog's instance data: the queue listing and, per queue, the job
@@ -150,7 +150,8 @@ PrintOutcome PRINTONQUEUE(TLOGOVIEW& view, platform::HWND owner, PRINTERCHOICE& 
       outcome = PrintOutcome::kNoForm;
       break;
     case platform::FormQuery::kFound: {
-      const std::string documentName = platform::LoadResourceString(curves::AppInfo().LIBRARYHANDLE, kStrDocumentName);
+      const std::string documentName =
+          platform::LoadResourceString(settings::App().info.LIBRARYHANDLE, kStrDocumentName);
       std::unique_ptr<platform::PrintJob> job =
           spooler.OpenJob(choice.queueName, choice.jobProperties.get(), form.name, documentName);
       if (!job) break;
@@ -179,8 +180,8 @@ PrintOutcome PRINTONQUEUE(TLOGOVIEW& view, platform::HWND owner, PRINTERCHOICE& 
 void PRINTGRAPH(TLOGOVIEW* view, platform::HWND owner) {
   if (view == nullptr) return;
   PRINTERCHOICE choice;
-  std::unique_ptr<platform::Dialog> dialog =
-      platform::LoadDialog(curves::AppInfo().LIBRARYHANDLE, kDlgChoosePrinter, PrinterChoiceProcedure(choice, owner));
+  std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(settings::App().info.LIBRARYHANDLE, kDlgChoosePrinter,
+                                                                  PrinterChoiceProcedure(choice, owner));
   if (!dialog) return;
   if (platform::ProcessDialog(owner, *dialog) != platform::kDidOk) return;
   dialog.reset();

@@ -25,12 +25,11 @@ void CurveTest::SetUp() {
   dialogScope_ = std::make_unique<platform::ScopedDialogService>(std::move(dialogs));
   appInfo.LIBRARYHANDLE = EnglishLibrary();
   ASSERT_NE(appInfo.LIBRARYHANDLE, 0u) << "the English resource library did not load";
-  previousAppInfo_ = settings::GAppInfo;
-  settings::GAppInfo = &appInfo;
+  app_.emplace(appInfo, settings);
 }
 
 void CurveTest::TearDown() {
-  settings::GAppInfo = previousAppInfo_;
+  app_.reset();
   dialogScope_.reset();
   boxScope_.reset();
   // Every curve releases what it made: no stored function survives a test.

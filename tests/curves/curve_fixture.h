@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "curves/curve_owner.h"
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 
@@ -47,7 +49,7 @@ class CurveTest : public ::testing::Test {
  private:
   std::unique_ptr<platform::ScopedMessageBoxService> boxScope_;
   std::unique_ptr<platform::ScopedDialogService> dialogScope_;
-  settings::APPINFO* previousAppInfo_ = nullptr;
+  std::optional<settings::TAppScope> app_;
 };
 
 // The English resource library, loaded once for all tests.

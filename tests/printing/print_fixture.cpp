@@ -28,12 +28,11 @@ void PrintTest::SetUp() {
   appInfo.LIBRARYHANDLE = LanguageLibrary();
   appInfo.FRAMEWINDOW = 7;
   ASSERT_NE(appInfo.LIBRARYHANDLE, 0u) << "the English resource library did not load";
-  previousAppInfo_ = settings::GAppInfo;
-  settings::GAppInfo = &appInfo;
+  app_.emplace(appInfo, settings);
 }
 
 void PrintTest::TearDown() {
-  settings::GAppInfo = previousAppInfo_;
+  app_.reset();
   dialogScope_.reset();
   boxScope_.reset();
 }

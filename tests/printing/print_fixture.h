@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 #include "view/graph_view.h"
@@ -40,7 +42,7 @@ class PrintTest : public ::testing::Test {
   std::vector<std::unique_ptr<view::FixedSizeHost>> hosts_;
   std::unique_ptr<platform::ScopedMessageBoxService> boxScope_;
   std::unique_ptr<platform::ScopedDialogService> dialogScope_;
-  settings::APPINFO* previousAppInfo_ = nullptr;
+  std::optional<settings::TAppScope> app_;
 };
 
 }  // namespace vantrel::testing

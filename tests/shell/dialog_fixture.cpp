@@ -50,10 +50,7 @@ void DialogTest::SetUp() {
   appInfo.VIEWWINDOW = view->Handle();
   appInfo.CLIENTWINDOW = client->Handle();
   appInfo.FRAMEWINDOW = frame->Handle();
-  previousSettings_ = settings::GSettings;
-  previousAppInfo_ = settings::GAppInfo;
-  settings::GSettings = &settings;
-  settings::GAppInfo = &appInfo;
+  app_.emplace(appInfo, settings);
   auto boxes = std::make_unique<platform::ScriptMessageBoxService>();
   boxes_ = boxes.get();
   boxScope_ = std::make_unique<platform::ScopedMessageBoxService>(std::move(boxes));
@@ -74,8 +71,7 @@ void DialogTest::TearDown() {
   dialogScope_.reset();
   boxScope_.reset();
   platform::ClearMessageQueue();
-  settings::GSettings = previousSettings_;
-  settings::GAppInfo = previousAppInfo_;
+  app_.reset();
 }
 
 std::vector<std::string> DialogTest::BoxTexts() const {

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
 #include "platform/window.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "settings/settings.h"
 
@@ -63,8 +65,7 @@ class DialogTest : public ::testing::Test {
  private:
   std::unique_ptr<platform::ScopedMessageBoxService> boxScope_;
   std::unique_ptr<platform::ScopedDialogService> dialogScope_;
-  settings::TSETTINGS* previousSettings_ = nullptr;
-  settings::APPINFO* previousAppInfo_ = nullptr;
+  std::optional<settings::TAppScope> app_;
 };
 
 }  // namespace vantrel::shell::testing

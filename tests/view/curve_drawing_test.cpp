@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "curves/func_curve.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "view/graph_view.h"
 #include "view_fixture.h"
@@ -219,9 +220,8 @@ TEST(DerivativeDrawing, FirstDerivativeOfASquareIsDrawnOnBothSides) {
   settings.OPTIONS.CAPTION.SHOWN = false;
   settings::APPINFO appInfo;
   appInfo.DERIVATIONSET = 1;
-  settings::APPINFO* previous = settings::GAppInfo;
-  settings::GAppInfo = &appInfo;
   {
+    const settings::TAppScope app(appInfo, settings);
     auto curve = std::make_unique<curves::TFUNCCURVE>("x^2", nullptr, settings);
     const curves::TVALUELIST& derivative = *curve->List(1);
     for (std::uint32_t i = 0; i < derivative.GETCOUNT(); ++i)
@@ -238,7 +238,6 @@ TEST(DerivativeDrawing, FirstDerivativeOfASquareIsDrawnOnBothSides) {
     EXPECT_GE(lines.back().second.x, 410);
     for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].first, lines[i - 1].second) << "a gap at " << i;
   }
-  settings::GAppInfo = previous;
 }
 
 }  // namespace

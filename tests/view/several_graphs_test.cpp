@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "common/number_format.h"
 #include "curves/func_curve.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "view/graph_colors.h"
 #include "view/graph_view.h"
@@ -72,12 +74,11 @@ class SeveralGraphs : public ::testing::Test {
     settings.OPTIONS.SCALE.SHOWN = false;
     settings.OPTIONS.CAPTION.SHOWN = false;
     appInfo.DERIVATIONSET = 1;  // f and f'
-    previous = settings::GAppInfo;
-    settings::GAppInfo = &appInfo;
+    app_.emplace(appInfo, settings);
   }
   void TearDown() override {
     view.reset();
-    settings::GAppInfo = previous;
+    app_.reset();
   }
   void Show(std::initializer_list<const char*> terms) {
     for (const char* term : terms) {
@@ -95,7 +96,7 @@ class SeveralGraphs : public ::testing::Test {
 
   settings::TSETTINGS settings;
   settings::APPINFO appInfo;
-  settings::APPINFO* previous = nullptr;
+  std::optional<settings::TAppScope> app_;
   RecordingHost host{600, 450};
   std::unique_ptr<TGRAPHVIEW> view;
 };

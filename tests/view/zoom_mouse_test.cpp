@@ -5,6 +5,7 @@
 #include "platform/message_box_service.h"
 #include "resources/artwork/artwork.h"
 #include "resources/languages.h"
+#include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "view/graph_view.h"
 #include "view_fixture.h"
@@ -53,7 +54,6 @@ TEST_F(ZoomMouse, RangesTooWideAreRefusedWithAMessage) {
   auto previous = platform::SetMessageBoxService(std::move(boxes));
   settings::APPINFO german;
   settings::SetLanguage(german, lang::LanguageOfCode("de").value);
-  settings::APPINFO* const previousInfo = settings::GAppInfo;
 
   settings.RANGES.XY = {-8e307, -1, 8e307, 1};
   view.RESCALE();
@@ -61,9 +61,10 @@ TEST_F(ZoomMouse, RangesTooWideAreRefusedWithAMessage) {
   view.ZOOMOUT();  // the width would exceed the largest double
   EXPECT_EQ(settings.RANGES.XY, before);
   EXPECT_EQ(view.GETRANGE(), before);
-  settings::GAppInfo = &german;
-  EXPECT_FALSE(view.CENTERAT({1.5e308, 0.0}));
-  settings::GAppInfo = previousInfo;
+  {
+    const settings::TAppScope app(german, settings);
+    EXPECT_FALSE(view.CENTERAT({1.5e308, 0.0}));
+  }
   EXPECT_EQ(settings.RANGES.XY, before);
 
   settings.RANGES.XY = {-1e308, -1, 1e308, 1};

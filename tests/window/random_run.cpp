@@ -14,7 +14,7 @@
 #include <iterator>
 
 #include "platform/resource_module.h"
-#include "settings/app_info.h"
+#include "settings/app_context.h"
 #include "tests/window/window_parts.h"
 
 namespace vantrel::window_test {
@@ -203,8 +203,8 @@ void RandomRun::MainWindowAction(QWidget* frame) {
 }
 
 void RandomRun::AcceleratorKey(QWidget* frame) {
-  const VantrelAccelTable* table =
-      settings::GAppInfo ? platform::FindAccelTable(settings::GAppInfo->LIBRARYHANDLE, kMainAccelerators) : nullptr;
+  const platform::HMODULE library = settings::App().info.LIBRARYHANDLE;
+  const VantrelAccelTable* table = library != 0 ? platform::FindAccelTable(library, kMainAccelerators) : nullptr;
   if (table == nullptr || table->entryCount == 0) {
     OtherKey(KeyTarget(frame));
     return;

@@ -46,8 +46,9 @@ QWidget* HelpWindow() {
 }
 
 QString QuitTitle() {
-  if (settings::GAppInfo == nullptr) return {};
-  return QString::fromStdString(platform::LoadResourceString(settings::GAppInfo->LIBRARYHANDLE, kQuitTitle));
+  shell::TMAINWINDOW* main = MainWindowObject();
+  if (main == nullptr) return {};
+  return QString::fromStdString(platform::LoadResourceString(main->AppInfo().LIBRARYHANDLE, kQuitTitle));
 }
 
 bool IsQuitQuestion(const QMessageBox& box) {
