@@ -57,6 +57,10 @@ class SampledSine : public curves::TCURVE {
   void SETCOMMANDS() override {}
   bool EXPORT(std::uint16_t, curves::TExportFile&) override { return true; }
   void SHOWERRORS() override {}
+  std::vector<curves::TFailureList> FailureLists() override { return {}; }
+  curves::TFailureExplainer FailureExplainer(const curves::TVALUELIST&) override { return {}; }
+  std::optional<std::pair<double, double>> ParameterRange() const override { return std::nullopt; }
+  std::vector<std::string> TableColumns() const override { return {"x"}; }
 };
 
 struct Scene {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "curves/curve_errors.h"
 #include "curves/curve_factory.h"
@@ -21,14 +22,49 @@ struct CurveKindOption {
   const char* option;
   const char* valueNames;
   const char* description;
+  std::vector<std::string> termLabels;                              // in front of each term
+  void (*jsonRanges)(Json& head, const settings::TRANGES& ranges);  // besides "x_range"
 };
 
-constexpr CurveKindOption kCurveKindOptions[] = {
-    {curves::kKindFunction, "--function", "TERM", "a function f(x)"},
-    {curves::kKindFamily, "--family", "TERM", "a function family f(x,t)"},
-    {curves::kKindParameter, "--param", "XTERM YTERM", "a parameter curve x(t), y(t)"},
-    {curves::kKindPolar, "--polar", "TERM", "a polar curve r(phi)"},
+const CurveKindOption kCurveKindOptions[] = {
+    {curves::kKindFunction,
+     "--function",
+     "TERM",
+     "a function f(x)",
+     {"f(x) = "},
+     [](Json&, const settings::TRANGES&) {}},
+    {curves::kKindFamily,
+     "--family",
+     "TERM",
+     "a function family f(x,t)",
+     {"f(x,t) = "},
+     [](Json& head, const settings::TRANGES& r) {
+       head["t_range"] = {
+           {"min", Number(r.FAMILY.TMIN)}, {"max", Number(r.FAMILY.TMAX)}, {"step", Number(r.FAMILY.TSTEP)}};
+     }},
+    {curves::kKindParameter,
+     "--param",
+     "XTERM YTERM",
+     "a parameter curve x(t), y(t)",
+     {"x(t) = ", "y(t) = "},
+     [](Json& head, const settings::TRANGES& r) {
+       head["t_range"] = {Number(r.PARAM.TMIN), Number(r.PARAM.TMAX)};
+     }},
+    {curves::kKindPolar,
+     "--polar",
+     "TERM",
+     "a polar curve r(phi)",
+     {"r(phi) = "},
+     [](Json& head, const settings::TRANGES& r) {
+       head["phi_range"] = {Number(r.POLAR.PHIMIN), Number(r.POLAR.PHIMAX)};
+     }},
 };
+
+const CurveKindOption& KindOption(std::uint16_t kind) {
+  for (const CurveKindOption& k : kCurveKindOptions)
+    if (k.kind == kind) return k;
+  throw std::invalid_argument("no curve kind " + std::to_string(kind));
+}
 
 }  // namespace
 
@@ -39,10 +75,12 @@ std::string CurveUsage() {
   return usage;
 }
 
-std::string CurveKindName(std::uint16_t kind) {
-  for (const CurveKindOption& k : kCurveKindOptions)
-    if (k.kind == kind) return k.option + 2;
-  return {};
+std::string CurveKindName(std::uint16_t kind) { return KindOption(kind).option + 2; }
+
+const std::vector<std::string>& CurveTermLabels(std::uint16_t kind) { return KindOption(kind).termLabels; }
+
+void AddCurveRanges(Json& head, std::uint16_t kind, const settings::TRANGES& ranges) {
+  KindOption(kind).jsonRanges(head, ranges);
 }
 
 // The console message box of vantrel-cli that also remembers it was used.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/common_options.h"
+#include "cli/json_output.h"
 #include "cli/subcommand.h"
 #include "curves/curve.h"
 #include "platform/dialog.h"
@@ -27,8 +28,13 @@ struct CurveArgument {
 };
 
 // The name of a curve kind on the command line (after "--") and in JSON:
-// "function", "family", "param", "polar".
+// "function", "family", "param", "polar". Like the two below, raises
+// std::invalid_argument for a number that is no kind.
 std::string CurveKindName(std::uint16_t kind);
+// What stands in front of each term of the kind in a text report.
+const std::vector<std::string>& CurveTermLabels(std::uint16_t kind);
+// The ranges the kind samples besides "x_range", as members of a JSON head.
+void AddCurveRanges(Json& head, std::uint16_t kind, const settings::TRANGES& ranges);
 
 class CurveRun {
  public:

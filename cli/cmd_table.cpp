@@ -12,6 +12,7 @@
 #include "cli/json_output.h"
 #include "cli/report_text.h"
 #include "common/number_format.h"
+#include "curves/curve_factory.h"
 #include "curves/failed_samples.h"
 #include "curves/sampling.h"
 
@@ -27,29 +28,20 @@ struct Cell {
 // that a table of any size is printed without being held whole.
 class TableRows {
  public:
-  TableRows(curves::TCURVE& curve, std::uint16_t kind, const settings::TSETTINGS& s) : curve_(curve) {
-    if (kind == curves::kKindFunction || kind == curves::kKindFamily) {
+  explicit TableRows(curves::TCURVE& curve) : curve_(curve), columns_(curve.TableColumns()) {
+    const std::optional<std::pair<double, double>> period = curve.ParameterRange();
+    if (!period) {
       lists_ = curve.Lists();
-      columns_.push_back("x");
-      for (const curves::TVALUELIST* list : lists_)
-        columns_.push_back(kind == curves::kKindFamily
-                               ? list->GETNAME() + "(x,t = " + FormatShortest(list->GETT()) + ")"
-                               : list->GETNAME() + "(x)");
       count_ = lists_.empty() ? 0 : lists_.front()->GETCOUNT();
       return;
     }
-    const bool param = kind == curves::kKindParameter;
-    const std::string variable = param ? "t" : "phi";
-    columns_ = {variable, param ? "x(t)" : "x", param ? "y(t)" : "y"};
     point_ = curve.GetListHead();
     if (point_ == nullptr) return;
     count_ = point_->GETCOUNT();
     // The parameter as the sampling reached it (a running sum).
-    const double min = param ? s.RANGES.PARAM.TMIN : s.RANGES.POLAR.PHIMIN;
-    const double max = param ? s.RANGES.PARAM.TMAX : s.RANGES.POLAR.PHIMAX;
-    const double step = curves::PeriodStep(min, max, count_);
+    const double step = curves::PeriodStep(period->first, period->second, count_);
     parameter_.reserve(count_);
-    double v = min;
+    double v = period->first;
     for (std::uint32_t i = 0; i < count_; ++i, v += step) parameter_.push_back(v);
   }
 
@@ -110,12 +102,11 @@ class TableRows {
 std::string ApplyStep(const std::string& text, std::uint16_t kind, settings::TSETTINGS& s) {
   const std::optional<double> step = FiniteNumber(text);
   if (!step || !(*step > 0)) return "--step takes a number greater than zero";
-  const bool lastOnMaximum = kind == curves::kKindFunction || kind == curves::kKindFamily;
-  const bool param = kind == curves::kKindParameter, polar = kind == curves::kKindPolar;
-  double& min = param ? s.RANGES.PARAM.TMIN : polar ? s.RANGES.POLAR.PHIMIN : s.RANGES.XY.XMin;
-  double& max = param ? s.RANGES.PARAM.TMAX : polar ? s.RANGES.POLAR.PHIMAX : s.RANGES.XY.XMax;
+  const curves::TSampledRange range = curves::SampledRange(kind, s.RANGES);
+  double& min = range.min;
+  double& max = range.max;
   const double steps = std::floor((max - min) / *step + 1e-9);
-  const double n = steps + (lastOnMaximum ? 1 : 0);
+  const double n = steps + (range.lastOnMaximum ? 1 : 0);
   if (!(n >= settings::TOPTIONS::kMinValues && n <= settings::TOPTIONS::kMaxValues))
     return "--step " + text + " gives " + FormatShortest(n) + " values; the number of values must be from " +
            std::to_string(settings::TOPTIONS::kMinValues) + " to " + std::to_string(settings::TOPTIONS::kMaxValues);
@@ -140,19 +131,10 @@ int VariableDecimals(const TableRows& rows) {
   return DistinctDecimals(variable.data(), variable.size(), 7, 17);
 }
 
-// What stands in front of the (first) term in the head of the table.
-const char* TermLabel(std::uint16_t kind) {
-  switch (kind) {
-    case curves::kKindFunction: return "f(x) = ";
-    case curves::kKindFamily: return "f(x,t) = ";
-    case curves::kKindParameter: return "x(t) = ";
-    default: return "r(phi) = ";
-  }
-}
-
 void PrintText(const CurveArgument& curve, const TableRows& rows, const ReportText& t) {
-  std::cout << TermLabel(curve.kind) << curve.terms[0] << "\n";
-  if (curve.kind == curves::kKindParameter) std::cout << "y(t) = " << curve.terms[1] << "\n";
+  const std::vector<std::string>& labels = CurveTermLabels(curve.kind);
+  for (std::size_t k = 0; k < labels.size() && k < curve.terms.size(); ++k)
+    std::cout << labels[k] << curve.terms[k] << "\n";
   const auto padded = [](const std::string& text) { return AlignRight(text, kColumnWidth); };
   const int variableDecimals = VariableDecimals(rows);
   std::string line;
@@ -223,7 +205,7 @@ int RunTable(const Subcommand& c, const std::vector<std::string>& args) {
   if (!problem.empty()) return run.Line().UsageProblem(problem);
   std::unique_ptr<curves::TCURVE> curve = run.MakeCurve(argument);
   if (curve == nullptr) return kExitReported;
-  const TableRows rows(*curve, argument.kind, run.Options().settings);
+  const TableRows rows(*curve);
   if (json) {
     // A curve that could not be made whole (out of memory) has no result.
     if (run.ExitCode() != kExitOk) return run.ExitCode();

@@ -5,10 +5,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "curves/curve_owner.h"
+#include "curves/failed_samples.h"
 #include "curves/value_list.h"
 #include "platform/presentation_space.h"
 #include "settings/settings.h"
@@ -52,6 +55,20 @@ class TCURVE {
   virtual bool EXPORT(std::uint16_t format, TExportFile& file) = 0;
   virtual void SHOWERRORS() = 0;
   virtual settings::VIEWRANGE GETEXTENT();
+
+  // What else depends on the kind; a kind that lacks one does not compile.
+  // The lists whose failed samples the error list shows, in its order, each
+  // with its heading.
+  virtual std::vector<TFailureList> FailureLists() = 0;
+  // How a failure of `list`, one of the curve's lists, is explained; empty
+  // for a list that has no function behind it.
+  virtual TFailureExplainer FailureExplainer(const TVALUELIST& list) = 0;
+  // The range the parameter of a point curve (parameter, polar) ran over;
+  // none for a curve sampled over x.
+  virtual std::optional<std::pair<double, double>> ParameterRange() const = 0;
+  // The columns of the table of the samples: the variable, then each value
+  // of a row (the lists over x, or the point).
+  virtual std::vector<std::string> TableColumns() const = 0;
 
   // Links set by the view.
   TCURVE* GetPrevCurve() const { return PrevCurve; }

@@ -2,10 +2,16 @@
 // numbers at full precision, for the error dialog and for batch use.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace vantrel::platform {
+class Dialog;
+}
 
 namespace vantrel::curves {
 
@@ -31,6 +37,25 @@ struct TFAILUREBLOCK {
 class TCURVE;
 class TVALUELIST;
 
+// One list of a curve whose failures the error list shows, with its heading.
+struct TFailureList {
+  TFAILUREBLOCK head;
+  const TVALUELIST* list = nullptr;
+  // Parameter and polar curves: the range the parameter ran over. The
+  // place of a failure is then the same running sum the sampling took,
+  // because start + k * step can differ from it in the last bit and would
+  // then explain a failure with "No error".
+  std::optional<std::pair<double, double>> period;
+};
+
+// Explains failed sample `index` of one list, at the variable's value `at`.
+using TFailureExplainer = std::function<TFAILEDSAMPLE(std::uint32_t index, double at)>;
+
+// Evaluates the parser function `handle` at variable = at again and records
+// why it failed; `function` names the list ("f", "f'", "x").
+TFAILEDSAMPLE ExplainAgain(std::uint32_t index, std::string function, const std::string& variable, double at,
+                           std::uint32_t handle);
+
 // Receives the failures of a curve one at a time, in the error list's order,
 // so that a list of any length is never held whole.
 class TFAILUREVISITOR {
@@ -52,6 +77,10 @@ std::uint64_t VisitFailedSamples(TCURVE& curve, TFAILUREVISITOR& visitor,
 // Why sample `index` of `list`, a list of `curve`, failed; `at` is the
 // variable there as the sampling reached it.
 TFAILEDSAMPLE ExplainFailedSample(TCURVE& curve, const TVALUELIST& list, std::uint32_t index, double at);
+
+// Fills the error dialog (kDlgErrors or kDlgParamErrors, its terms already
+// set) with the curve's failures and runs it.
+void ShowFailedSamples(platform::Dialog& dialog, TCURVE& curve);
 
 // The whole list at once, for curves whose failures are few (tests, the
 // analysis of one function).

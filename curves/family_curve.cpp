@@ -8,10 +8,12 @@
 #include "common/number_format.h"
 #include "curves/curve_environment.h"
 #include "curves/curve_errors.h"
+#include "curves/curve_export.h"
 #include "curves/curve_functions.h"
 #include "curves/curve_strings.h"
 #include "curves/same_bytes.h"
 #include "curves/sampling.h"
+#include "engine/parser.h"
 
 namespace vantrel::curves {
 namespace {
@@ -129,5 +131,59 @@ void TFAMILYCURVE::OutOfMemory() {
 }
 
 void TFAMILYCURVE::SETCOMMANDS() { SetCurveCommands(false); }
+
+bool TFAMILYCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
+  const settings::TFAMILYRANGE& family = Settings().RANGES.FAMILY;
+  TKindBlock kind;
+  kind.termLines = [&](TExportText& out) {
+    out.Comment(" f: x |---> f(x,t)");
+    out.Comment(" f(x,t) = " + TERM);
+    out.Key("TERM", TERM);
+  };
+  kind.rangeKeys = [&](TExportText& out) {
+    out.Key("FAMILYTRANGE", TExportText::Range(family.TMIN, family.TMAX));
+    out.Key("FAMILYTSTEPWIDTH", TExportText::Real(family.TSTEP));
+  };
+  kind.table = [&](TExportText& out) {
+    ExportListTable(out, GetListHead(),
+                    [](const TVALUELIST& l) { return l.GETNAME() + "(x,t = " + TExportText::Real(l.GETT()) + ")"; });
+  };
+  return WriteExportBlock(Settings(), format, file, kind);
+}
+
+void TFAMILYCURVE::SHOWERRORS() {
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgErrors);
+  if (dialog == nullptr) return;
+  dialog->SetText(kCtlTerm, TERM);
+  ShowFailedSamples(*dialog, *this);
+}
+
+std::vector<TFailureList> TFAMILYCURVE::FailureLists() {
+  std::vector<TFailureList> lists;
+  for (const TVALUELIST* member = GetListHead(); member != nullptr; member = member->GETNEXTLIST()) {
+    TFAILUREBLOCK head;
+    head.list = member->GETNAME();
+    head.term = TERM;
+    head.t = member->GETT();
+    lists.push_back({std::move(head), member, std::nullopt});
+  }
+  return lists;
+}
+
+TFailureExplainer TFAMILYCURVE::FailureExplainer(const TVALUELIST& list) {
+  return [h = FunctionHandle, name = list.GETNAME(), t = list.GETT()](std::uint32_t i, double x) {
+    engine::ParserSetVar("t", t);
+    return ExplainAgain(i, name, "x", x, h);
+  };
+}
+
+std::optional<std::pair<double, double>> TFAMILYCURVE::ParameterRange() const { return std::nullopt; }
+
+std::vector<std::string> TFAMILYCURVE::TableColumns() const {
+  std::vector<std::string> columns{"x"};
+  for (const TVALUELIST* list : Lists())
+    columns.push_back(list->GETNAME() + "(x,t = " + FormatShortest(list->GETT()) + ")");
+  return columns;
+}
 
 }  // namespace vantrel::curves

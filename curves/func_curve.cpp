@@ -7,9 +7,11 @@
 #include "common/bounded_text.h"
 #include "curves/curve_environment.h"
 #include "curves/curve_errors.h"
+#include "curves/curve_export.h"
 #include "curves/curve_functions.h"
 #include "curves/curve_strings.h"
 #include "curves/sampling.h"
+#include "engine/parser.h"
 
 namespace vantrel::curves {
 namespace {
@@ -119,5 +121,55 @@ void TFUNCCURVE::CALCULATE() {
 }
 
 void TFUNCCURVE::SETCOMMANDS() { SetCurveCommands(true); }
+
+bool TFUNCCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
+  TKindBlock kind;
+  kind.termLines = [&](TExportText& out) {
+    out.Comment(" f: x |---> f(x)");
+    out.Comment(" f(x) = " + TERM);
+    out.Key("TERM", TERM);
+  };
+  kind.table = [&](TExportText& out) {
+    ExportListTable(out, GetListHead(), [](const TVALUELIST& l) { return l.GETNAME() + "(x)"; });
+  };
+  return WriteExportBlock(Settings(), format, file, kind);
+}
+
+void TFUNCCURVE::SHOWERRORS() {
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgErrors);
+  if (dialog == nullptr) return;
+  dialog->SetText(kCtlTerm, TERM);
+  ShowFailedSamples(*dialog, *this);
+}
+
+std::vector<TFailureList> TFUNCCURVE::FailureLists() {
+  std::vector<TFailureList> lists;
+  for (int order = 0; order <= 3; ++order) {
+    const TVALUELIST* list = List(order);
+    if (list == nullptr || Handle(order) == 0) continue;
+    TFAILUREBLOCK head;
+    head.list = list->GETNAME();
+    head.term = order == 0 ? TERM : engine::ParserGetFunctionTerm(Handle(order), 6);
+    lists.push_back({std::move(head), list, std::nullopt});
+  }
+  return lists;
+}
+
+TFailureExplainer TFUNCCURVE::FailureExplainer(const TVALUELIST& list) {
+  for (int order = 0; order <= 3; ++order) {
+    if (List(order) != &list || Handle(order) == 0) continue;
+    const engine::THandle h = Handle(order);
+    return [h, name = list.GETNAME()](std::uint32_t i, double x) { return ExplainAgain(i, name, "x", x, h); };
+  }
+  return {};
+}
+
+std::optional<std::pair<double, double>> TFUNCCURVE::ParameterRange() const { return std::nullopt; }
+
+std::vector<std::string> TFUNCCURVE::TableColumns() const {
+  std::vector<std::string> columns{"x"};
+  for (const TVALUELIST* list : Lists()) columns.push_back(list->GETNAME() + "(x)");
+  return columns;
+}
 
 }  // namespace vantrel::curves

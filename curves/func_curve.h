@@ -27,6 +27,10 @@ class TFUNCCURVE : public TCURVE {
   void SETCOMMANDS() override;
   bool EXPORT(std::uint16_t format, TExportFile& file) override;
   void SHOWERRORS() override;
+  std::vector<TFailureList> FailureLists() override;
+  TFailureExplainer FailureExplainer(const TVALUELIST& list) override;
+  std::optional<std::pair<double, double>> ParameterRange() const override;
+  std::vector<std::string> TableColumns() const override;
 
   // Sign changes of L (samples of h), bisected; with TOUCHINGZEROS also the
   // zeros that touch the axis. Null when L is null or empty.

@@ -4,10 +4,12 @@
 #include "common/bounded_text.h"
 #include "curves/curve_environment.h"
 #include "curves/curve_errors.h"
+#include "curves/curve_export.h"
 #include "curves/curve_functions.h"
 #include "curves/curve_strings.h"
 #include "curves/same_bytes.h"
 #include "curves/sampling.h"
+#include "engine/parser.h"
 
 namespace vantrel::curves {
 
@@ -56,5 +58,62 @@ void TPARAMCURVE::CALCULATE() {
 }
 
 void TPARAMCURVE::SETCOMMANDS() { SetCurveCommands(false); }
+
+bool TPARAMCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
+  const settings::TPARAMRANGE& range = Settings().RANGES.PARAM;
+  TKindBlock kind;
+  kind.termLines = [&](TExportText& out) {
+    out.Comment(" x: t |---> x(t)");
+    out.Comment(" x(t) = " + TERMX);
+    out.Comment(" y: t |---> y(t)");
+    out.Comment(" y(t) = " + TERMY);
+    out.Key("TERMX", TERMX);
+    out.Key("TERMY", TERMY);
+  };
+  kind.rangeKeys = [&](TExportText& out) { out.Key("PARAMTRANGE", TExportText::Range(range.TMIN, range.TMAX)); };
+  kind.table = [&](TExportText& out) {
+    out.Columns({" t", "x(t)", "y(t)"});
+    TVALUELIST* list = GetListHead();
+    if (list == nullptr) return;
+    list->SETINDEX(0);
+    const double n = Settings().OPTIONS.VALUES;
+    for (std::uint32_t i = 1; i <= list->GETCOUNT(); ++i) {
+      const double row[3] = {range.TMIN + (range.TMAX - range.TMIN) * (i - 1) / n, list->GETX(), list->GETY()};
+      out.DataLine(row, 3);
+      list->NEXT();
+    }
+  };
+  return WriteExportBlock(Settings(), format, file, kind);
+}
+
+void TPARAMCURVE::SHOWERRORS() {
+  if (GetListHead() == nullptr) return;
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgParamErrors);
+  if (dialog == nullptr) return;
+  dialog->SetText(kCtlTerm, TERMX);
+  dialog->SetText(kCtlTermY, TERMY);
+  ShowFailedSamples(*dialog, *this);
+}
+
+std::vector<TFailureList> TPARAMCURVE::FailureLists() {
+  if (GetListHead() == nullptr) return {};
+  return {{{}, GetListHead(), ParameterRange()}};
+}
+
+TFailureExplainer TPARAMCURVE::FailureExplainer(const TVALUELIST&) {
+  return [hx = XHandle, hy = YHandle](std::uint32_t i, double t) {
+    engine::ParserSetVar("t", t);
+    engine::ParserRenderFunction(hx);
+    // When x(t) evaluates, the failure was in y(t).
+    return engine::ParserGetLastError() == 0 ? ExplainAgain(i, "y", "t", t, hy) : ExplainAgain(i, "x", "t", t, hx);
+  };
+}
+
+std::optional<std::pair<double, double>> TPARAMCURVE::ParameterRange() const {
+  const settings::TPARAMRANGE& range = Settings().RANGES.PARAM;
+  return std::make_pair(range.TMIN, range.TMAX);
+}
+
+std::vector<std::string> TPARAMCURVE::TableColumns() const { return {"t", "x(t)", "y(t)"}; }
 
 }  // namespace vantrel::curves

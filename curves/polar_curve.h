@@ -21,6 +21,10 @@ class TPOLARCURVE : public TCURVE {
   void SETCOMMANDS() override;
   bool EXPORT(std::uint16_t format, TExportFile& file) override;
   void SHOWERRORS() override;
+  std::vector<TFailureList> FailureLists() override;
+  TFailureExplainer FailureExplainer(const TVALUELIST& list) override;
+  std::optional<std::pair<double, double>> ParameterRange() const override;
+  std::vector<std::string> TableColumns() const override;
 
   const std::string& Term() const { return TERM; }
   engine::THandle Handle() const { return FunctionHandle; }

@@ -71,8 +71,44 @@ TEST_F(CurveFactory, EnteredTermsAreEntryOneOfTheKindsLists) {
   EXPECT_EQ(EnteredTerms(kKindFamily, terms), std::vector<std::string>{"g"});
   EXPECT_EQ(EnteredTerms(kKindParameter, terms), (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(EnteredTerms(kKindPolar, terms), std::vector<std::string>{"r"});
-  EXPECT_TRUE(EnteredTerms(0, terms).empty());
-  EXPECT_TRUE(EnteredTerms(kKindPolar + 1, terms).empty());
+}
+
+// Numbers that are no kind: none (0), several curves (5, a view kind), and
+// the largest; each question about them is refused, never answered with
+// an empty default.
+constexpr std::uint16_t kNoKinds[] = {0, 5, 0xFFFF};
+
+TEST_F(CurveFactory, EveryQuestionAboutANumberThatIsNoKindIsRefused) {
+  for (std::uint16_t kind : kNoKinds) {
+    EXPECT_THROW(CurveTermCount(kind), std::invalid_argument) << kind;
+    EXPECT_THROW(EnteredTerms(kind, settings.TERMS), std::invalid_argument) << kind;
+    EXPECT_THROW(SampledRange(kind, settings.RANGES), std::invalid_argument) << kind;
+    EXPECT_THROW(CreateCurve(kind, {"x"}, settings), std::invalid_argument) << kind;
+  }
+  EXPECT_EQ(engine::GlobalParser().PVARLIST, nullptr) << "nothing was parsed";
+}
+
+// The range --step divides: x for the curves over x (the last sample on
+// its maximum), the parameter's own range for the others.
+TEST_F(CurveFactory, EachKindSamplesItsOwnRange) {
+  settings::TRANGES& r = settings.RANGES;
+  struct Case {
+    std::uint16_t kind;
+    double* min;
+    double* max;
+    bool lastOnMaximum;
+  } cases[] = {
+      {kKindFunction, &r.XY.XMin, &r.XY.XMax, true},
+      {kKindFamily, &r.XY.XMin, &r.XY.XMax, true},
+      {kKindParameter, &r.PARAM.TMIN, &r.PARAM.TMAX, false},
+      {kKindPolar, &r.POLAR.PHIMIN, &r.POLAR.PHIMAX, false},
+  };
+  for (const Case& c : cases) {
+    const TSampledRange range = SampledRange(c.kind, r);
+    EXPECT_EQ(&range.min, c.min) << c.kind;
+    EXPECT_EQ(&range.max, c.max) << c.kind;
+    EXPECT_EQ(range.lastOnMaximum, c.lastOnMaximum) << c.kind;
+  }
 }
 
 TEST_F(CurveFactory, AWrongKindOrTermCountIsRefusedBeforeAnythingIsParsed) {
@@ -81,15 +117,11 @@ TEST_F(CurveFactory, AWrongKindOrTermCountIsRefusedBeforeAnythingIsParsed) {
     std::vector<std::string> terms;
   };
   const Case cases[] = {
-      {0, {"x"}},
-      {kKindPolar + 1, {"x"}},
       {kKindFunction, {}},
       {kKindFunction, {"x", "x"}},
       {kKindParameter, {"t"}},
       {kKindParameter, {"t", "t", "t"}},
   };
-  EXPECT_EQ(CurveTermCount(0), 0u);
-  EXPECT_EQ(CurveTermCount(kKindPolar + 1), 0u);
   for (const Case& c : cases) {
     EXPECT_THROW(CreateCurve(c.kind, c.terms, settings), std::invalid_argument)
         << c.kind << " with " << c.terms.size() << " term(s)";

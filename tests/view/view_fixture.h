@@ -67,6 +67,11 @@ class HandCurve : public curves::TCURVE {
   bool EXPORT(std::uint16_t, curves::TExportFile&) override { return true; }
   void SHOWERRORS() override {}
   settings::VIEWRANGE GETEXTENT() override { return extent_; }
+  // Samples drawn by hand have no function behind them.
+  std::vector<curves::TFailureList> FailureLists() override { return {}; }
+  curves::TFailureExplainer FailureExplainer(const curves::TVALUELIST&) override { return {}; }
+  std::optional<std::pair<double, double>> ParameterRange() const override { return std::nullopt; }
+  std::vector<std::string> TableColumns() const override { return {"x"}; }
   ~HandCurve() override;
 
   int calculations = 0;
