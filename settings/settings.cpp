@@ -2,7 +2,10 @@
 // loaded value has to pass before the program uses it.
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "common/bounded_text.h"
 #include "platform/profile.h"
@@ -28,13 +31,26 @@ std::vector<std::uint8_t> NewRecord(std::size_t size) {
   return b;
 }
 
+// A value of a later program's record: its type word holds its length.
+bool WrittenByALongerLayout(const std::string& stored) {
+  if (stored.size() < 4) return false;
+  const std::vector<std::uint8_t> typeWord(stored.begin(), stored.begin() + 4);
+  return GetU32(typeWord, 0) == stored.size();
+}
+
 }  // namespace
 
 // Starts from the record as it is, so that a shorter stored value replaces
-// only the leading bytes; the fields behind keep their values.
+// only the leading bytes; the fields behind keep their values. A longer
+// value is taken only when its type word holds its length, as every record
+// this program writes does: then a later program grew the record at its
+// end, and the fields this one knows lead it.
 bool TSETTINGSRECORD::LOAD(const platform::Profile& profile) {
+  const std::optional<std::string> stored = profile.QueryData(kSettingsApplication, KEY());
+  if (!stored) return false;
   std::vector<std::uint8_t> buffer = TOBYTES();
-  if (!profile.QueryData(kSettingsApplication, KEY(), buffer.data(), buffer.size())) return false;
+  if (stored->size() > buffer.size() && !WrittenByALongerLayout(*stored)) return false;
+  std::memcpy(buffer.data(), stored->data(), std::min(stored->size(), buffer.size()));
   return FROMBYTES(buffer);
 }
 

@@ -25,11 +25,13 @@ inline constexpr const char* kSettingsApplication = "VantrelSettings";
 inline constexpr double kTwoPi = 6.283185307179586;
 
 // What the five records have in common: a key, a stored size, and the
-// operations INIT, LOAD and SAVE. LOAD asks the profile for at most the stored
-// size; a shorter stored value overwrites only the leading bytes and the fields
-// behind keep their values. A value that is missing, longer than the record or
-// that holds values the program cannot use fails, and the record keeps what it
-// had.
+// operations INIT, LOAD and SAVE. Each record checks its own stored size: a
+// shorter stored value overwrites only the leading bytes and the fields
+// behind keep their values. SAVE writes the stored size into the type word,
+// so that a longer value whose type word holds its length is a record a later
+// program grew at its end: its leading bytes load and the rest is left. A
+// value that is missing, longer without that tag or that holds values the
+// program cannot use fails, and the record keeps what it had.
 class TSETTINGSRECORD {
  public:
   virtual ~TSETTINGSRECORD() = default;

@@ -247,6 +247,44 @@ TEST_F(KeyFile, RecordThatFailsKeepsACopyOfTheFile) {
   EXPECT_EQ(ReadFile(path + ".damaged"), before);
 }
 
+// A term record longer than this program's: grown by a later program (its
+// type word holds its length) it loads without a word; longer without that,
+// it is damage and gets the message and the kept copy as any failing record.
+TEST_F(KeyFile, ALongerRecordIsAGrownOneOnlyWithItsLengthInTheTypeWord) {
+  const std::string path = folder_.File("Vantrel.INI");
+  TSETTINGS stored;
+  stored.RANGES.XY = {-1, -1, 1, 1};
+  stored.TERMS.ADDTERM(TERMLIST::POLAR, "2*phi");
+  for (const bool tagged : {true, false}) {
+    std::filesystem::remove(path + ".damaged");
+    {
+      auto p = platform::Profile::Open(path);
+      ASSERT_TRUE(p);
+      ASSERT_TRUE(stored.SAVE(*p));
+      std::vector<std::uint8_t> terms = stored.TERMS.TOBYTES();
+      terms.resize(terms.size() + TTERMS::kEntries * TTERMS::kSlotSize);
+      const std::uint32_t typeWord = tagged ? static_cast<std::uint32_t>(terms.size()) : TTERMS::kStoredSize;
+      for (int i = 0; i < 4; ++i) terms[i] = static_cast<std::uint8_t>(typeWord >> (8 * i));
+      ASSERT_TRUE(p->WriteData(kSettingsApplication, "Terms", terms.data(), terms.size()));
+    }
+    const std::string before = ReadFile(path);
+    const std::size_t shownBefore = Shown().size();
+    APPINFO info;
+    TSETTINGS settings;
+    if (tagged) {
+      EXPECT_EQ(LoadKeyFile(settings, info, path), KeyFileLoad::Loaded);
+      EXPECT_EQ(settings, stored);
+      EXPECT_EQ(Shown().size(), shownBefore);
+    } else {
+      EXPECT_EQ(LoadKeyFile(settings, info, path), KeyFileLoad::LoadFailed);
+      EXPECT_EQ(settings.RANGES, stored.RANGES);
+      EXPECT_EQ(settings.TERMS, TTERMS{});
+      ASSERT_EQ(Shown().size(), shownBefore + 1);
+      EXPECT_EQ(ReadFile(path + ".damaged"), before);
+    }
+  }
+}
+
 // Not message 2 (which speaks of the user profile and of an end that does not
 // come): the message names the file and its copy, in the profile's language.
 TEST_F(KeyFile, DamagedKeyFileIsReportedAndKept) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "settings/record_bytes.h"
 #include "settings/settings.h"
 #include "tests/support/temp_folder.h"
 
@@ -270,6 +271,98 @@ TEST_F(RecordLoading, LongerValueFailsAndKeepsTheRecord) {
   TRANGES r;
   EXPECT_FALSE(r.LOAD(*profile_));
   EXPECT_EQ(r, TRANGES{});
+}
+
+// The term record as a later program might grow it for a new curve kind:
+// one more list of ten slots behind the five, saved like every record with
+// its stored size in the type word.
+class GrownTerms : public TSETTINGSRECORD {
+ public:
+  static constexpr std::size_t kStoredSize = TTERMS::kStoredSize + TTERMS::kEntries * TTERMS::kSlotSize;
+  TTERMS known;
+  TTERMS::LIST added{"spiral(t)"};
+
+  const char* KEY() const override { return "Terms"; }
+  std::size_t STOREDSIZE() const override { return kStoredSize; }
+  Bytes TOBYTES() const override {
+    Bytes b = known.TOBYTES();
+    b.resize(kStoredSize);
+    bytes::PutU32(b, 0, kStoredSize);
+    for (std::size_t e = 0; e < TTERMS::kEntries; ++e)
+      bytes::PutSlot(b, TTERMS::kStoredSize + e * TTERMS::kSlotSize, added[e]);
+    return b;
+  }
+  bool FROMBYTES(const Bytes& b) override {
+    if (b.size() != kStoredSize || !known.FROMBYTES(Bytes(b.begin(), b.begin() + TTERMS::kStoredSize))) return false;
+    for (std::size_t e = 0; e < TTERMS::kEntries; ++e)
+      added[e] = bytes::GetSlot(b, TTERMS::kStoredSize + e * TTERMS::kSlotSize);
+    return true;
+  }
+};
+
+// Settings away from their defaults in every record.
+TSETTINGS Changed() {
+  TSETTINGS s;
+  s.RANGES.XY = {-1.0, -2.0, 3.0, 4.0};
+  s.RANGES.POLAR = {0.5, 1.5};
+  s.OPTIONS.VALUES = 777;
+  s.COLORS.BACKGROUND = kColorWhite;
+  for (TERMLIST list : {TERMLIST::FUNCTION, TERMLIST::FAMILY, TERMLIST::PARAMX, TERMLIST::PARAMY, TERMLIST::POLAR})
+    s.TERMS.ADDTERM(list, "x+" + std::to_string(static_cast<int>(list)));
+  s.WINDOWS.MENUBAR = false;
+  s.LEGEND.SHOWN = false;
+  return s;
+}
+
+// A key file of today is read by a program whose term record grew: every
+// old value is there, the new list keeps its default.
+TEST_F(RecordLoading, TodaysFileLoadsWholeIntoAGrownRecord) {
+  const TSETTINGS stored = Changed();
+  ASSERT_TRUE(stored.SAVE(*profile_));
+  TSETTINGS s;
+  ASSERT_TRUE(s.LOAD(*profile_));
+  EXPECT_EQ(s, stored);
+  GrownTerms grown;
+  grown.added[0] = "default";
+  ASSERT_TRUE(grown.LOAD(*profile_));
+  EXPECT_EQ(grown.known, stored.TERMS);
+  EXPECT_EQ(grown.added[0], "default");
+}
+
+// A file of the later program in this one: a value longer than the record
+// whose type word holds its length loads its leading fields, and every
+// record behind it loads too. Longer without that tag, it is damage: the
+// record fails, keeps what it had, and the load stops as for any failure.
+TEST_F(RecordLoading, ALongerTermRecordLoadsOnlyWhenItsTypeWordHoldsItsLength) {
+  const TSETTINGS stored = Changed();
+  GrownTerms grown;
+  grown.known = stored.TERMS;
+  struct Case {
+    const char* what;
+    std::function<void(Bytes&)> spoil;
+    bool loads;
+  } cases[] = {
+      {"grown by a later program", [](Bytes&) {}, true},
+      {"type word of the old size", [](Bytes& b) { bytes::PutU32(b, 0, TTERMS::kStoredSize); }, false},
+      {"type word one more than the length", [](Bytes& b) { bytes::PutU32(b, 0, b.size() + 1); }, false},
+      {"a byte more behind a tagged value", [](Bytes& b) { b.push_back(0); }, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(stored.SAVE(*profile_));
+    Bytes b = grown.TOBYTES();
+    c.spoil(b);
+    Store("Terms", b);
+    TSETTINGS s;
+    EXPECT_EQ(s.LOAD(*profile_), c.loads) << c.what;
+    EXPECT_EQ(s.RANGES, stored.RANGES) << c.what;
+    EXPECT_EQ(s.COLORS, stored.COLORS) << c.what;
+    if (c.loads) {
+      EXPECT_EQ(s, stored) << c.what;
+    } else {
+      EXPECT_EQ(s.TERMS, TTERMS{}) << c.what;
+      EXPECT_EQ(s.WINDOWS, TWINDOWFLAGS{}) << c.what;
+    }
+  }
 }
 
 TEST_F(RecordLoading, FailureInTheMiddleStopsTheLoad) {
