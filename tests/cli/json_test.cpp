@@ -52,6 +52,53 @@ TEST_F(JsonOutput, PointSearchesHoldTheListedPoints) {
   }
 }
 
+// The table of a curve of each kind: the labels of its terms, its columns,
+// the range --step divides (the last sample on the maximum only for the
+// curves over x) and the ranges the JSON head names.
+TEST_F(JsonOutput, TablesOfEveryKindShowTheirTermsColumnsAndRanges) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> head;  // the term lines and the column line
+    std::size_t rows;
+    const char* rangeKey;  // besides "x_range"; null for none
+    const char* range;
+  } cases[] = {
+      {{"--x", "0", "1", "--function", "x"}, {"f(x) = x", "              x            f(x)"}, 11, nullptr, nullptr},
+      {{"--x", "0", "1", "--t", "1", "2", "1", "--family", "x*t"},
+       {"f(x,t) = x*t", "              x    f_1(x,t = 1)    f_2(x,t = 2)"},
+       11,
+       "t_range",
+       "{\"min\": 1.0, \"max\": 2.0, \"step\": 1.0}"},
+      {{"--param-t", "0", "1", "--param", "t", "2*t"},
+       {"x(t) = t", "y(t) = 2*t", "              t            x(t)            y(t)"},
+       10,
+       "t_range",
+       "[0.0, 1.0]"},
+      {{"--phi", "0", "1", "--polar", "1"},
+       {"r(phi) = 1", "            phi               x               y"},
+       10,
+       "phi_range",
+       "[0.0, 1.0]"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"table", "--step", "0.1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto [table, text] = Both(*this, args);
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_GT(lines.size(), c.head.size() + c.rows) << text;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.head.size()), c.head) << text;
+    EXPECT_EQ(lines[c.head.size() + c.rows], "") << text;
+    EXPECT_EQ(table["rows"].size(), c.rows) << text;
+    EXPECT_EQ(table["values"], c.rows) << text;
+    for (const char* key : {"t_range", "phi_range"}) {
+      EXPECT_EQ(table.contains(key), c.rangeKey != nullptr && std::string(key) == c.rangeKey) << key << " " << text;
+    }
+    if (c.rangeKey != nullptr) {
+      EXPECT_EQ(table[c.rangeKey], J(c.range)) << text;
+    }
+  }
+}
+
 TEST_F(JsonOutput, EvalAndIntegralHoldFullPrecision) {
   const auto [eval, evalText] = Both(*this, {"eval", "--set", "x=2", "--set", "y=0.1", "sqrt(x)+y"});
   EXPECT_EQ(eval["value"].get<double>(), std::stod(evalText));  // the text prints 17 digits
