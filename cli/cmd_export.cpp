@@ -5,8 +5,9 @@
 #include <iostream>
 
 #include "cli/cmd_curves_shared.h"
-#include "curves/curve_strings.h"
 #include "curves/export_file.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::cli {
 namespace {
@@ -26,9 +27,9 @@ int Export(const Subcommand& c, const std::vector<std::string>& args) {
   if (curve == nullptr) return kExitReported;
 
   const unsigned char separator = static_cast<unsigned char>(run.Options().appInfo.EXPORTSEPARATOR);
-  run.Queue(platform::DialogScript(curves::kDlgExportOptions)
-                .Click(curves::kCtlSepAsciiCode)
-                .Spin(curves::kCtlSepCodeSpin, separator)
+  run.Queue(platform::DialogScript(ids::kDlgExportOptions)
+                .Click(ids::kCtlSepAsciiCode)
+                .Spin(ids::kCtlSepCodeSpin, separator)
                 .Press(platform::kDidOk));
   if (!output.empty()) {
     // The file is replaced as a whole once the block is complete; until then,

@@ -6,7 +6,8 @@
 
 #include "curves/curve_environment.h"
 #include "curves/curve_errors.h"
-#include "curves/curve_strings.h"
+#include "ids/strings.h"
+#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 
@@ -59,7 +60,7 @@ TVALUELIST* TCURVE::AppendSingleList(std::uint32_t count) {
   try {
     made = std::make_unique<TVALUELIST>("f", count);
   } catch (const EALLOCCURVEMEM&) {
-    LibraryMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    LibraryMessage(ids::kStrCalculateTitle, ids::kStrOutOfMemory, {}, platform::kMbIconCritical);
     return nullptr;
   }
   TVALUELIST* list = AppendList(std::move(made));
@@ -90,7 +91,7 @@ void TCURVE::INVALIDATE() {
 }
 
 void TCURVE::GETEXPORTFORMATS(std::vector<std::string>& formats) {
-  formats.push_back(LibraryString(kStrPlainTextFormat));
+  formats.push_back(LibraryString(ids::kStrPlainTextFormat));
 }
 
 settings::VIEWRANGE TCURVE::GETEXTENT() {

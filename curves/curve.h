@@ -46,7 +46,6 @@ class TCURVE {
   virtual void UPDATE();
   virtual void INVALIDATE();
   virtual std::uint16_t GETKIND() const = 0;
-  virtual void SETCOMMANDS() = 0;
   // Adds the names of the export formats (string 160).
   virtual void GETEXPORTFORMATS(std::vector<std::string>& formats);
   // Appends the curve's block to the export file (curves/export_file.h),

@@ -2,18 +2,12 @@
 
 #include <iterator>
 
-#include "curves/curve_strings.h"
 #include "engine/parser.h"
 #include "platform/msgbox.h"
 #include "resources/languages.h"
 
 namespace vantrel::curves {
 namespace {
-
-TCommandEnabler& Enabler() {
-  static TCommandEnabler enabler;
-  return enabler;
-}
 
 const settings::APPINFO& AppInfo() { return settings::App().info; }
 
@@ -54,21 +48,6 @@ std::uint32_t RunLibraryDialog(platform::Dialog& dialog) {
 std::uint32_t RunLibraryDialog(std::uint32_t id, platform::DialogProcedure procedure) {
   const settings::APPINFO& info = AppInfo();
   return platform::RunDialog(info.FRAMEWINDOW, info.LIBRARYHANDLE, id, std::move(procedure));
-}
-
-void SetCommandEnabler(TCommandEnabler enabler) { Enabler() = std::move(enabler); }
-
-void EnableCommand(std::uint16_t command, bool enabled) {
-  if (settings::GApplication == nullptr || !Enabler()) return;
-  Enabler()(command, enabled);
-}
-
-void SetCurveCommands(bool analysis) {
-  EnableCommand(kCmdExport, true);
-  EnableCommand(kCmdErrors, true);
-  for (std::uint16_t command : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral}) {
-    EnableCommand(command, analysis);
-  }
 }
 
 }  // namespace vantrel::curves

@@ -1,12 +1,10 @@
 // What curves and dialogs need from the running application: the
 // application record and settings (settings::App()), the parser's error text
 // in the language, strings, dialogs and message boxes of the language
-// library owned by the main window, and the menu commands a curve enables.
-// Kept in one place so that the curve kinds and the dialog procedures read as
+// library owned by the main window. Kept in one place so that the curve kinds and the dialog procedures read as
 // what they do.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -39,14 +37,5 @@ std::uint32_t RunLibraryDialog(platform::Dialog& dialog);
 // Loads and runs dialog `id` of the language library modally; kDidError when
 // the library lacks it.
 std::uint32_t RunLibraryDialog(std::uint32_t id, platform::DialogProcedure procedure);
-
-// Enables or disables a menu command of the main window. The shell installs
-// it with the application object; without one SETCOMMANDS does nothing.
-using TCommandEnabler = std::function<void(std::uint16_t command, bool enabled)>;
-void SetCommandEnabler(TCommandEnabler enabler);
-void EnableCommand(std::uint16_t command, bool enabled);
-// Export and Errors enabled; Roots, Turning points, Saddle points and
-// Integral as `analysis` says (only the function curve offers them).
-void SetCurveCommands(bool analysis);
 
 }  // namespace vantrel::curves

@@ -11,10 +11,11 @@
 #include "common/number_format.h"
 #include "curves/curve.h"
 #include "curves/curve_environment.h"
-#include "curves/curve_strings.h"
 #include "curves/failed_samples.h"
 #include "curves/sampling.h"
 #include "engine/parser.h"
+#include "ids/controls.h"
+#include "ids/strings.h"
 #include "platform/msgbox.h"
 
 namespace vantrel::curves {
@@ -64,11 +65,12 @@ class TListFiller : public TFAILUREVISITOR {
  public:
   explicit TListFiller(platform::Dialog& dialog) : dialog_(dialog) {}
   void Block(const TFAILUREBLOCK& block, const std::vector<double>& places) override {
-    for (const std::string& line : ErrorListHeading(block)) dialog_.InsertItem(kCtlListBox, line);
+    for (const std::string& line : ErrorListHeading(block)) dialog_.InsertItem(ids::kCtlResultList, line);
     decimals_ = ErrorListDecimals(places);
   }
   void Sample(const TFAILEDSAMPLE& sample) override {
-    for (const std::string& line : ErrorListLines(++number_, sample, decimals_)) dialog_.InsertItem(kCtlListBox, line);
+    for (const std::string& line : ErrorListLines(++number_, sample, decimals_))
+      dialog_.InsertItem(ids::kCtlResultList, line);
   }
   std::uint64_t Listed() const { return number_; }
 
@@ -84,8 +86,8 @@ void ShowFailedSamples(platform::Dialog& dialog, TCURVE& curve) {
   TListFiller filler(dialog);
   const std::uint64_t failed = VisitFailedSamples(curve, filler, kListedErrors);
   if (failed > filler.Listed()) {
-    dialog.InsertItem(kCtlListBox, "");
-    dialog.InsertItem(kCtlListBox, ErrorListNotListed(failed - filler.Listed()));
+    dialog.InsertItem(ids::kCtlResultList, "");
+    dialog.InsertItem(ids::kCtlResultList, ErrorListNotListed(failed - filler.Listed()));
   }
   dialog.SetTitle(ErrorListTitle(failed));
   RunLibraryDialog(dialog);
@@ -129,7 +131,7 @@ std::vector<TFAILUREBLOCK> FailedSamples(TCURVE& curve) {
 }
 
 std::string ErrorListTitle(std::uint64_t failed) {
-  return FormatFixed(static_cast<double>(failed), 0) + " " + LibraryString(kStrErrors);
+  return FormatFixed(static_cast<double>(failed), 0) + " " + LibraryString(ids::kStrErrors);
 }
 
 std::vector<std::string> ErrorListHeading(const TFAILUREBLOCK& block) {
@@ -152,7 +154,7 @@ std::vector<std::string> ErrorListLines(std::uint64_t number, const TFAILEDSAMPL
 
 std::string ErrorListNotListed(std::uint64_t rest) {
   platform::TMSGSTRING text;
-  text.LOADSTRING(0, settings::App().info.LIBRARYHANDLE, kStrErrorsNotListed);
+  text.LOADSTRING(0, settings::App().info.LIBRARYHANDLE, ids::kStrErrorsNotListed);
   platform::TSTRINGLIST args;
   args.ADDSTRING(FormatFixed(static_cast<double>(rest), 0));
   text.REPLACE(&args);

@@ -8,10 +8,10 @@
 #include "common/number_format.h"
 #include "curves/curve.h"
 #include "curves/curve_environment.h"
-#include "curves/curve_strings.h"
 #include "curves/export_file.h"
 #include "curves/export_options_dialog.h"
 #include "curves/export_text.h"
+#include "ids/strings.h"
 
 namespace vantrel::curves {
 
@@ -21,7 +21,7 @@ bool WriteExportBlock(const settings::TSETTINGS& settings, std::uint16_t format,
   if (!RunExportOptionsDialog()) return true;
   TExportText out(settings::App().info.EXPORTSEPARATOR, &file);
   out.Marker();
-  out.Key("CREATOR", LibraryString(kStrCreator));
+  out.Key("CREATOR", LibraryString(ids::kStrCreator));
   out.DateAndTime(ReadExportClock());
   out.Key("TYPE", "2DCURVE");
   kind.termLines(out);

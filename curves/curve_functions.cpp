@@ -1,8 +1,9 @@
 #include "curves/curve_functions.h"
 
 #include "curves/curve_environment.h"
-#include "curves/curve_strings.h"
 #include "engine/constants.h"
+#include "ids/strings.h"
+#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 
@@ -19,7 +20,7 @@ std::uint8_t ParseCurveTerm(const std::string& term, engine::THandle& handle) {
   // Read the text before releasing: every unit function clears the error state.
   const std::string text = LastParserErrorText();
   ReleaseHandle(handle);
-  LibraryMessage(kStrParseErrorTitle, kStrPlainArgument, {text}, kStyleError);
+  LibraryMessage(ids::kStrParseErrorTitle, ids::kStrPlainArgument, {text}, platform::kMbIconCritical);
   return code;
 }
 

@@ -10,10 +10,13 @@
 #include "curves/curve_errors.h"
 #include "curves/curve_export.h"
 #include "curves/curve_functions.h"
-#include "curves/curve_strings.h"
 #include "curves/same_bytes.h"
 #include "curves/sampling.h"
 #include "engine/parser.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/strings.h"
+#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 namespace {
@@ -124,13 +127,11 @@ void TFAMILYCURVE::CALCULATE() {
 }
 
 void TFAMILYCURVE::OutOfMemory() {
-  LibraryMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+  LibraryMessage(ids::kStrCalculateTitle, ids::kStrOutOfMemory, {}, platform::kMbIconCritical);
   const settings::TSETTINGS& settings = Settings();
   Failed = TFailedCalculation{settings.RANGES.FAMILY, settings.OPTIONS.VALUES, settings.RANGES.XY.XMin,
                               settings.RANGES.XY.XMax};
 }
-
-void TFAMILYCURVE::SETCOMMANDS() { SetCurveCommands(false); }
 
 bool TFAMILYCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   const settings::TFAMILYRANGE& family = Settings().RANGES.FAMILY;
@@ -152,9 +153,9 @@ bool TFAMILYCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
 }
 
 void TFAMILYCURVE::SHOWERRORS() {
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgErrors);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgErrors);
   if (dialog == nullptr) return;
-  dialog->SetText(kCtlTerm, TERM);
+  dialog->SetText(ids::kCtlTerm, TERM);
   ShowFailedSamples(*dialog, *this);
 }
 

@@ -9,9 +9,12 @@
 #include "curves/curve_errors.h"
 #include "curves/curve_export.h"
 #include "curves/curve_functions.h"
-#include "curves/curve_strings.h"
 #include "curves/sampling.h"
 #include "engine/parser.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/strings.h"
+#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 namespace {
@@ -67,7 +70,8 @@ std::uint8_t TFUNCCURVE::MAKEFUNCTIONS() {
   }
   if (missing.empty()) return 0;
   const std::uint32_t answer =
-      LibraryMessage(kStrDeriveErrorTitle, kStrDeriveError, {TERM, failText, missing}, kStyleErrorOkCancel);
+      LibraryMessage(ids::kStrDeriveErrorTitle, ids::kStrDeriveError, {TERM, failText, missing},
+                     (platform::kMbIconCritical | platform::kMbOkCancel));
   return answer == platform::kMbidOk ? 0 : failCode;
 }
 
@@ -93,7 +97,7 @@ void TFUNCCURVE::CALCULATE() {
       made.push_back(std::move(list));
     }
   } catch (const EALLOCCURVEMEM&) {
-    LibraryMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+    LibraryMessage(ids::kStrCalculateTitle, ids::kStrOutOfMemory, {}, platform::kMbIconCritical);
     for (auto& list : made) list->MarkNotSampled();
     LinkLists(std::move(made));
     return;
@@ -120,8 +124,6 @@ void TFUNCCURVE::CALCULATE() {
   LinkLists(std::move(made));
 }
 
-void TFUNCCURVE::SETCOMMANDS() { SetCurveCommands(true); }
-
 bool TFUNCCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   TKindBlock kind;
   kind.termLines = [&](TExportText& out) {
@@ -136,9 +138,9 @@ bool TFUNCCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
 }
 
 void TFUNCCURVE::SHOWERRORS() {
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgErrors);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgErrors);
   if (dialog == nullptr) return;
-  dialog->SetText(kCtlTerm, TERM);
+  dialog->SetText(ids::kCtlTerm, TERM);
   ShowFailedSamples(*dialog, *this);
 }
 

@@ -9,7 +9,6 @@
 #include "curves/curve_environment.h"
 #include "curves/curve_errors.h"
 #include "curves/curve_functions.h"
-#include "curves/curve_strings.h"
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
 #include "curves/integral.h"
@@ -18,7 +17,11 @@
 #include "curves/sampling.h"
 #include "curves/turning_kinds.h"
 #include "curves/zero_search.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/strings.h"
 #include "platform/busy_pointer.h"
+#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 
@@ -32,7 +35,7 @@ std::string StretchLine(std::uint32_t textId, const TSTRETCH& stretch) {
 
 }  // namespace
 
-std::string UndecidedLine(const TSTRETCH& stretch) { return StretchLine(kStrUndecided, stretch); }
+std::string UndecidedLine(const TSTRETCH& stretch) { return StretchLine(ids::kStrUndecided, stretch); }
 
 std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
                                      const std::function<std::string(double)>& after) {
@@ -49,7 +52,7 @@ std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
     lines.push_back({zero.x, PointLine(j + 1, zero.x, y) + PointMark(zero) + (note.empty() ? "" : " " + note)});
   }
   for (const TSTRETCH& s : P.UNDECIDED) lines.push_back({s.from, UndecidedLine(s)});
-  for (const TSTRETCH& s : P.VANISHING) lines.push_back({s.from, StretchLine(kStrZeroThroughout, s)});
+  for (const TSTRETCH& s : P.VANISHING) lines.push_back({s.from, StretchLine(ids::kStrZeroThroughout, s)});
   std::stable_sort(lines.begin(), lines.end(), [](const TLine& a, const TLine& b) { return a.at < b.at; });
   std::vector<std::string> texts;
   texts.reserve(lines.size());
@@ -58,8 +61,8 @@ std::vector<std::string> ResultLines(const TPOINTLIST& P, engine::THandle f,
 }
 
 std::string PointMark(const TZERO& zero) {
-  if (zero.kind == TZeroKind::Kink) return LibraryString(kStrPointKink);
-  if (zero.kind == TZeroKind::Touching) return LibraryString(kStrPointTouching);
+  if (zero.kind == TZeroKind::Kink) return LibraryString(ids::kStrPointKink);
+  if (zero.kind == TZeroKind::Touching) return LibraryString(ids::kStrPointTouching);
   return {};
 }
 
@@ -84,8 +87,8 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
       if (dh == 0 || engine::ParserGetLastError() != 0) {
         const std::string reason = LastParserErrorText();
         ReleaseHandle(dh);
-        LibraryMessage(kStrDeriveErrorTitle, kStrTouchingZerosLost, {engine::ParserGetFunctionTerm(h, 4), reason},
-                       kStyleError);
+        LibraryMessage(ids::kStrDeriveErrorTitle, ids::kStrTouchingZerosLost,
+                       {engine::ParserGetFunctionTerm(h, 4), reason}, platform::kMbIconCritical);
       }
     }
   }
@@ -107,7 +110,7 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
       }
     } catch (const EALLOCCURVEMEM&) {
       // Without the derivative's samples only the sign changes are found.
-      LibraryMessage(kStrCalculateTitle, kStrOutOfMemory, {}, kStyleError);
+      LibraryMessage(ids::kStrCalculateTitle, ids::kStrOutOfMemory, {}, platform::kMbIconCritical);
     }
   }
   if (ownDerivative) ReleaseHandle(dh);
@@ -160,8 +163,8 @@ std::unique_ptr<TPOINTLIST> FindRoots(TFUNCCURVE& f) {
   std::string reason;
   const engine::THandle d1 = DerivativeOf(f, 1, f.Handle(0), made, &reason);
   if (d1 == 0) {
-    LibraryMessage(kStrDeriveErrorTitle, kStrTouchingZerosLost, {engine::ParserGetFunctionTerm(f.Handle(0), 4), reason},
-                   kStyleError);
+    LibraryMessage(ids::kStrDeriveErrorTitle, ids::kStrTouchingZerosLost,
+                   {engine::ParserGetFunctionTerm(f.Handle(0), 4), reason}, platform::kMbIconCritical);
   }
   const engine::THandle d2 = DerivativeOf(f, 2, d1, made);
   const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
@@ -176,12 +179,12 @@ void TFUNCCURVE::SHOWROOTS() {
     platform::BusyPointer busy;
     P = FindRoots(*this);
   }
-  ShowPointResult(P.get(), kStrRoots);
+  ShowPointResult(P.get(), ids::kStrRoots);
 }
 
-void TFUNCCURVE::SHOWTURNINGPOINTS() { ShowDerivativeZeros(1, kStrTurningPoints); }
+void TFUNCCURVE::SHOWTURNINGPOINTS() { ShowDerivativeZeros(1, ids::kStrTurningPoints); }
 
-void TFUNCCURVE::SHOWSADDLEPOINTS() { ShowDerivativeZeros(2, kStrSaddlePoints); }
+void TFUNCCURVE::SHOWSADDLEPOINTS() { ShowDerivativeZeros(2, ids::kStrSaddlePoints); }
 
 void TFUNCCURVE::ShowDerivativeZeros(int order, std::uint32_t titleTextId) {
   std::unique_ptr<TPOINTLIST> P;
@@ -208,8 +211,8 @@ std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
     std::string reason;
     chain[step] = DerivativeOf(f, step, chain[step - 1], made, &reason);
     if (chain[step] == 0) {
-      LibraryMessage(kStrDeriveErrorTitle, kStrDeriveError, {f.Term(), reason, step == 1 ? "1." : "2."},
-                     kStyleErrorCancel);
+      LibraryMessage(ids::kStrDeriveErrorTitle, ids::kStrDeriveError, {f.Term(), reason, step == 1 ? "1." : "2."},
+                     (platform::kMbIconCritical | platform::kMbCancel));
       return nullptr;
     }
   }
@@ -225,11 +228,11 @@ std::unique_ptr<TPOINTLIST> FindDerivativeZeros(TFUNCCURVE& f, int order) {
 void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId,
                                  const std::function<std::string(double)>& after) {
   if (P == nullptr) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgPointResult);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgPointResult);
   if (dialog == nullptr) return;
-  for (const std::string& line : ResultLines(*P, Handles[0], after)) dialog->InsertItem(kCtlListBox, line);
+  for (const std::string& line : ResultLines(*P, Handles[0], after)) dialog->InsertItem(ids::kCtlResultList, line);
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + LibraryString(titleTextId));
-  dialog->SetText(kCtlTerm, TERM);
+  dialog->SetText(ids::kCtlTerm, TERM);
   RunLibraryDialog(*dialog);
 }
 

@@ -7,11 +7,12 @@
 #include "common/number_format.h"
 #include "curves/curve_environment.h"
 #include "curves/curve_owner.h"
-#include "curves/curve_strings.h"
 #include "curves/function_analysis.h"
 #include "curves/integral_text.h"
 #include "ids/controls.h"
+#include "ids/dialogs.h"
 #include "ids/strings.h"
+#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 
@@ -21,7 +22,7 @@ namespace {
 std::optional<double> ReadBound(const platform::Dialog& dialog, std::uint16_t field, std::uint32_t name) {
   const std::optional<double> value = ParseDouble(dialog.Text(field));
   if (value && std::isfinite(*value)) return value;
-  LibraryMessage(ids::kStrFieldErrorTitle, ids::kStrBadNumber, {LibraryString(name)}, kStyleError);
+  LibraryMessage(ids::kStrFieldErrorTitle, ids::kStrBadNumber, {LibraryString(name)}, platform::kMbIconCritical);
   return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/number_format.h"
 #include "curves/curve_environment.h"
-#include "curves/curve_strings.h"
+#include "ids/strings.h"
 
 namespace vantrel::curves {
 namespace {
@@ -16,16 +16,16 @@ std::string Place(double x) { return FormatAtMost(x, kIntegralPlaceDecimals, kLo
 
 std::string IntegralValueText(const TIntegralResult& result) {
   switch (result.kind) {
-    case TIntegralKind::Pole: return FilledLibraryString(kStrIntegralPole, {Place(result.at)});
+    case TIntegralKind::Pole: return FilledLibraryString(ids::kStrIntegralPole, {Place(result.at)});
     case TIntegralKind::Undefined:
-      return FilledLibraryString(kStrIntegralUndefined, {Place(result.from), Place(result.to)});
+      return FilledLibraryString(ids::kStrIntegralUndefined, {Place(result.from), Place(result.to)});
     case TIntegralKind::Overflow:
-      return FilledLibraryString(kStrIntegralOverflow, {Place(result.from), Place(result.to)});
+      return FilledLibraryString(ids::kStrIntegralOverflow, {Place(result.from), Place(result.to)});
     case TIntegralKind::Value: break;
   }
   const std::string value = FormatAtMost(result.value, kIntegralDecimals, kLongestNumber);
   if (result.DigitsCertain(kIntegralDecimals)) return value;
-  return FilledLibraryString(kStrIntegralUncertain,
+  return FilledLibraryString(ids::kStrIntegralUncertain,
                              {value, FormatAtMost(result.error, kIntegralDecimals, kLongestNumber, 1)});
 }
 

@@ -5,13 +5,13 @@
 #include "common/number_format.h"
 #include "curves/curve_environment.h"
 #include "curves/curve_errors.h"
-#include "curves/curve_strings.h"
 #include "curves/function_analysis.h"
 #include "curves/intersections.h"
 #include "ids/controls.h"
 #include "ids/dialogs.h"
 #include "ids/strings.h"
 #include "platform/busy_pointer.h"
+#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 
@@ -25,7 +25,8 @@ void SHOWINTERSECTIONS(TFUNCCURVE& f, TFUNCCURVE& g) {
     return;  // the curve has said why
   }
   if (difference->List(0) != nullptr && VanishesAtEverySample(difference->Handle(0), *difference->List(0))) {
-    LibraryMessage(ids::kStrIntersectionsTitle, ids::kStrAgreeEverywhere, {f.Term(), g.Term()}, kStyleError);
+    LibraryMessage(ids::kStrIntersectionsTitle, ids::kStrAgreeEverywhere, {f.Term(), g.Term()},
+                   platform::kMbIconCritical);
     return;
   }
   std::vector<TSTRETCH> undecided;
@@ -37,8 +38,9 @@ void SHOWINTERSECTIONS(TFUNCCURVE& f, TFUNCCURVE& g) {
   std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgIntersections);
   if (dialog == nullptr) return;
   std::uint32_t j = 0;
-  for (const TIntersection& p : found) dialog->InsertItem(kCtlListBox, PointLine(++j, p.x, p.f) + PointMark(p.zero));
-  for (const TSTRETCH& stretch : undecided) dialog->InsertItem(kCtlListBox, UndecidedLine(stretch));
+  for (const TIntersection& p : found)
+    dialog->InsertItem(ids::kCtlResultList, PointLine(++j, p.x, p.f) + PointMark(p.zero));
+  for (const TSTRETCH& stretch : undecided) dialog->InsertItem(ids::kCtlResultList, UndecidedLine(stretch));
   dialog->SetTitle(FormatFixed(found.size(), 0) + " " + LibraryString(ids::kStrIntersections));
   dialog->SetText(ids::kCtlIntersectF, f.Term());
   dialog->SetText(ids::kCtlIntersectG, g.Term());

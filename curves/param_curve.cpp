@@ -6,10 +6,11 @@
 #include "curves/curve_errors.h"
 #include "curves/curve_export.h"
 #include "curves/curve_functions.h"
-#include "curves/curve_strings.h"
 #include "curves/same_bytes.h"
 #include "curves/sampling.h"
 #include "engine/parser.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::curves {
 
@@ -57,8 +58,6 @@ void TPARAMCURVE::CALCULATE() {
   LastRange = range;
 }
 
-void TPARAMCURVE::SETCOMMANDS() { SetCurveCommands(false); }
-
 bool TPARAMCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   const settings::TPARAMRANGE& range = Settings().RANGES.PARAM;
   TKindBlock kind;
@@ -88,10 +87,10 @@ bool TPARAMCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
 
 void TPARAMCURVE::SHOWERRORS() {
   if (GetListHead() == nullptr) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgParamErrors);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgParamErrors);
   if (dialog == nullptr) return;
-  dialog->SetText(kCtlTerm, TERMX);
-  dialog->SetText(kCtlTermY, TERMY);
+  dialog->SetText(ids::kCtlTerm, TERMX);
+  dialog->SetText(ids::kCtlTermY, TERMY);
   ShowFailedSamples(*dialog, *this);
 }
 

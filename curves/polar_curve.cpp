@@ -9,10 +9,11 @@
 #include "curves/curve_errors.h"
 #include "curves/curve_export.h"
 #include "curves/curve_functions.h"
-#include "curves/curve_strings.h"
 #include "curves/same_bytes.h"
 #include "curves/sampling.h"
 #include "engine/parser.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::curves {
 
@@ -54,8 +55,6 @@ void TPOLARCURVE::CALCULATE() {
   LastRange = range;
 }
 
-void TPOLARCURVE::SETCOMMANDS() { SetCurveCommands(false); }
-
 bool TPOLARCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   const settings::TPOLARRANGE& range = Settings().RANGES.POLAR;
   TKindBlock kind;
@@ -85,9 +84,9 @@ bool TPOLARCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
 
 void TPOLARCURVE::SHOWERRORS() {
   if (GetListHead() == nullptr) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(kDlgErrors);
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgErrors);
   if (dialog == nullptr) return;
-  dialog->SetText(kCtlTerm, TERM);
+  dialog->SetText(ids::kCtlTerm, TERM);
   ShowFailedSamples(*dialog, *this);
 }
 

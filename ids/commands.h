@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ids/id_list.h"
+
 namespace vantrel::ids {
 
 // The main window's menu, accelerator table, icon and help table.
@@ -14,59 +16,90 @@ inline constexpr std::uint16_t kPopupMenu = 113;
 inline constexpr std::uint16_t kItemCurrentFunction = 2;  // the static label "Current function"
 inline constexpr std::uint16_t kItemSeparator = 65535;
 
-// Program.
-inline constexpr std::uint16_t kCmdProgramMenu = 16484;
-inline constexpr std::uint16_t kCmdAbout = 12298;
-inline constexpr std::uint16_t kCmdExit = 12299;
-// Window.
-inline constexpr std::uint16_t kCmdWindowMenu = 12303;
-inline constexpr std::uint16_t kCmdTitleBar = 16586;
-inline constexpr std::uint16_t kCmdMenuBar = 16587;
-inline constexpr std::uint16_t kCmdToolBar = 16588;
-inline constexpr std::uint16_t kCmdStatusBar = 16589;
-inline constexpr std::uint16_t kCmdEnableAll = 16590;
-inline constexpr std::uint16_t kCmdDisableAll = 16591;
-inline constexpr std::uint16_t kCmdFullScreen = 17297;
-// Graph.
-inline constexpr std::uint16_t kCmdGraphMenu = 16684;
-inline constexpr std::uint16_t kCmdRedraw = 16688;
-inline constexpr std::uint16_t kCmdZoomIn = 16799;
-inline constexpr std::uint16_t kCmdZoomOut = 16800;
-inline constexpr std::uint16_t kCmdZoomBack = 16809;
-inline constexpr std::uint16_t kCmdZoomForward = 16810;
-inline constexpr std::uint16_t kCmdZoomReset = 16811;
-inline constexpr std::uint16_t kCmdRanges = 16685;
-inline constexpr std::uint16_t kCmdColors = 16686;
-inline constexpr std::uint16_t kCmdOptions = 16402;
-inline constexpr std::uint16_t kCmdDataOutputMenu = 16689;
-inline constexpr std::uint16_t kCmdPrint = 16798;
-inline constexpr std::uint16_t kCmdExport = 16801;
-inline constexpr std::uint16_t kCmdSettingsMenu = 17296;
-// Function.
-inline constexpr std::uint16_t kCmdFunctionMenu = 16784;
-inline constexpr std::uint16_t kCmdCreateGraphMenu = 16785;
-inline constexpr std::uint16_t kCmdCreateFunction = 16786;
-inline constexpr std::uint16_t kCmdCreateFamily = 16788;
-inline constexpr std::uint16_t kCmdCreateParameter = 16787;
-inline constexpr std::uint16_t kCmdCreatePolar = 16802;
-inline constexpr std::uint16_t kCmdAddGraphMenu = 16806;
-inline constexpr std::uint16_t kCmdAddFunction = 16803;
-inline constexpr std::uint16_t kCmdAddFamily = 16804;
-inline constexpr std::uint16_t kCmdAddParameter = 16805;
-inline constexpr std::uint16_t kCmdAddPolar = 16797;
-inline constexpr std::uint16_t kCmdRoots = 16789;
-inline constexpr std::uint16_t kCmdTurningPoints = 16790;
-inline constexpr std::uint16_t kCmdSaddlePoints = 16791;
-inline constexpr std::uint16_t kCmdErrors = 16792;
-inline constexpr std::uint16_t kCmdIntegral = 16793;
-inline constexpr std::uint16_t kCmdIntersections = 16807;
-inline constexpr std::uint16_t kCmdTrace = 16808;
-// Help.
-inline constexpr std::uint16_t kCmdHelpMenu = 12304;
-inline constexpr std::uint16_t kCmdHelpContents = 12312;
-inline constexpr std::uint16_t kCmdHelpIndex = 12311;
-inline constexpr std::uint16_t kCmdHelpOnHelp = 12308;
-inline constexpr std::uint16_t kCmdKeysHelp = 12310;
-inline constexpr std::uint16_t kCmdExtendedHelp = 12309;
+// What a command needs to be enabled. The views switch every command that
+// needs more than nothing on and off by it, in the main window and in their
+// pop-up menu.
+enum class Needs : std::uint8_t {
+  kNothing,       // always enabled as far as the views are concerned
+  kGraphView,     // a graph view, even an empty one
+  kCurve,         // a graph view with a curve
+  kFunction,      // a graph view with an ordinary function among its curves
+  kTwoFunctions,  // ... with two of them
+  kZoomBack,      // a graph view that can go back in its zoom history
+  kZoomForward,   // ... forward
+};
+
+// One line per command: X(name, number, what it needs).
+// clang-format off
+#define VANTREL_COMMAND_IDS(X) \
+  /* Program. */ \
+  X(kCmdProgramMenu, 16484, kNothing) \
+  X(kCmdAbout, 12298, kNothing) \
+  X(kCmdExit, 12299, kNothing) \
+  /* Window. */ \
+  X(kCmdWindowMenu, 12303, kNothing) \
+  X(kCmdTitleBar, 16586, kNothing) \
+  X(kCmdMenuBar, 16587, kNothing) \
+  X(kCmdToolBar, 16588, kNothing) \
+  X(kCmdStatusBar, 16589, kNothing) \
+  X(kCmdEnableAll, 16590, kNothing) \
+  X(kCmdDisableAll, 16591, kNothing) \
+  X(kCmdFullScreen, 17297, kNothing) \
+  /* Graph. */ \
+  X(kCmdGraphMenu, 16684, kNothing) \
+  X(kCmdRedraw, 16688, kNothing) \
+  X(kCmdZoomIn, 16799, kGraphView) \
+  X(kCmdZoomOut, 16800, kGraphView) \
+  X(kCmdZoomBack, 16809, kZoomBack) \
+  X(kCmdZoomForward, 16810, kZoomForward) \
+  X(kCmdZoomReset, 16811, kCurve) \
+  X(kCmdRanges, 16685, kNothing) \
+  X(kCmdColors, 16686, kNothing) \
+  X(kCmdOptions, 16402, kNothing) \
+  X(kCmdDataOutputMenu, 16689, kNothing) \
+  X(kCmdPrint, 16798, kGraphView) \
+  X(kCmdExport, 16801, kCurve) \
+  X(kCmdSettingsMenu, 17296, kNothing) \
+  /* Function. */ \
+  X(kCmdFunctionMenu, 16784, kNothing) \
+  X(kCmdCreateGraphMenu, 16785, kNothing) \
+  X(kCmdCreateFunction, 16786, kNothing) \
+  X(kCmdCreateFamily, 16788, kNothing) \
+  X(kCmdCreateParameter, 16787, kNothing) \
+  X(kCmdCreatePolar, 16802, kNothing) \
+  X(kCmdAddGraphMenu, 16806, kGraphView) \
+  X(kCmdAddFunction, 16803, kNothing) \
+  X(kCmdAddFamily, 16804, kNothing) \
+  X(kCmdAddParameter, 16805, kNothing) \
+  X(kCmdAddPolar, 16797, kNothing) \
+  X(kCmdRoots, 16789, kFunction) \
+  X(kCmdTurningPoints, 16790, kFunction) \
+  X(kCmdSaddlePoints, 16791, kFunction) \
+  X(kCmdErrors, 16792, kCurve) \
+  X(kCmdIntegral, 16793, kFunction) \
+  X(kCmdIntersections, 16807, kTwoFunctions) \
+  X(kCmdTrace, 16808, kFunction) \
+  /* Help. */ \
+  X(kCmdHelpMenu, 12304, kNothing) \
+  X(kCmdHelpContents, 12312, kNothing) \
+  X(kCmdHelpIndex, 12311, kNothing) \
+  X(kCmdHelpOnHelp, 12308, kNothing) \
+  X(kCmdKeysHelp, 12310, kNothing) \
+  X(kCmdExtendedHelp, 12309, kNothing)
+// clang-format on
+
+VANTREL_COMMAND_IDS(VANTREL_ID_CONSTANT)
+
+struct CommandId {
+  std::uint16_t id;
+  Needs needs;
+};
+
+// Every command of the menus, accelerators and toolbar.
+inline constexpr CommandId kAllCommands[] = {
+#define VANTREL_COMMAND_ENTRY(name, number, needs) {name, Needs::needs},
+    VANTREL_COMMAND_IDS(VANTREL_COMMAND_ENTRY)
+#undef VANTREL_COMMAND_ENTRY
+};
 
 }  // namespace vantrel::ids

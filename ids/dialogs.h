@@ -1,54 +1,55 @@
-// Ids of the dialog templates and notebook pages of the language libraries.
+// Ids of the dialog templates and notebook pages of the language libraries:
+// one line per template in VANTREL_DIALOG_IDS, which makes both the constant
+// and its entry in kAllDialogs.
 #pragma once
 #include <cstdint>
 
+#include "ids/id_list.h"
+
 namespace vantrel::ids {
 
-// Term dialogs and their sub-dialogs.
-inline constexpr std::uint16_t kDlgFunction = 200;
-inline constexpr std::uint16_t kDlgFamily = 201;
-inline constexpr std::uint16_t kDlgParameter = 202;
-inline constexpr std::uint16_t kDlgPolar = 228;
-inline constexpr std::uint16_t kDlgDerivations = 203;
-inline constexpr std::uint16_t kDlgXYRange = 208;
-inline constexpr std::uint16_t kDlgFamilyRange = 209;
-inline constexpr std::uint16_t kDlgParameterRange = 212;
-inline constexpr std::uint16_t kDlgPhiRange = 229;
-// Results of the curve commands.
-inline constexpr std::uint16_t kDlgPointResult = 204;
-inline constexpr std::uint16_t kDlgErrors = 205;
-inline constexpr std::uint16_t kDlgParamErrors = 206;
-inline constexpr std::uint16_t kDlgIntegral = 207;
-inline constexpr std::uint16_t kDlgExportOptions = 223;
-// The rest.
-inline constexpr std::uint16_t kDlgAbout = 211;
-inline constexpr std::uint16_t kDlgNotebook = 213;
-inline constexpr std::uint16_t kDlgChoosePrinter = 230;
-inline constexpr std::uint16_t kDlgChooseCurve = 234;      // which curve an analysis command works on
-inline constexpr std::uint16_t kDlgChooseTwoCurves = 235;  // which two graphs to intersect
-inline constexpr std::uint16_t kDlgIntersections = 236;    // the intersection points
+// clang-format off
+#define VANTREL_DIALOG_IDS(X) \
+  /* Term dialogs and their sub-dialogs. */ \
+  X(kDlgFunction, 200) \
+  X(kDlgFamily, 201) \
+  X(kDlgParameter, 202) \
+  X(kDlgPolar, 228) \
+  X(kDlgDerivations, 203) \
+  X(kDlgXYRange, 208) \
+  X(kDlgFamilyRange, 209) \
+  X(kDlgParameterRange, 212) \
+  X(kDlgPhiRange, 229) \
+  /* Results of the curve commands. */ \
+  X(kDlgPointResult, 204) \
+  X(kDlgErrors, 205) \
+  X(kDlgParamErrors, 206) \
+  X(kDlgIntegral, 207) \
+  X(kDlgExportOptions, 223) \
+  /* The rest. */ \
+  X(kDlgAbout, 211) \
+  X(kDlgNotebook, 213) \
+  X(kDlgChoosePrinter, 230) \
+  X(kDlgChooseCurve, 234)  /* which curve an analysis command works on */ \
+  X(kDlgChooseTwoCurves, 235)  /* which two graphs to intersect */ \
+  X(kDlgIntersections, 236)  /* the intersection points */ \
+  /* Pages of the settings notebooks. */ \
+  X(kPageXYRange, 214) \
+  X(kPageGrid, 215) \
+  X(kPageScaleText, 216) \
+  X(kPageScale, 217) \
+  X(kPagePartColors, 218) \
+  X(kPageCurveColors, 219) \
+  X(kPageFamilyRange, 224) \
+  X(kPageParameterRange, 225) \
+  X(kPagePhiRange, 226) \
+  X(kPageQuantity, 227) \
+  X(kPagePrinting, 231)
+// clang-format on
 
-// Pages of the settings notebooks.
-inline constexpr std::uint16_t kPageXYRange = 214;
-inline constexpr std::uint16_t kPageGrid = 215;
-inline constexpr std::uint16_t kPageScaleText = 216;
-inline constexpr std::uint16_t kPageScale = 217;
-inline constexpr std::uint16_t kPagePartColors = 218;
-inline constexpr std::uint16_t kPageCurveColors = 219;
-inline constexpr std::uint16_t kPageFamilyRange = 224;
-inline constexpr std::uint16_t kPageParameterRange = 225;
-inline constexpr std::uint16_t kPagePhiRange = 226;
-inline constexpr std::uint16_t kPageQuantity = 227;
-inline constexpr std::uint16_t kPagePrinting = 231;
+VANTREL_DIALOG_IDS(VANTREL_ID_CONSTANT)
 
 // Every template the libraries hold.
-inline constexpr std::uint16_t kAllDialogs[] = {
-    kDlgFunction,        kDlgFamily,         kDlgParameter, kDlgPolar,       kDlgDerivations,   kDlgXYRange,
-    kDlgFamilyRange,     kDlgParameterRange, kDlgPhiRange,  kDlgPointResult, kDlgErrors,        kDlgParamErrors,
-    kDlgIntegral,        kDlgExportOptions,  kDlgAbout,     kDlgNotebook,    kDlgChoosePrinter, kPageXYRange,
-    kPageGrid,           kPageScaleText,     kPageScale,    kPagePartColors, kPageCurveColors,  kPageFamilyRange,
-    kPageParameterRange, kPagePhiRange,      kPageQuantity, kPagePrinting,   kDlgChooseCurve,   kDlgChooseTwoCurves,
-    kDlgIntersections,
-};
+inline constexpr std::uint16_t kAllDialogs[] = {VANTREL_DIALOG_IDS(VANTREL_ID_ENTRY)};
 
 }  // namespace vantrel::ids

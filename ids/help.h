@@ -1,9 +1,12 @@
 // Ids of the help tables and of the panels of the help files
-// (resources/help: each panel is <section id="panel-N">).
+// (resources/help: each panel is <section id="panel-N">). One line per panel
+// in VANTREL_PANEL_IDS, which makes both the constant and its entry in
+// kAllPanels.
 #pragma once
 #include <cstdint>
 
 #include "ids/commands.h"
+#include "ids/id_list.h"
 
 namespace vantrel::ids {
 
@@ -12,89 +15,95 @@ inline constexpr std::uint16_t kHelpTableMain = kMainResources;
 inline constexpr std::uint16_t kHelpSubtableMenus = 6000;
 inline constexpr std::uint16_t kNoHelpSubtable = 0;  // a window without item help
 
-// The main window's extended help.
-inline constexpr std::uint16_t kPanelMainWindow = 6000;
+// clang-format off
+#define VANTREL_PANEL_IDS(X) \
+  /* The main window's extended help. */ \
+  X(kPanelMainWindow, 6000) \
+  /* Panels of menu items. */ \
+  X(kPanelProgramMenu, 6001) \
+  X(kPanelAbout, 6002) \
+  X(kPanelExit, 6003) \
+  X(kPanelWindowMenu, 6004) \
+  X(kPanelTitleBar, 6005) \
+  X(kPanelMenuBar, 6006) \
+  X(kPanelToolBar, 6007) \
+  X(kPanelStatusBar, 6008) \
+  X(kPanelEnableAll, 6009) \
+  X(kPanelDisableAll, 6010) \
+  X(kPanelGraphMenu, 6011) \
+  X(kPanelRedraw, 6012) \
+  X(kPanelRanges, 6014) \
+  X(kPanelColors, 6015) \
+  X(kPanelOptions, 6016) \
+  X(kPanelDataOutputMenu, 6017) \
+  X(kPanelFunctionMenu, 6018) \
+  X(kPanelCreateGraphMenu, 6019) \
+  X(kPanelFunction, 6020)  /* create or add */ \
+  X(kPanelFamily, 6021)  /* create or add */ \
+  X(kPanelParameter, 6022)  /* create or add */ \
+  X(kPanelRoots, 6023) \
+  X(kPanelTurningPoints, 6024) \
+  X(kPanelSaddlePoints, 6025) \
+  X(kPanelIntegral, 6026) \
+  X(kPanelErrors, 6027) \
+  X(kPanelHelpMenu, 6028) \
+  X(kPanelHelpContents, 6029) \
+  X(kPanelHelpIndex, 6030) \
+  X(kPanelHelpOnHelpItem, 6031) \
+  X(kPanelKeysHelpItem, 6032) \
+  X(kPanelFullScreen, 6033) \
+  X(kPanelSettingsMenu, 6034) \
+  X(kPanelZoomIn, 6035) \
+  X(kPanelZoomOut, 6036) \
+  X(kPanelExport, 6037) \
+  X(kPanelPrint, 6038) \
+  X(kPanelPolar, 6039)  /* create or add */ \
+  X(kPanelAddGraphMenu, 6040) \
+  X(kPanelIntersections, 6041) \
+  X(kPanelTrace, 6042) \
+  X(kPanelZoomBack, 6043) \
+  X(kPanelZoomForward, 6044) \
+  X(kPanelZoomReset, 6045) \
+  /* Extended-help panels of the dialogs and pages. */ \
+  X(kPanelFunctionDialog, 6100) \
+  X(kPanelFamilyDialog, 6101) \
+  X(kPanelParameterDialog, 6102) \
+  X(kPanelDerivationsDialog, 6103) \
+  X(kPanelFamilyRangeDialog, 6104) \
+  X(kPanelPointResultDialog, 6105) \
+  X(kPanelIntegralDialog, 6106) \
+  X(kPanelXYRangeDialog, 6108) \
+  X(kPanelErrorsDialog, 6109) \
+  X(kPanelParamErrorsDialog, 6110) \
+  X(kPanelParameterRangeDialog, 6111) \
+  X(kPanelNotebook, 6112) \
+  X(kPanelXYRangePage, 6113) \
+  X(kPanelGridPage, 6114) \
+  X(kPanelScaleTextPage, 6115) \
+  X(kPanelScalePage, 6116) \
+  X(kPanelPartColorsPage, 6117) \
+  X(kPanelCurveColorsPage, 6118) \
+  X(kPanelExportOptions, 6122) \
+  X(kPanelPolarDialog, 6123) \
+  X(kPanelPhiRangeDialog, 6124) \
+  X(kPanelFamilyRangePage, 6125) \
+  X(kPanelParameterRangePage, 6126) \
+  X(kPanelPhiRangePage, 6127) \
+  X(kPanelQuantityPage, 6128) \
+  X(kPanelChoosePrinter, 6130) \
+  X(kPanelPrintingPage, 6131) \
+  X(kPanelChooseCurveDialog, 6134) \
+  X(kPanelChooseTwoCurvesDialog, 6135) \
+  X(kPanelIntersectionsDialog, 6136) \
+  /* Panels the program names itself. */ \
+  X(kKeysHelpPanel, 1000)  /* the keys help the main window answers */ \
+  X(kHelpOnHelpPanel, 6900)  /* our own "how to use the help" */
+// clang-format on
 
-// Panels of menu items.
-inline constexpr std::uint16_t kPanelProgramMenu = 6001;
-inline constexpr std::uint16_t kPanelAbout = 6002;
-inline constexpr std::uint16_t kPanelExit = 6003;
-inline constexpr std::uint16_t kPanelWindowMenu = 6004;
-inline constexpr std::uint16_t kPanelTitleBar = 6005;
-inline constexpr std::uint16_t kPanelMenuBar = 6006;
-inline constexpr std::uint16_t kPanelToolBar = 6007;
-inline constexpr std::uint16_t kPanelStatusBar = 6008;
-inline constexpr std::uint16_t kPanelEnableAll = 6009;
-inline constexpr std::uint16_t kPanelDisableAll = 6010;
-inline constexpr std::uint16_t kPanelGraphMenu = 6011;
-inline constexpr std::uint16_t kPanelRedraw = 6012;
-inline constexpr std::uint16_t kPanelRanges = 6014;
-inline constexpr std::uint16_t kPanelColors = 6015;
-inline constexpr std::uint16_t kPanelOptions = 6016;
-inline constexpr std::uint16_t kPanelDataOutputMenu = 6017;
-inline constexpr std::uint16_t kPanelFunctionMenu = 6018;
-inline constexpr std::uint16_t kPanelCreateGraphMenu = 6019;
-inline constexpr std::uint16_t kPanelFunction = 6020;   // create or add
-inline constexpr std::uint16_t kPanelFamily = 6021;     // create or add
-inline constexpr std::uint16_t kPanelParameter = 6022;  // create or add
-inline constexpr std::uint16_t kPanelRoots = 6023;
-inline constexpr std::uint16_t kPanelTurningPoints = 6024;
-inline constexpr std::uint16_t kPanelSaddlePoints = 6025;
-inline constexpr std::uint16_t kPanelIntegral = 6026;
-inline constexpr std::uint16_t kPanelErrors = 6027;
-inline constexpr std::uint16_t kPanelHelpMenu = 6028;
-inline constexpr std::uint16_t kPanelHelpContents = 6029;
-inline constexpr std::uint16_t kPanelHelpIndex = 6030;
-inline constexpr std::uint16_t kPanelHelpOnHelpItem = 6031;
-inline constexpr std::uint16_t kPanelKeysHelpItem = 6032;
-inline constexpr std::uint16_t kPanelFullScreen = 6033;
-inline constexpr std::uint16_t kPanelSettingsMenu = 6034;
-inline constexpr std::uint16_t kPanelZoomIn = 6035;
-inline constexpr std::uint16_t kPanelZoomOut = 6036;
-inline constexpr std::uint16_t kPanelExport = 6037;
-inline constexpr std::uint16_t kPanelPrint = 6038;
-inline constexpr std::uint16_t kPanelPolar = 6039;  // create or add
-inline constexpr std::uint16_t kPanelAddGraphMenu = 6040;
-inline constexpr std::uint16_t kPanelIntersections = 6041;
-inline constexpr std::uint16_t kPanelTrace = 6042;
-inline constexpr std::uint16_t kPanelZoomBack = 6043;
-inline constexpr std::uint16_t kPanelZoomForward = 6044;
-inline constexpr std::uint16_t kPanelZoomReset = 6045;
+VANTREL_PANEL_IDS(VANTREL_ID_CONSTANT)
 
-// Extended-help panels of the dialogs and pages.
-inline constexpr std::uint16_t kPanelFunctionDialog = 6100;
-inline constexpr std::uint16_t kPanelFamilyDialog = 6101;
-inline constexpr std::uint16_t kPanelParameterDialog = 6102;
-inline constexpr std::uint16_t kPanelDerivationsDialog = 6103;
-inline constexpr std::uint16_t kPanelFamilyRangeDialog = 6104;
-inline constexpr std::uint16_t kPanelPointResultDialog = 6105;
-inline constexpr std::uint16_t kPanelIntegralDialog = 6106;
-inline constexpr std::uint16_t kPanelXYRangeDialog = 6108;
-inline constexpr std::uint16_t kPanelErrorsDialog = 6109;
-inline constexpr std::uint16_t kPanelParamErrorsDialog = 6110;
-inline constexpr std::uint16_t kPanelParameterRangeDialog = 6111;
-inline constexpr std::uint16_t kPanelNotebook = 6112;
-inline constexpr std::uint16_t kPanelXYRangePage = 6113;
-inline constexpr std::uint16_t kPanelGridPage = 6114;
-inline constexpr std::uint16_t kPanelScaleTextPage = 6115;
-inline constexpr std::uint16_t kPanelScalePage = 6116;
-inline constexpr std::uint16_t kPanelPartColorsPage = 6117;
-inline constexpr std::uint16_t kPanelCurveColorsPage = 6118;
-inline constexpr std::uint16_t kPanelExportOptions = 6122;
-inline constexpr std::uint16_t kPanelPolarDialog = 6123;
-inline constexpr std::uint16_t kPanelPhiRangeDialog = 6124;
-inline constexpr std::uint16_t kPanelFamilyRangePage = 6125;
-inline constexpr std::uint16_t kPanelParameterRangePage = 6126;
-inline constexpr std::uint16_t kPanelPhiRangePage = 6127;
-inline constexpr std::uint16_t kPanelQuantityPage = 6128;
-inline constexpr std::uint16_t kPanelChoosePrinter = 6130;
-inline constexpr std::uint16_t kPanelPrintingPage = 6131;
-inline constexpr std::uint16_t kPanelChooseCurveDialog = 6134;
-inline constexpr std::uint16_t kPanelChooseTwoCurvesDialog = 6135;
-inline constexpr std::uint16_t kPanelIntersectionsDialog = 6136;
-
-// Panels the program names itself.
-inline constexpr std::uint16_t kKeysHelpPanel = 1000;    // the keys help the main window answers
-inline constexpr std::uint16_t kHelpOnHelpPanel = 6900;  // our own "how to use the help"
+// Every panel the program and the libraries name; the help files hold each
+// of them (and pages reached only by links).
+inline constexpr std::uint16_t kAllPanels[] = {VANTREL_PANEL_IDS(VANTREL_ID_ENTRY)};
 
 }  // namespace vantrel::ids

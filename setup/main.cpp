@@ -8,13 +8,13 @@
 #include <new>
 #include <string>
 
+#include "ids/setup.h"
 #include "platform/dialog_program.h"
 #include "platform/process_start.h"
 #include "platform/resource_module.h"
 #include "setup/progress.h"
 #include "setup/script_answers.h"
 #include "setup/sequences.h"
-#include "setup/setup_ids.h"
 #include "setup/setup_message.h"
 #include "setup/setup_resources.h"
 
@@ -49,8 +49,8 @@ bool RunGuarded(setup::SetupContext& context) {
     setup::RunSetupSequence(context);
     return true;
   } catch (const std::bad_alloc&) {
-    setup::SetupMessage(platform::kDesktopWindow, setup::kStrError + context.languageOffset,
-                        setup::kStrOutOfMemory + context.languageOffset, {}, setup::kStyleError);
+    setup::SetupMessage(platform::kDesktopWindow, ids::setup::kStrError + context.languageOffset,
+                        ids::setup::kStrOutOfMemory + context.languageOffset, {}, platform::kMbIconCritical);
     return false;
   }
 }
@@ -83,7 +83,7 @@ int RunInteractive(int& argc, char** argv) {
     std::cerr << "vantrel-setup: no display to show the setup dialogs on (try --script FILE)\n";
     return 1;
   }
-  if (const VantrelBinaryResource* icon = platform::FindPointer(setup::SetupModule(), setup::kPtrSetup))
+  if (const VantrelBinaryResource* icon = platform::FindPointer(setup::SetupModule(), ids::setup::kPtrSetup))
     program->SetIcon(icon->data, icon->size);
   setup::SetupContext context;
   context.sourceFolder = DistributionFolder();

@@ -2,19 +2,27 @@
 
 #include <chrono>
 
+#include "ids/controls.h"
+#include "ids/setup.h"
+#include "platform/msgbox.h"
 #include "platform/resource_module.h"
 #include "resources/languages.h"
-#include "setup/setup_ids.h"
 #include "setup/setup_message.h"
 #include "setup/setup_resources.h"
 
 namespace vantrel::setup {
 
+namespace {
+// The slider's increments and the steps that fill it.
+constexpr long kSliderIncrements = 100;
+constexpr long kProgressSteps = 14;
+}  // namespace
+
 using platform::WINMSG;
 
 bool IsProgressDialog(std::uint16_t dialogId) {
   for (const lang::Language& language : lang::Languages())
-    for (std::uint32_t id : {kDlgInstallProgress, kDlgUninstallProgress})
+    for (std::uint32_t id : {ids::setup::kDlgInstallProgress, ids::setup::kDlgUninstallProgress})
       if (dialogId == id + language.setupOffset) return true;
   return false;
 }
@@ -46,14 +54,14 @@ bool PROGRESSPARAMS::WaitFinished(int milliseconds) {
 platform::DialogProcedure ProgressDialogProcedure(PROGRESSPARAMS& params) {
   return [&params](platform::Dialog& dialog, const platform::DialogEvent& event) {
     if (event.kind == platform::DialogEvent::Kind::kInit) {
-      dialog.SetSliderIncrements(kSliderProgress, kSliderIncrements);
-      dialog.SetSliderArm(kSliderProgress, 0);
+      dialog.SetSliderIncrements(ids::setup::kSliderProgress, kSliderIncrements);
+      dialog.SetSliderArm(ids::setup::kSliderProgress, 0);
       return true;
     }
-    if (event.kind == platform::DialogEvent::Kind::kCommand && event.id == kDidCancel) {
+    if (event.kind == platform::DialogEvent::Kind::kCommand && event.id == ids::kDidCancel) {
       // Escape and closing the window come here too, but only while "~Stop"
       // can still be pressed.
-      if (!dialog.IsEnabled(kDidCancel)) return true;
+      if (!dialog.IsEnabled(ids::kDidCancel)) return true;
       params.stop.store(true);
     }
     return false;
@@ -64,18 +72,18 @@ ProgressWindow::ProgressWindow(platform::Dialog& dialog, PROGRESSPARAMS& params)
 
 void ProgressWindow::WindowProc(WINMSG& message) {
   static const platform::DispatchTable<ProgressWindow> table = {
-      {SETUPPROGRESS, &ProgressWindow::OnProgress},
-      {SETUPERROR, &ProgressWindow::OnError},
-      {SETUPNOSTOP, &ProgressWindow::OnNoStop},
-      {kDidOk, &ProgressWindow::OnFinished},
+      {ids::setup::SETUPPROGRESS, &ProgressWindow::OnProgress},
+      {ids::setup::SETUPERROR, &ProgressWindow::OnError},
+      {ids::setup::SETUPNOSTOP, &ProgressWindow::OnNoStop},
+      {ids::kDidOk, &ProgressWindow::OnFinished},
   };
   message.handled = table.Dispatch(*this, message);
 }
 
 void ProgressWindow::OnProgress(WINMSG& message) {
   const auto step = static_cast<std::int16_t>(message.mp1 & 0xFFFFu);
-  dialog_.SetText(kTextStatus, params_.mailbox.Pop());
-  dialog_.SetSliderArm(kSliderProgress, step * kSliderIncrements / kProgressSteps);
+  dialog_.SetText(ids::setup::kTextStatus, params_.mailbox.Pop());
+  dialog_.SetSliderArm(ids::setup::kSliderProgress, step * kSliderIncrements / kProgressSteps);
 }
 
 void ProgressWindow::OnError(WINMSG& message) {
@@ -83,35 +91,36 @@ void ProgressWindow::OnError(WINMSG& message) {
   const auto textId = static_cast<std::uint32_t>(platform::HighWord(message.mp1));
   const auto* appended = reinterpret_cast<const std::string*>(message.mp2);
   const std::uint32_t offset = params_.languageOffset;
-  SetupMessage(Handle(), titleId + offset, textId == kStrNone ? kStrNone : textId + offset,
-               appended != nullptr ? *appended : std::string(), kStyleError);
+  SetupMessage(Handle(), titleId + offset, textId == ids::setup::kStrNone ? ids::setup::kStrNone : textId + offset,
+               appended != nullptr ? *appended : std::string(), platform::kMbIconCritical);
 }
 
-void ProgressWindow::OnNoStop(WINMSG&) { dialog_.Enable(kDidCancel, false); }
+void ProgressWindow::OnNoStop(WINMSG&) { dialog_.Enable(ids::kDidCancel, false); }
 
-void ProgressWindow::OnFinished(WINMSG&) { dialog_.Dismiss(kDidOk); }
+void ProgressWindow::OnFinished(WINMSG&) { dialog_.Dismiss(ids::kDidOk); }
 
 void ProgressReporter::Progress(std::string text, std::int16_t step) {
   params_.mailbox.Push(std::move(text));
-  platform::PostMsg(params_.dialog, SETUPPROGRESS, static_cast<platform::MPARAM>(static_cast<std::uint16_t>(step)));
+  platform::PostMsg(params_.dialog, ids::setup::SETUPPROGRESS,
+                    static_cast<platform::MPARAM>(static_cast<std::uint16_t>(step)));
 }
 
 void ProgressReporter::Error(std::uint32_t titleId, std::uint32_t textId, const std::string& appended) {
   if (Stopped()) return;
   // The text stays valid: the send returns only when the box is closed.
-  platform::SendMsg(params_.dialog, SETUPERROR,
+  platform::SendMsg(params_.dialog, ids::setup::SETUPERROR,
                     platform::MakeLong(static_cast<std::int32_t>(titleId), static_cast<std::int32_t>(textId)),
                     reinterpret_cast<platform::MPARAM>(&appended));
 }
 
 bool ProgressReporter::DisableStop() {
   if (Stopped()) return false;
-  platform::SendMsg(params_.dialog, SETUPNOSTOP);
+  platform::SendMsg(params_.dialog, ids::setup::SETUPNOSTOP);
   // "~Stop" may have been pressed before the dialog saw the message.
   return !Stopped();
 }
 
-void ProgressReporter::Finish() { platform::PostCommand(params_.dialog, kDidOk); }
+void ProgressReporter::Finish() { platform::PostCommand(params_.dialog, ids::kDidOk); }
 
 std::string ProgressReporter::Text(std::uint32_t id) const {
   return platform::LoadResourceString(SetupModule(), id + params_.languageOffset);

@@ -7,9 +7,10 @@
 #include <sstream>
 
 #include "common/bounded_text.h"
+#include "ids/setup.h"
 #include "platform/dialog_ending.h"
+#include "platform/msgbox.h"
 #include "platform/window.h"
-#include "setup/setup_ids.h"
 
 namespace vantrel::setup {
 
@@ -38,7 +39,7 @@ std::string OneLine(std::string text) {
 std::string DialogText(const platform::Dialog& dialog) {
   std::string text;
   for (const platform::ControlState& control : dialog.Controls()) {
-    if (control.layout.kind != kCtlText || control.layout.id == kTextStatus) continue;
+    if (control.layout.kind != kCtlText || control.layout.id == ids::setup::kTextStatus) continue;
     if (!text.empty()) text += ' ';
     text += control.text;
   }
@@ -75,9 +76,9 @@ class StepWatch : public platform::DialogObserver {
   }
   ~StepWatch() override { dialog_.SetObserver(nullptr); }
   void ControlChanged(std::uint16_t id) override {
-    if (id != kSliderProgress) return;
+    if (id != ids::setup::kSliderProgress) return;
     ++steps_;
-    if (observer_) observer_({dialog_.Text(kTextStatus), dialog_.SliderArm(kSliderProgress)});
+    if (observer_) observer_({dialog_.Text(ids::setup::kTextStatus), dialog_.SliderArm(ids::setup::kSliderProgress)});
   }
   void TitleChanged() override {}
   void Dismissed() override {}

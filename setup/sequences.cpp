@@ -10,12 +10,14 @@
 #include <system_error>
 
 #include "common/bounded_text.h"
+#include "ids/controls.h"
+#include "ids/setup.h"
 #include "platform/dialog.h"
+#include "platform/msgbox.h"
 #include "platform/resource_module.h"
 #include "setup/install_files.h"
 #include "setup/install_manifest.h"
 #include "setup/progress.h"
-#include "setup/setup_ids.h"
 #include "setup/setup_message.h"
 #include "setup/setup_resources.h"
 #include "setup/setup_tables.h"
@@ -36,7 +38,8 @@ std::string Text(const SetupContext& context, std::uint32_t id) {
 std::uint32_t Message(const SetupContext& context, std::uint32_t titleId, std::uint32_t textId,
                       std::string_view appended, std::uint32_t style) {
   return SetupMessage(kDesktopWindow, titleId + context.languageOffset,
-                      textId == kStrNone ? kStrNone : textId + context.languageOffset, appended, style);
+                      textId == ids::setup::kStrNone ? ids::setup::kStrNone : textId + context.languageOffset, appended,
+                      style);
 }
 
 // The current folder as the system reports it; "/" stays "/".
@@ -68,7 +71,7 @@ std::uint32_t RunWithProgress(SetupContext& context, std::uint32_t dialogId, PRO
         worker(params);
       } catch (...) {
         workerFailed = std::current_exception();
-        platform::PostCommand(params.dialog, kDidOk);  // ends the dialog as the worker's last step would
+        platform::PostCommand(params.dialog, ids::kDidOk);  // ends the dialog as the worker's last step would
       }
       params.MarkFinished();
     });
@@ -78,15 +81,15 @@ std::uint32_t RunWithProgress(SetupContext& context, std::uint32_t dialogId, PRO
   }
 
   std::uint32_t result = platform::ProcessDialog(kDesktopWindow, *dialog);
-  if (result != kDidOk) {
-    if (dialog->IsEnabled(kDidCancel)) {
+  if (result != ids::kDidOk) {
+    if (dialog->IsEnabled(ids::kDidCancel)) {
       // A user break: the worker ends at its next check; what it still
       // reports goes nowhere.
       params.stop.store(true);
       window.reset();
     } else {
       // Closed while the last step ran, which cannot be broken off.
-      result = kDidOk;
+      result = ids::kDidOk;
     }
   }
   while (!params.WaitFinished(10)) platform::DispatchPostedMessages();
@@ -101,8 +104,9 @@ std::uint32_t RunWithProgress(SetupContext& context, std::uint32_t dialogId, PRO
 platform::DialogProcedure DirectoryProcedure(const std::string& proposal) {
   return [proposal](platform::Dialog& dialog, const platform::DialogEvent& event) {
     if (event.kind != platform::DialogEvent::Kind::kInit) return false;
-    dialog.SetTextLimit(kFieldDirectory, kMaxText);
-    dialog.SetText(kFieldDirectory, proposal.empty() ? ExpandTarget(dialog.Text(kFieldDirectory)) : proposal);
+    dialog.SetTextLimit(ids::setup::kFieldDirectory, kMaxText);
+    dialog.SetText(ids::setup::kFieldDirectory,
+                   proposal.empty() ? ExpandTarget(dialog.Text(ids::setup::kFieldDirectory)) : proposal);
     return true;
   };
 }
@@ -122,10 +126,13 @@ void RunAndReport(SetupContext& context, std::uint32_t dialogId, PROGRESSPARAMS&
                   void (*worker)(PROGRESSPARAMS&), const RunTexts& texts, const std::string& folder) {
   std::string startError;
   const std::uint32_t result = RunWithProgress(context, dialogId, params, worker, startError);
-  if (result == platform::kDidError) Message(context, texts.errorTitle, kStrNone, startError, kStyleError);
-  else if (result == kDidOk && params.incomplete)
-    Message(context, texts.errorTitle, texts.incomplete, folder, kStyleError);
-  else Message(context, texts.title, result == kDidOk ? texts.complete : texts.userBreak, {}, kStyleInformation);
+  if (result == platform::kDidError)
+    Message(context, texts.errorTitle, ids::setup::kStrNone, startError, platform::kMbIconCritical);
+  else if (result == ids::kDidOk && params.incomplete)
+    Message(context, texts.errorTitle, texts.incomplete, folder, platform::kMbIconCritical);
+  else
+    Message(context, texts.title, result == ids::kDidOk ? texts.complete : texts.userBreak, {},
+            platform::kMbIconInformation);
 }
 
 }  // namespace
@@ -140,21 +147,25 @@ std::string ExpandTarget(const std::string& typed) {
 void InstallSequence(SetupContext& context, const std::string& installedFolder, const std::string& installedVersion) {
   std::string proposal;
   if (!installedFolder.empty()) {
-    const std::string appended = installedFolder + ", v" + installedVersion + Text(context, kStrExistingVersionEnd);
-    if (Message(context, kStrInstallTitle, kStrExistingVersionStart, appended, kStyleQuestion) != kMbidYes) return;
+    const std::string appended =
+        installedFolder + ", v" + installedVersion + Text(context, ids::setup::kStrExistingVersionEnd);
+    if (Message(context, ids::setup::kStrInstallTitle, ids::setup::kStrExistingVersionStart, appended,
+                (platform::kMbIconQuestion | platform::kMbYesNo)) != kMbidYes)
+      return;
     proposal = installedFolder;
   }
 
   for (;;) {
-    std::unique_ptr<platform::Dialog> dialog =
-        platform::LoadDialog(SetupModule(), kDlgDirectory + context.languageOffset, DirectoryProcedure(proposal));
-    if (!dialog || platform::ProcessDialog(kDesktopWindow, *dialog) != kDidOk) return;
+    std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(
+        SetupModule(), ids::setup::kDlgDirectory + context.languageOffset, DirectoryProcedure(proposal));
+    if (!dialog || platform::ProcessDialog(kDesktopWindow, *dialog) != ids::kDidOk) return;
     // Taken as typed: no shell and no expansion but the home folder's "~/".
-    const std::string entered = ExpandTarget(dialog->Text(kFieldDirectory));
+    const std::string entered = ExpandTarget(dialog->Text(ids::setup::kFieldDirectory));
     dialog.reset();
     if (::chdir(entered.c_str()) == 0) break;
     if (::mkdir(entered.c_str(), 0755) == 0 && ::chdir(entered.c_str()) == 0) break;
-    Message(context, kStrInvalidDirectory, kStrDirectoryNotCreated, {}, kStyleError);
+    Message(context, ids::setup::kStrInvalidDirectory, ids::setup::kStrDirectoryNotCreated, {},
+            platform::kMbIconCritical);
   }
 
   PROGRESSPARAMS params;
@@ -162,8 +173,9 @@ void InstallSequence(SetupContext& context, const std::string& installedFolder, 
   params.targetFolder = CurrentFolder();
   params.languageOffset = context.languageOffset;
   params.profile = context.profile;
-  RunAndReport(context, kDlgInstallProgress, params, InstallWorker,
-               {kStrInstallError, kStrInstallTitle, kStrInstallComplete, kStrInstallBreak, kStrInstallIncomplete},
+  RunAndReport(context, ids::setup::kDlgInstallProgress, params, InstallWorker,
+               {ids::setup::kStrInstallError, ids::setup::kStrInstallTitle, ids::setup::kStrInstallComplete,
+                ids::setup::kStrInstallBreak, ids::setup::kStrInstallIncomplete},
                params.targetFolder);
 }
 
@@ -172,12 +184,14 @@ void UninstallSequence(SetupContext& context, const std::string& installedFolder
   // user files that were never ours, and the profile would lose the real one.
   std::optional<std::vector<std::string>> installed = ReadInstallManifest(installedFolder);
   if (!installed) {
-    Message(context, kStrDeinstallError, kStrNotAnInstallation, installedFolder, kStyleError);
+    Message(context, ids::setup::kStrDeinstallError, ids::setup::kStrNotAnInstallation, installedFolder,
+            platform::kMbIconCritical);
     return;
   }
-  const std::string appended = installedFolder + Text(context, kStrDeinstallRequestEnd);
-  if (Message(context, kStrDeinstallRequestTitle, kStrDeinstallRequestStart, appended, kStyleQuestion) != kMbidYes) {
-    Message(context, kStrDeinstallTitle, kStrDeinstallBreak, {}, kStyleInformation);
+  const std::string appended = installedFolder + Text(context, ids::setup::kStrDeinstallRequestEnd);
+  if (Message(context, ids::setup::kStrDeinstallRequestTitle, ids::setup::kStrDeinstallRequestStart, appended,
+              (platform::kMbIconQuestion | platform::kMbYesNo)) != kMbidYes) {
+    Message(context, ids::setup::kStrDeinstallTitle, ids::setup::kStrDeinstallBreak, {}, platform::kMbIconInformation);
     return;
   }
   PROGRESSPARAMS params;
@@ -185,14 +199,15 @@ void UninstallSequence(SetupContext& context, const std::string& installedFolder
   params.installedFiles = std::move(*installed);
   params.languageOffset = context.languageOffset;
   params.profile = context.profile;
-  RunAndReport(
-      context, kDlgUninstallProgress, params, UninstallWorker,
-      {kStrDeinstallError, kStrDeinstallTitle, kStrDeinstallComplete, kStrDeinstallBreak, kStrDeinstallIncomplete},
-      installedFolder);
+  RunAndReport(context, ids::setup::kDlgUninstallProgress, params, UninstallWorker,
+               {ids::setup::kStrDeinstallError, ids::setup::kStrDeinstallTitle, ids::setup::kStrDeinstallComplete,
+                ids::setup::kStrDeinstallBreak, ids::setup::kStrDeinstallIncomplete},
+               installedFolder);
 }
 
 void RunSetupSequence(SetupContext& context) {
-  const lang::Language* language = LanguageOfButton(platform::RunDialog(kDesktopWindow, SetupModule(), kDlgLanguage));
+  const lang::Language* language =
+      LanguageOfButton(platform::RunDialog(kDesktopWindow, SetupModule(), ids::setup::kDlgLanguage));
   if (language == nullptr) return;
   context.languageOffset = language->setupOffset;
   if (context.languageChosen) context.languageChosen(language->value);
@@ -201,7 +216,7 @@ void RunSetupSequence(SetupContext& context) {
   if (context.profile == nullptr) {
     opened = platform::OpenUserProfile();
     if (!opened) {
-      Message(context, kStrError, kStrCannotOpenProfile, {}, kStyleError);
+      Message(context, ids::setup::kStrError, ids::setup::kStrCannotOpenProfile, {}, platform::kMbIconCritical);
       return;
     }
     context.profile = opened.get();
@@ -210,14 +225,14 @@ void RunSetupSequence(SetupContext& context) {
   const std::string installedVersion = context.profile->QueryString(kProfileApplication, kKeyVersion, "???");
 
   const std::uint32_t choice =
-      platform::RunDialog(kDesktopWindow, SetupModule(), kDlgChoice + context.languageOffset,
+      platform::RunDialog(kDesktopWindow, SetupModule(), ids::setup::kDlgChoice + context.languageOffset,
                           [&installedFolder](platform::Dialog& dialog, const platform::DialogEvent& event) {
                             if (event.kind != platform::DialogEvent::Kind::kInit) return false;
-                            if (installedFolder.empty()) dialog.Enable(kBtnDeinstall, false);
+                            if (installedFolder.empty()) dialog.Enable(ids::setup::kBtnDeinstall, false);
                             return true;
                           });
-  if (choice == kBtnInstall) InstallSequence(context, installedFolder, installedVersion);
-  else if (choice == kBtnDeinstall) UninstallSequence(context, installedFolder);
+  if (choice == ids::setup::kBtnInstall) InstallSequence(context, installedFolder, installedVersion);
+  else if (choice == ids::setup::kBtnDeinstall) UninstallSequence(context, installedFolder);
 
   if (opened) {
     opened->Close();

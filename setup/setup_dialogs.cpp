@@ -6,8 +6,9 @@
 #include <deque>
 #include <string>
 
+#include "ids/controls.h"
 #include "ids/pictures.h"
-#include "setup/setup_ids.h"
+#include "ids/setup.h"
 #include "setup/setup_tables.h"
 
 namespace vantrel::setup {
@@ -15,7 +16,7 @@ namespace vantrel::setup {
 namespace {
 
 constexpr const char* kSetupTitle = "Vantrel v2.1 Beta 3 Setup";
-constexpr ids::PictureText kLogoPicture{kBmpLogo, ""};
+constexpr ids::PictureText kLogoPicture{ids::setup::kBmpLogo, ""};
 
 // The language choice offers the first two languages of the list, each with
 // its line (one under the other) and its button with its flag; the first
@@ -27,8 +28,8 @@ struct LanguageChoice {
   std::int16_t buttonX;
 };
 constexpr LanguageChoice kChoices[] = {
-    {kTextInfo, kBtnEnglish, kBmpEnglish, 156},
-    {kTextInfoGerman, kBtnGerman, kBmpGerman, 40},
+    {ids::setup::kTextInfo, ids::setup::kBtnEnglish, ids::setup::kBmpEnglish, 156},
+    {ids::setup::kTextInfoGerman, ids::setup::kBtnGerman, ids::setup::kBmpGerman, 40},
 };
 
 std::size_t OfferedLanguages() { return std::min(std::size(kChoices), lang::Languages().size()); }
@@ -64,39 +65,41 @@ class DialogTables {
       controls.push_back({slot == 0 ? kCtlDefaultPushButton : kCtlPushButton, kChoices[slot].button,
                           PictureText(kChoices[slot].picture, languages[slot].texts->setupDialogs.languageName),
                           kChoices[slot].buttonX, 32, 104, 26, kCsImage});
-    controls.push_back({kCtlPushButton, kDidCancel, "~EXIT", 125, 66, 50, 14, 0});
-    Add(kDlgLanguage, kSetupTitle, 300, 86, std::move(controls));
+    controls.push_back({kCtlPushButton, ids::kDidCancel, "~EXIT", 125, 66, 50, 14, 0});
+    Add(ids::setup::kDlgLanguage, kSetupTitle, 300, 86, std::move(controls));
   }
 
   void AddDialogsOf(const lang::Language& language) {
     const lang::SetupDialogTexts& t = language.texts->setupDialogs;
     const std::uint32_t offset = language.setupOffset;
-    Add(kDlgChoice + offset, kSetupTitle, 220, 106,
+    Add(ids::setup::kDlgChoice + offset, kSetupTitle, 220, 106,
         {
-            {kCtlText, kTextInfo, t.choose, 8, 6, 204, 10, 0},
-            {kCtlPushButton, kBtnInstall, PictureText(kPtrInstall, t.install), 8, 20, 204, 24, kCsImage},
-            {kCtlPushButton, kBtnDeinstall, PictureText(kPtrDeinstall, t.deinstall), 8, 48, 204, 24, kCsImage},
-            {kCtlPushButton, kDidCancel, PictureText(kPtrLeave, t.leave), 8, 76, 204, 24, kCsImage},
+            {kCtlText, ids::setup::kTextInfo, t.choose, 8, 6, 204, 10, 0},
+            {kCtlPushButton, ids::setup::kBtnInstall, PictureText(ids::setup::kPtrInstall, t.install), 8, 20, 204, 24,
+             kCsImage},
+            {kCtlPushButton, ids::setup::kBtnDeinstall, PictureText(ids::setup::kPtrDeinstall, t.deinstall), 8, 48, 204,
+             24, kCsImage},
+            {kCtlPushButton, ids::kDidCancel, PictureText(ids::setup::kPtrLeave, t.leave), 8, 76, 204, 24, kCsImage},
         });
-    Add(kDlgDirectory + offset, t.directoryTitle, 220, 66,
+    Add(ids::setup::kDlgDirectory + offset, t.directoryTitle, 220, 66,
         {
-            {kCtlText, kTextInfo, t.enterDirectory, 8, 6, 204, 18, kCsWordWrap},
-            {kCtlEntryField, kFieldDirectory, "~/Vantrel", 8, 28, 204, 12, 0},
-            {kCtlDefaultPushButton, kDidOk, t.ok, 8, 46, 50, 14, 0},
-            {kCtlPushButton, kDidCancel, t.cancel, 66, 46, 50, 14, 0},
+            {kCtlText, ids::setup::kTextInfo, t.enterDirectory, 8, 6, 204, 18, kCsWordWrap},
+            {kCtlEntryField, ids::setup::kFieldDirectory, "~/Vantrel", 8, 28, 204, 12, 0},
+            {kCtlDefaultPushButton, ids::kDidOk, t.ok, 8, 46, 50, 14, 0},
+            {kCtlPushButton, ids::kDidCancel, t.cancel, 66, 46, 50, 14, 0},
         });
     const auto progress = [&](std::uint32_t id, const char* title, const char* info, const char* status) {
       Add(id + offset, title, 220, 124,
           {
-              {kCtlText, kTextInfo, info, 8, 6, 204, 26, kCsWordWrap},
-              {kCtlBitmap, kBitmapLogo, kLogoPicture.text, 8, 34, 204, 28, 0},
-              {kCtlSlider, kSliderProgress, "", 8, 66, 204, 18, 0},
-              {kCtlText, kTextStatus, status, 8, 88, 204, 10, 0},
-              {kCtlPushButton, kDidCancel, t.stop, 85, 104, 50, 14, 0},
+              {kCtlText, ids::setup::kTextInfo, info, 8, 6, 204, 26, kCsWordWrap},
+              {kCtlBitmap, ids::setup::kBitmapLogo, kLogoPicture.text, 8, 34, 204, 28, 0},
+              {kCtlSlider, ids::setup::kSliderProgress, "", 8, 66, 204, 18, 0},
+              {kCtlText, ids::setup::kTextStatus, status, 8, 88, 204, 10, 0},
+              {kCtlPushButton, ids::kDidCancel, t.stop, 85, 104, 50, 14, 0},
           });
     };
-    progress(kDlgInstallProgress, t.installTitle, t.installing, t.installStatus);
-    progress(kDlgUninstallProgress, t.deinstallTitle, t.deinstalling, t.deinstallStatus);
+    progress(ids::setup::kDlgInstallProgress, t.installTitle, t.installing, t.installStatus);
+    progress(ids::setup::kDlgUninstallProgress, t.deinstallTitle, t.deinstalling, t.deinstallStatus);
   }
 
   std::deque<std::string> texts_;

@@ -1,6 +1,6 @@
 #include "setup/setup_resources.h"
 
-#include "setup/setup_ids.h"
+#include "ids/setup.h"
 #include "setup/setup_tables.h"
 
 // The pictures, generated from the PNG files in artwork/.
@@ -26,15 +26,15 @@ VantrelBinaryResource Picture(std::uint32_t id, const unsigned char* data, unsig
 
 const VantrelResourceTable* SetupTable() {
   static const VantrelBinaryResource bitmaps[] = {
-      Picture(kBmpEnglish, vantrel_setup_bitmap_701, vantrel_setup_bitmap_701_size),
-      Picture(kBmpGerman, vantrel_setup_bitmap_702, vantrel_setup_bitmap_702_size),
-      Picture(kBmpLogo, vantrel_setup_bitmap_703, vantrel_setup_bitmap_703_size),
+      Picture(ids::setup::kBmpEnglish, vantrel_setup_bitmap_701, vantrel_setup_bitmap_701_size),
+      Picture(ids::setup::kBmpGerman, vantrel_setup_bitmap_702, vantrel_setup_bitmap_702_size),
+      Picture(ids::setup::kBmpLogo, vantrel_setup_bitmap_703, vantrel_setup_bitmap_703_size),
   };
   static const VantrelBinaryResource pointers[] = {
-      Picture(kPtrSetup, vantrel_setup_pointer_801, vantrel_setup_pointer_801_size),
-      Picture(kPtrInstall, vantrel_setup_pointer_802, vantrel_setup_pointer_802_size),
-      Picture(kPtrDeinstall, vantrel_setup_pointer_803, vantrel_setup_pointer_803_size),
-      Picture(kPtrLeave, vantrel_setup_pointer_804, vantrel_setup_pointer_804_size),
+      Picture(ids::setup::kPtrSetup, vantrel_setup_pointer_801, vantrel_setup_pointer_801_size),
+      Picture(ids::setup::kPtrInstall, vantrel_setup_pointer_802, vantrel_setup_pointer_802_size),
+      Picture(ids::setup::kPtrDeinstall, vantrel_setup_pointer_803, vantrel_setup_pointer_803_size),
+      Picture(ids::setup::kPtrLeave, vantrel_setup_pointer_804, vantrel_setup_pointer_804_size),
   };
   static const VantrelResourceTable table = [] {
     VantrelResourceTable t{};

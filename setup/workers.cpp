@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ids/setup.h"
 #include "platform/desktop_object.h"
 #include "resources/languages.h"
 #include "setup/file_copy.h"
 #include "setup/install_files.h"
 #include "setup/install_manifest.h"
-#include "setup/setup_ids.h"
 #include "setup/setup_resources.h"
 
 namespace vantrel::setup {
@@ -21,7 +21,7 @@ namespace {
 
 // The picture of the menu entry: setup's own pointer 801.
 std::span<const unsigned char> EntryIcon() {
-  const VantrelBinaryResource* icon = platform::FindPointer(SetupModule(), kPtrSetup);
+  const VantrelBinaryResource* icon = platform::FindPointer(SetupModule(), ids::setup::kPtrSetup);
   return icon == nullptr ? std::span<const unsigned char>() : std::span(icon->data, icon->size);
 }
 
@@ -34,7 +34,7 @@ std::string ProgramObjectSetupString(const std::string& target) {
 
 void InstallWorker(PROGRESSPARAMS& params) {
   ProgressReporter report(params);
-  const std::string copying = report.Text(kStrCopying);
+  const std::string copying = report.Text(ids::setup::kStrCopying);
   std::int16_t counter = 0;
 
   // What an earlier run killed while copying left behind.
@@ -56,7 +56,7 @@ void InstallWorker(PROGRESSPARAMS& params) {
     const CopyResult result =
         CopyFileStoppable(JoinPath(params.sourceFolder, name), JoinPath(params.targetFolder, name), params.stop);
     if (result == CopyResult::kFailed) {
-      report.Error(kStrInstallError, kStrCannotCopy, std::string(name));
+      report.Error(ids::setup::kStrInstallError, ids::setup::kStrCannotCopy, std::string(name));
       if (IsProgramFile(name)) params.incomplete = true;
     }
     return result != CopyResult::kStopped && !report.Stopped();
@@ -77,7 +77,7 @@ void InstallWorker(PROGRESSPARAMS& params) {
   if (!copy(kSetupProgramFile)) return;
   // Without the manifest the uninstall would refuse the folder.
   if (!params.incomplete && !WriteInstallManifest(params.targetFolder, installed)) {
-    report.Error(kStrInstallError, kStrCannotCopy, std::string(kManifestFile));
+    report.Error(ids::setup::kStrInstallError, ids::setup::kStrCannotCopy, std::string(kManifestFile));
     params.incomplete = true;
   }
   // Without the program an entry would start nothing, and the profile would
@@ -88,30 +88,30 @@ void InstallWorker(PROGRESSPARAMS& params) {
   }
 
   ++counter;
-  report.Progress(report.Text(kStrDesktopObjects), counter);
+  report.Progress(report.Text(ids::setup::kStrDesktopObjects), counter);
   if (!platform::CreateObject(platform::kProgramClass, kObjectTitle, ProgramObjectSetupString(params.targetFolder),
                               platform::kDesktopLocation, platform::CreateObjectOption::kReplaceIfExists, EntryIcon()))
-    report.Error(kStrInstallError, kStrCannotCreateObject, {});
+    report.Error(ids::setup::kStrInstallError, ids::setup::kStrCannotCreateObject, {});
 
   if (!report.DisableStop()) return;
-  report.Progress(report.Text(kStrUpdatingProfile), counter);
+  report.Progress(report.Text(ids::setup::kStrUpdatingProfile), counter);
   platform::Profile* profile = params.profile;
   const lang::Language* chosen = &lang::Fallback();
   for (const lang::Language& language : lang::Languages())
     if (language.setupOffset == params.languageOffset) chosen = &language;
   const std::string language = std::to_string(chosen->value);
   if (profile == nullptr || !profile->WriteString(kProfileApplication, kKeyWorkingPath, params.targetFolder))
-    report.Error(kStrInstallError, kStrCannotSetupProfile, {});
+    report.Error(ids::setup::kStrInstallError, ids::setup::kStrCannotSetupProfile, {});
   if (profile == nullptr || !profile->WriteString(kProfileApplication, kKeyVersion, kInstalledVersion))
-    report.Error(kStrInstallError, kStrCannotSetupProfile, {});
+    report.Error(ids::setup::kStrInstallError, ids::setup::kStrCannotSetupProfile, {});
   if (profile == nullptr || !profile->WriteString(kProfileApplication, kKeyLanguage, language))
-    report.Error(kStrInstallError, kStrCannotSetupProfile, {});
+    report.Error(ids::setup::kStrInstallError, ids::setup::kStrCannotSetupProfile, {});
   report.Finish();
 }
 
 void UninstallWorker(PROGRESSPARAMS& params) {
   ProgressReporter report(params);
-  const std::string deleting = report.Text(kStrDeleting);
+  const std::string deleting = report.Text(ids::setup::kStrDeleting);
   std::int16_t counter = 0;
 
   auto remove = [&](std::string_view name, std::string stepText) {
@@ -120,7 +120,7 @@ void UninstallWorker(PROGRESSPARAMS& params) {
     if (::unlink(JoinPath(params.sourceFolder, name).c_str()) != 0) {
       // A file that is gone already is no hindrance.
       if (errno != ENOENT && IsProgramFile(name)) params.incomplete = true;
-      report.Error(kStrDeinstallError, kStrCannotDelete, std::string(name));
+      report.Error(ids::setup::kStrDeinstallError, ids::setup::kStrCannotDelete, std::string(name));
     }
     return !report.Stopped();
   };
@@ -137,7 +137,7 @@ void UninstallWorker(PROGRESSPARAMS& params) {
   if (!params.incomplete && listed(kInstallFiles[0]) &&
       !remove(kInstallFiles[0], deleting + std::string(kInstallFiles[0])))
     return;
-  if (listed(kKeyFile) && !remove(kKeyFile, report.Text(kStrDeletingProfiles))) return;
+  if (listed(kKeyFile) && !remove(kKeyFile, report.Text(ids::setup::kStrDeletingProfiles))) return;
   RemoveLeftoverCopies(params.sourceFolder);
   if (!params.incomplete) ::unlink(JoinPath(params.sourceFolder, kManifestFile).c_str());
   // The program is still there: keep what starts it and what lets setup
@@ -148,13 +148,14 @@ void UninstallWorker(PROGRESSPARAMS& params) {
   }
 
   ++counter;
-  report.Progress(report.Text(kStrRemovingObject), counter);
-  if (!platform::DestroyObject(kObjectId)) report.Error(kStrDeinstallError, kStrCannotDeleteObject, {});
+  report.Progress(report.Text(ids::setup::kStrRemovingObject), counter);
+  if (!platform::DestroyObject(kObjectId))
+    report.Error(ids::setup::kStrDeinstallError, ids::setup::kStrCannotDeleteObject, {});
 
   if (!report.DisableStop()) return;
-  report.Progress(report.Text(kStrCleaningProfile), counter);
+  report.Progress(report.Text(ids::setup::kStrCleaningProfile), counter);
   if (params.profile == nullptr || !params.profile->DeleteApplication(kProfileApplication))
-    report.Error(kStrDeinstallError, kStrCannotCleanProfile, {});
+    report.Error(ids::setup::kStrDeinstallError, ids::setup::kStrCannotCleanProfile, {});
   report.Finish();
 }
 

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "ids/controls.h"
+#include "ids/dialogs.h"
 #include "ids/strings.h"
 #include "platform/dialog.h"
 #include "platform/window_system.h"
 #include "settings/app_info.h"
-#include "shell/commands.h"
 
 namespace vantrel::shell {
 
@@ -18,7 +18,7 @@ constexpr std::uint32_t kVersionString = ids::kStrVersion;
 }  // namespace
 
 void ShowAboutDialog(platform::HWND owner, platform::HMODULE library, std::int16_t displayTime) {
-  std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(library, kAboutDialog);
+  std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(library, ids::kDlgAbout);
   if (!dialog) return;
   dialog->SetText(kVersionText, platform::LoadResourceString(library, kVersionString));
   std::unique_ptr<platform::Timer> timer;

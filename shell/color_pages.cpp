@@ -5,27 +5,27 @@
 #include <optional>
 #include <string>
 
+#include "ids/controls.h"
 #include "settings/style_table.h"
 #include "shell/dialog_context.h"
-#include "shell/dialog_ids.h"
 
 namespace vantrel::shell {
 namespace {
 
 void FillColorList(platform::Dialog& dialog) {
   for (std::size_t i = 0; i < settings::kColorCount; ++i)
-    dialog.InsertItem(kCtlColorList, settings::STYLETABLE[settings::kFirstColor + i].NAME);
+    dialog.InsertItem(ids::kCtlColorList, settings::STYLETABLE[settings::kFirstColor + i].NAME);
 }
 
 // Selects the colour's entry, or none when the table lacks the code.
 void SelectColor(platform::Dialog& dialog, std::int32_t code) {
   const std::optional<std::size_t> entry = settings::ColorIndex(code);
-  dialog.SelectItem(kCtlColorList, entry ? static_cast<int>(*entry - settings::kFirstColor) : -1);
+  dialog.SelectItem(ids::kCtlColorList, entry ? static_cast<int>(*entry - settings::kFirstColor) : -1);
 }
 
 // The selected colour goes into `slot`; with none selected the slot stays.
 void StoreSelectedColor(const platform::Dialog& dialog, std::int32_t& slot) {
-  const int selected = dialog.Selection(kCtlColorList);
+  const int selected = dialog.Selection(ids::kCtlColorList);
   if (selected >= 0) slot = settings::STYLETABLE[settings::kFirstColor + static_cast<std::size_t>(selected)].VALUE;
 }
 
@@ -37,15 +37,15 @@ class CurveColorPage {
       case Kind::kInit:
         FillColorList(dialog);
         for (std::size_t n = 1; n <= settings::TCOLORS::kCurveColors; ++n)
-          dialog.InsertItem(kCtlCurveList, std::to_string(n));
+          dialog.InsertItem(ids::kCtlCurveList, std::to_string(n));
         working_ = settings::App().settings.COLORS.CURVES;
         shown_ = 0;
-        dialog.SelectItem(kCtlCurveList, 0);
+        dialog.SelectItem(ids::kCtlCurveList, 0);
         SelectColor(dialog, working_[0]);
         return true;
       case Kind::kControl: {
-        if (event.id != kCtlCurveList) return false;
-        const int picked = dialog.Selection(kCtlCurveList);
+        if (event.id != ids::kCtlCurveList) return false;
+        const int picked = dialog.Selection(ids::kCtlCurveList);
         if (picked < 0) return true;
         StoreSelectedColor(dialog, working_[shown_]);
         shown_ = static_cast<std::size_t>(picked);
@@ -83,7 +83,7 @@ class PartColorPage {
         return true;
       }
       case Kind::kControl:
-        if (event.id == kCtlColorList) {
+        if (event.id == ids::kCtlColorList) {
           StoreSelectedColor(dialog, working_[shown_]);
           return true;
         }
@@ -111,8 +111,8 @@ class PartColorPage {
   }
 
  private:
-  static constexpr std::array<std::uint16_t, 4> kParts = {kCtlPartBackground, kCtlPartAxis, kCtlPartScale,
-                                                          kCtlPartScaleText};
+  static constexpr std::array<std::uint16_t, 4> kParts = {ids::kCtlPartBackground, ids::kCtlPartAxis,
+                                                          ids::kCtlPartScale, ids::kCtlPartScaleText};
   std::array<std::int32_t, 4> working_{};  // background, axis, scale, scale text
   std::size_t shown_ = 0;
 };

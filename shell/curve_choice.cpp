@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "curves/curve_label.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 #include "platform/window_system.h"
 #include "shell/dialog_context.h"
-#include "shell/dialog_ids.h"
 
 namespace vantrel::shell {
 
@@ -28,15 +29,16 @@ curves::TCURVE* ChooseCurve(const view::TGRAPHVIEW& graph, bool functionsOnly) {
   if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates.front();
   int chosen = -1;
   const std::uint32_t result =
-      curves::RunLibraryDialog(kDlgChooseCurve, [&](platform::Dialog& dialog, const platform::DialogEvent& event) {
+      curves::RunLibraryDialog(ids::kDlgChooseCurve, [&](platform::Dialog& dialog, const platform::DialogEvent& event) {
         if (event.kind == platform::DialogEvent::Kind::kInit) {
-          for (const curves::TCURVE* curve : candidates) dialog.InsertItem(kCtlChosenCurve, curves::CurveLabel(*curve));
-          dialog.SelectItem(kCtlChosenCurve, 0);
-          dialog.SetFocus(kCtlChosenCurve);
+          for (const curves::TCURVE* curve : candidates)
+            dialog.InsertItem(ids::kCtlChosenCurve, curves::CurveLabel(*curve));
+          dialog.SelectItem(ids::kCtlChosenCurve, 0);
+          dialog.SetFocus(ids::kCtlChosenCurve);
           return true;
         }
         if (event.kind == platform::DialogEvent::Kind::kCommand && event.id == platform::kDidOk)
-          chosen = dialog.Selection(kCtlChosenCurve);
+          chosen = dialog.Selection(ids::kCtlChosenCurve);
         return false;
       });
   if (result != platform::kDidOk || chosen < 0 || chosen >= static_cast<int>(candidates.size())) return nullptr;
@@ -49,20 +51,20 @@ std::pair<curves::TFUNCCURVE*, curves::TFUNCCURVE*> ChooseTwoFunctions(const vie
   if (candidates.size() < 2) return {nullptr, nullptr};
   if (candidates.size() == 2) return {function(0), function(1)};
   int first = -1, second = -1;
-  const std::uint32_t result =
-      curves::RunLibraryDialog(kDlgChooseTwoCurves, [&](platform::Dialog& dialog, const platform::DialogEvent& event) {
+  const std::uint32_t result = curves::RunLibraryDialog(
+      ids::kDlgChooseTwoCurves, [&](platform::Dialog& dialog, const platform::DialogEvent& event) {
         if (event.kind == platform::DialogEvent::Kind::kInit) {
           for (const curves::TCURVE* curve : candidates) {
-            dialog.InsertItem(kCtlFirstCurve, curves::CurveLabel(*curve));
-            dialog.InsertItem(kCtlSecondCurve, curves::CurveLabel(*curve));
+            dialog.InsertItem(ids::kCtlFirstCurve, curves::CurveLabel(*curve));
+            dialog.InsertItem(ids::kCtlSecondCurve, curves::CurveLabel(*curve));
           }
-          dialog.SelectItem(kCtlFirstCurve, 0);
-          dialog.SelectItem(kCtlSecondCurve, 1);
+          dialog.SelectItem(ids::kCtlFirstCurve, 0);
+          dialog.SelectItem(ids::kCtlSecondCurve, 1);
           return true;
         }
         if (event.kind == platform::DialogEvent::Kind::kCommand && event.id == platform::kDidOk) {
-          first = dialog.Selection(kCtlFirstCurve);
-          second = dialog.Selection(kCtlSecondCurve);
+          first = dialog.Selection(ids::kCtlFirstCurve);
+          second = dialog.Selection(ids::kCtlSecondCurve);
           // A graph does not intersect itself in points: ask again.
           if (first == second) {
             platform::Alarm();

@@ -9,6 +9,10 @@
 
 namespace vantrel::shell {
 
+// What a notebook page answers to APPLYPAGE.
+inline constexpr std::uintptr_t kPageValid = 0;
+inline constexpr std::uintptr_t kPageInvalid = 1;
+
 // The first fault found in a dialog's fields: a message and the string ids
 // of the field names it names, in reading order.
 struct FieldFault {

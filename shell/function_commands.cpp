@@ -5,9 +5,9 @@
 
 #include "curves/curve_errors.h"
 #include "curves/curve_factory.h"
+#include "ids/commands.h"
+#include "ids/dialogs.h"
 #include "settings/settings.h"
-#include "shell/commands.h"
-#include "shell/dialog_ids.h"
 #include "shell/function_dialogs.h"
 #include "shell/main_window.h"
 #include "view/graph_view.h"
@@ -24,14 +24,14 @@ struct FunctionCommandSpec {
 };
 
 constexpr FunctionCommandSpec kSpecs[] = {
-    {kCmdCreateFunction, kDlgFunction, curves::kKindFunction, false},
-    {kCmdCreateFamily, kDlgFamily, curves::kKindFamily, false},
-    {kCmdCreateParameter, kDlgParameter, curves::kKindParameter, false},
-    {kCmdCreatePolar, kDlgPolar, curves::kKindPolar, false},
-    {kCmdAddFunction, kDlgFunction, curves::kKindFunction, true},
-    {kCmdAddFamily, kDlgFamily, curves::kKindFamily, true},
-    {kCmdAddParameter, kDlgParameter, curves::kKindParameter, true},
-    {kCmdAddPolar, kDlgPolar, curves::kKindPolar, true},
+    {ids::kCmdCreateFunction, ids::kDlgFunction, curves::kKindFunction, false},
+    {ids::kCmdCreateFamily, ids::kDlgFamily, curves::kKindFamily, false},
+    {ids::kCmdCreateParameter, ids::kDlgParameter, curves::kKindParameter, false},
+    {ids::kCmdCreatePolar, ids::kDlgPolar, curves::kKindPolar, false},
+    {ids::kCmdAddFunction, ids::kDlgFunction, curves::kKindFunction, true},
+    {ids::kCmdAddFamily, ids::kDlgFamily, curves::kKindFamily, true},
+    {ids::kCmdAddParameter, ids::kDlgParameter, curves::kKindParameter, true},
+    {ids::kCmdAddPolar, ids::kDlgPolar, curves::kKindPolar, true},
 };
 
 // Builds the curve from entry 1 of the kind's term list(s); null when
@@ -70,7 +70,7 @@ void RunFunctionCommand(TMAINWINDOW& main, std::uint16_t command) {
     graph->SETCURVE(std::move(curve));
   }
   if (auto* shown = dynamic_cast<view::TGRAPHVIEW*>(main.View())) shown->RESCALE();
-  platform::PostCommand(main.Handle(), kCmdRedraw);
+  platform::PostCommand(main.Handle(), ids::kCmdRedraw);
 }
 
 }  // namespace vantrel::shell

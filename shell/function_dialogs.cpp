@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 #include "shell/dialog_context.h"
-#include "shell/dialog_ids.h"
 #include "shell/range_pages.h"
 
 namespace vantrel::shell {
@@ -31,18 +32,18 @@ struct TermDialogPlan {
 
 const TermDialogPlan* PlanOf(std::uint16_t dialogId) {
   static const TermDialogPlan plans[] = {
-      {kDlgFunction,
-       {{kCtlTermBox, TERMLIST::FUNCTION}},
-       {{kCtlDerivationsButton, kDlgDerivations}, {kCtlXYRangeButton, kDlgXYRange}}},
-      {kDlgFamily,
-       {{kCtlTermBox, TERMLIST::FAMILY}},
-       {{kCtlTRangeButton, kDlgFamilyRange}, {kCtlXYRangeButton, kDlgXYRange}}},
-      {kDlgParameter,
-       {{kCtlTermBox, TERMLIST::PARAMX}, {kCtlTermBoxY, TERMLIST::PARAMY}},
-       {{kCtlParameterRangeButton, kDlgParameterRange}, {kCtlXYRangeButton, kDlgXYRange}}},
-      {kDlgPolar,
-       {{kCtlTermBox, TERMLIST::POLAR}},
-       {{kCtlTRangeButton, kDlgPhiRange}, {kCtlXYRangeButton, kDlgXYRange}}},
+      {ids::kDlgFunction,
+       {{ids::kCtlTermBox, TERMLIST::FUNCTION}},
+       {{ids::kCtlDerivationsButton, ids::kDlgDerivations}, {ids::kCtlXYRangeButton, ids::kDlgXYRange}}},
+      {ids::kDlgFamily,
+       {{ids::kCtlTermBox, TERMLIST::FAMILY}},
+       {{ids::kCtlTRangeButton, ids::kDlgFamilyRange}, {ids::kCtlXYRangeButton, ids::kDlgXYRange}}},
+      {ids::kDlgParameter,
+       {{ids::kCtlTermBox, TERMLIST::PARAMX}, {ids::kCtlTermBoxY, TERMLIST::PARAMY}},
+       {{ids::kCtlParameterRangeButton, ids::kDlgParameterRange}, {ids::kCtlXYRangeButton, ids::kDlgXYRange}}},
+      {ids::kDlgPolar,
+       {{ids::kCtlTermBox, TERMLIST::POLAR}},
+       {{ids::kCtlTRangeButton, ids::kDlgPhiRange}, {ids::kCtlXYRangeButton, ids::kDlgXYRange}}},
   };
   for (const TermDialogPlan& plan : plans)
     if (plan.dialog == dialogId) return &plan;
@@ -51,11 +52,11 @@ const TermDialogPlan* PlanOf(std::uint16_t dialogId) {
 
 platform::DialogProcedure ProcedureOf(std::uint16_t dialogId) {
   switch (dialogId) {
-    case kDlgDerivations: return MakeDerivationsProcedure();
-    case kDlgXYRange: return MakeRangeProcedure(RangeKind::kXY);
-    case kDlgFamilyRange: return MakeRangeProcedure(RangeKind::kFamily);
-    case kDlgParameterRange: return MakeRangeProcedure(RangeKind::kParameter);
-    case kDlgPhiRange: return MakeRangeProcedure(RangeKind::kPolar);
+    case ids::kDlgDerivations: return MakeDerivationsProcedure();
+    case ids::kDlgXYRange: return MakeRangeProcedure(RangeKind::kXY);
+    case ids::kDlgFamilyRange: return MakeRangeProcedure(RangeKind::kFamily);
+    case ids::kDlgParameterRange: return MakeRangeProcedure(RangeKind::kParameter);
+    case ids::kDlgPhiRange: return MakeRangeProcedure(RangeKind::kPolar);
     default: return {};
   }
 }
@@ -119,7 +120,8 @@ platform::DialogProcedure MakeTermDialogProcedure(std::uint16_t dialogId) {
 }
 
 platform::DialogProcedure MakeDerivationsProcedure() {
-  static constexpr std::uint16_t kBoxes[] = {kCtlFirstDerivative, kCtlSecondDerivative, kCtlThirdDerivative};
+  static constexpr std::uint16_t kBoxes[] = {ids::kCtlFirstDerivative, ids::kCtlSecondDerivative,
+                                             ids::kCtlThirdDerivative};
   return [](platform::Dialog& dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEvent::Kind;
     std::uint8_t& set = settings::App().info.DERIVATIONSET;

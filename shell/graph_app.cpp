@@ -6,7 +6,6 @@
 #include <iostream>
 #include <new>
 
-#include "curves/curve_environment.h"
 #include "ids/strings.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
@@ -55,7 +54,6 @@ TGRAPHAPP::~TGRAPHAPP() { DONE(); }
 void TGRAPHAPP::DONE() {
   if (done_) return;
   done_ = true;
-  curves::SetCommandEnabler({});
   mainWindow_.reset();
   SAVESETTINGS();
   if (appInfo_.LIBRARYHANDLE != 0) FREERESOURCES();
@@ -95,7 +93,6 @@ bool TGRAPHAPP::StartWindow() {
     return false;
   }
   TMAINWINDOW* main = mainWindow_.get();
-  curves::SetCommandEnabler([main](std::uint16_t command, bool enabled) { main->ENABLECOMMAND(command, enabled); });
   // The window's handle is known before it is created, so that the curves
   // and dialogs built while it starts find their owner.
   WINDOWCREATED();

@@ -6,6 +6,8 @@
 #include "common/number_format.h"
 #include "curves/func_curve.h"
 #include "curves/intersections_dialog.h"
+#include "ids/commands.h"
+#include "ids/help.h"
 #include "ids/strings.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
@@ -13,14 +15,12 @@
 #include "settings/key_file.h"
 #include "settings/settings.h"
 #include "shell/about_dialog.h"
-#include "shell/commands.h"
 #include "shell/curve_choice.h"
 #include "shell/function_commands.h"
 #include "shell/graph_export.h"
 #include "shell/settings_notebook.h"
 #include "view/graph_view.h"
 #include "view/printing.h"
-#include "view/view_commands.h"
 
 namespace vantrel::shell {
 
@@ -79,7 +79,7 @@ void TMAINWINDOW::CREATECONTROLS() {
 void TMAINWINDOW::CreateHelpInstance() {
   platform::HelpInit init;
   init.module = Library();
-  init.helpTableId = kMainResources;
+  init.helpTableId = ids::kMainResources;
   init.title = platform::LoadResourceString(Library(), ids::kStrHelpTitle);
   init.fileName = appInfo_.HELPFILENAME;
   init.workingPath = appInfo_.WORKINGPATH;
@@ -95,7 +95,7 @@ void TMAINWINDOW::CreateHelpInstance() {
     return;
   }
   help_ = std::move(instance);
-  help_->SetKeysPanel(kKeysHelpPanel);
+  help_->SetKeysPanel(ids::kKeysHelpPanel);
   platform::AssociateHelpInstance(help_.get());
   appInfo_.HELPINSTANCE = 1;
 }
@@ -104,7 +104,7 @@ bool TMAINWINDOW::SETUPWINDOW() {
   platform::FRAMECREATE create;
   create.title = platform::LoadResourceString(Library(), ids::kStrCreator);
   create.module = Library();
-  create.resourceId = kMainResources;
+  create.resourceId = ids::kMainResources;
   create.menu = create.icon = create.accelerators = true;
   if (!CreateFrame(create)) return false;
   CreateHelpInstance();
@@ -113,7 +113,8 @@ bool TMAINWINDOW::SETUPWINDOW() {
   RestorePositions();
   FORCERELAYOUT();
   Frame()->Show();
-  platform::PostMsg(Handle(), kCmdAbout, 1, static_cast<MPARAM>(static_cast<std::int32_t>(appInfo_.LOGODISPLAYTIME)));
+  platform::PostMsg(Handle(), ids::kCmdAbout, 1,
+                    static_cast<MPARAM>(static_cast<std::int32_t>(appInfo_.LOGODISPLAYTIME)));
   return true;
 }
 
@@ -141,10 +142,10 @@ void TMAINWINDOW::DestroyClientView() {
 
 void TMAINWINDOW::APPLYWINDOWFLAGS() {
   settings::TWINDOWFLAGS& flags = settings_.WINDOWS;
-  const std::pair<bool*, std::uint16_t> order[] = {{&flags.MENUBAR, kCmdMenuBar},
-                                                   {&flags.TITLEBAR, kCmdTitleBar},
-                                                   {&flags.STATUSBAR, kCmdStatusBar},
-                                                   {&flags.TOOLBAR, kCmdToolBar}};
+  const std::pair<bool*, std::uint16_t> order[] = {{&flags.MENUBAR, ids::kCmdMenuBar},
+                                                   {&flags.TITLEBAR, ids::kCmdTitleBar},
+                                                   {&flags.STATUSBAR, ids::kCmdStatusBar},
+                                                   {&flags.TOOLBAR, ids::kCmdToolBar}};
   for (const auto& [flag, command] : order) {
     if (*flag) continue;
     *flag = true;
@@ -155,10 +156,10 @@ void TMAINWINDOW::APPLYWINDOWFLAGS() {
 void TMAINWINDOW::UPDATETOGGLECHECKS() {
   const settings::TWINDOWFLAGS& flags = settings_.WINDOWS;
   if (platform::Menu* menu = Frame() ? Frame()->MenuBar() : nullptr) {
-    const std::pair<bool, std::uint16_t> order[] = {{flags.TITLEBAR, kCmdTitleBar},
-                                                    {flags.TOOLBAR, kCmdToolBar},
-                                                    {flags.STATUSBAR, kCmdStatusBar},
-                                                    {flags.MENUBAR, kCmdMenuBar}};
+    const std::pair<bool, std::uint16_t> order[] = {{flags.TITLEBAR, ids::kCmdTitleBar},
+                                                    {flags.TOOLBAR, ids::kCmdToolBar},
+                                                    {flags.STATUSBAR, ids::kCmdStatusBar},
+                                                    {flags.MENUBAR, ids::kCmdMenuBar}};
     for (const auto& [shown, command] : order)
       if (!shown) menu->CheckItem(command, false);
   }
@@ -225,7 +226,7 @@ void TMAINWINDOW::ToggleTitleBar(WINMSG&) {
   if (!Frame()) return;
   Frame()->SetTitleBar(!flag);
   flag = !flag;
-  if (platform::Menu* menu = Frame()->MenuBar()) menu->CheckItem(kCmdTitleBar, flag);
+  if (platform::Menu* menu = Frame()->MenuBar()) menu->CheckItem(ids::kCmdTitleBar, flag);
   FORCERELAYOUT();
 }
 
@@ -236,7 +237,7 @@ void TMAINWINDOW::ToggleMenuBar(WINMSG&) {
     Frame()->DestroyMenuBar();
     flag = false;
   } else {
-    Frame()->CreateMenuBar(Library(), kMainResources);
+    Frame()->CreateMenuBar(Library(), ids::kMainResources);
     flag = true;
     UPDATETOGGLECHECKS();
   }
@@ -261,7 +262,7 @@ void TMAINWINDOW::ToggleToolBar(WINMSG&) {
     // New buttons start enabled; give them the state of the view's commands.
     if (View()) View()->UPDATECOMMANDS();
   }
-  if (Frame() && Frame()->MenuBar()) Frame()->MenuBar()->CheckItem(kCmdToolBar, flag);
+  if (Frame() && Frame()->MenuBar()) Frame()->MenuBar()->CheckItem(ids::kCmdToolBar, flag);
   FORCERELAYOUT();
 }
 
@@ -269,16 +270,16 @@ void TMAINWINDOW::ToggleStatusBar(WINMSG&) {
   bool& flag = settings_.WINDOWS.STATUSBAR;
   statusBarHeight_ = flag ? 0 : kStatusBarHeight;
   flag = !flag;
-  if (Frame() && Frame()->MenuBar()) Frame()->MenuBar()->CheckItem(kCmdStatusBar, flag);
+  if (Frame() && Frame()->MenuBar()) Frame()->MenuBar()->CheckItem(ids::kCmdStatusBar, flag);
   FORCERELAYOUT();
 }
 
 void TMAINWINDOW::PostToggles(bool shown) {
   const settings::TWINDOWFLAGS& flags = settings_.WINDOWS;
-  const std::pair<bool, std::uint16_t> order[] = {{flags.TITLEBAR, kCmdTitleBar},
-                                                  {flags.MENUBAR, kCmdMenuBar},
-                                                  {flags.TOOLBAR, kCmdToolBar},
-                                                  {flags.STATUSBAR, kCmdStatusBar}};
+  const std::pair<bool, std::uint16_t> order[] = {{flags.TITLEBAR, ids::kCmdTitleBar},
+                                                  {flags.MENUBAR, ids::kCmdMenuBar},
+                                                  {flags.TOOLBAR, ids::kCmdToolBar},
+                                                  {flags.STATUSBAR, ids::kCmdStatusBar}};
   for (const auto& [flag, command] : order)
     if (flag != shown) platform::PostCommand(Handle(), command);
 }
@@ -289,7 +290,7 @@ void TMAINWINDOW::DisableAll(WINMSG&) { PostToggles(false); }
 
 void TMAINWINDOW::FullScreen(WINMSG&) {
   if (Frame()) Frame()->Maximize();
-  platform::PostCommand(Handle(), kCmdDisableAll);
+  platform::PostCommand(Handle(), ids::kCmdDisableAll);
 }
 
 void TMAINWINDOW::Redraw(WINMSG&) {
@@ -299,7 +300,7 @@ void TMAINWINDOW::Redraw(WINMSG&) {
 void TMAINWINDOW::Zoom(WINMSG& message) {
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
   if (!graph) return;
-  if (message.Command() == kCmdZoomIn) graph->ZOOMIN();
+  if (message.Command() == ids::kCmdZoomIn) graph->ZOOMIN();
   else graph->ZOOMOUT();
 }
 
@@ -307,8 +308,8 @@ void TMAINWINDOW::ZoomHistory(WINMSG& message) {
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
   if (!graph) return;
   switch (message.Command()) {
-    case kCmdZoomBack: graph->ZOOMBACK(); break;
-    case kCmdZoomForward: graph->ZOOMFORWARD(); break;
+    case ids::kCmdZoomBack: graph->ZOOMBACK(); break;
+    case ids::kCmdZoomForward: graph->ZOOMFORWARD(); break;
     default: graph->ZOOMRESET(); break;
   }
 }
@@ -340,7 +341,7 @@ void TMAINWINDOW::Analysis(WINMSG& message) {
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
   if (!graph || !graph->HeadCurve()) return;
   // With several curves the user picks one; with one nothing is asked.
-  const bool errors = message.Command() == kCmdErrors;
+  const bool errors = message.Command() == ids::kCmdErrors;
   curves::TCURVE* curve = ChooseCurve(*graph, !errors);
   if (!curve) return;
   if (errors) {
@@ -350,10 +351,10 @@ void TMAINWINDOW::Analysis(WINMSG& message) {
   auto* function = dynamic_cast<curves::TFUNCCURVE*>(curve);
   if (!function) return;
   switch (message.Command()) {
-    case kCmdRoots: function->SHOWROOTS(); break;
-    case kCmdTurningPoints: function->SHOWTURNINGPOINTS(); break;
-    case kCmdSaddlePoints: function->SHOWSADDLEPOINTS(); break;
-    case kCmdIntegral: function->SHOWINTEGRAL(); break;
+    case ids::kCmdRoots: function->SHOWROOTS(); break;
+    case ids::kCmdTurningPoints: function->SHOWTURNINGPOINTS(); break;
+    case ids::kCmdSaddlePoints: function->SHOWSADDLEPOINTS(); break;
+    case ids::kCmdIntegral: function->SHOWINTEGRAL(); break;
     default: break;
   }
 }
@@ -361,11 +362,11 @@ void TMAINWINDOW::Analysis(WINMSG& message) {
 void TMAINWINDOW::HelpCommand(WINMSG& message) {
   if (!help_) return;
   switch (message.Command()) {
-    case kCmdHelpContents: help_->ShowContents(); break;
-    case kCmdHelpIndex: help_->ShowIndex(); break;
-    case kCmdHelpOnHelp: help_->ShowHelpOnHelp(); break;
-    case kCmdKeysHelp: help_->ShowKeysHelp(); break;
-    case kCmdExtendedHelp: help_->ShowExtendedHelp(); break;
+    case ids::kCmdHelpContents: help_->ShowContents(); break;
+    case ids::kCmdHelpIndex: help_->ShowIndex(); break;
+    case ids::kCmdHelpOnHelp: help_->ShowHelpOnHelp(); break;
+    case ids::kCmdKeysHelp: help_->ShowKeysHelp(); break;
+    case ids::kCmdExtendedHelp: help_->ShowExtendedHelp(); break;
     default: break;
   }
 }
@@ -386,7 +387,7 @@ void TMAINWINDOW::ShowCoords(WINMSG& message) {
 void TMAINWINDOW::SettingsChanged(WINMSG& message) {
   message.result = 0;
   if (auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View())) graph->RESCALE();
-  platform::PostCommand(Handle(), kCmdRedraw);
+  platform::PostCommand(Handle(), ids::kCmdRedraw);
 }
 
 }  // namespace vantrel::shell

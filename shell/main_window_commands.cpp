@@ -5,10 +5,11 @@
 #include <array>
 #include <vector>
 
+#include "ids/commands.h"
+#include "ids/messages.h"
 #include "ids/pictures.h"
 #include "ids/strings.h"
 #include "platform/resource_module.h"
-#include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/tool_tips.h"
 
@@ -29,61 +30,61 @@ struct CommandRow {
 // Hints are registered in this order.
 constexpr CommandRow kCommands[] = {
     {kDefaultHint, nullptr, ids::kStrHintDefault},
-    {kCmdProgramMenu, nullptr, ids::kStrHintProgramMenu},
-    {kCmdAbout, &TMAINWINDOW::About, ids::kStrHintAbout},
-    {kCmdExit, &TMAINWINDOW::Exit, ids::kStrHintExit, ids::kExitBitmap, 10},
-    {kCmdWindowMenu, nullptr, ids::kStrHintWindowMenu},
-    {kCmdTitleBar, &TMAINWINDOW::ToggleTitleBar, ids::kStrHintTitleBar},
-    {kCmdMenuBar, &TMAINWINDOW::ToggleMenuBar, ids::kStrHintMenuBar},
-    {kCmdToolBar, &TMAINWINDOW::ToggleToolBar, ids::kStrHintToolBar},
-    {kCmdStatusBar, &TMAINWINDOW::ToggleStatusBar, ids::kStrHintStatusBar},
-    {kCmdEnableAll, &TMAINWINDOW::EnableAll, ids::kStrHintEnableAll},
-    {kCmdDisableAll, &TMAINWINDOW::DisableAll, ids::kStrHintDisableAll},
-    {kCmdGraphMenu, nullptr, ids::kStrHintGraphMenu},
-    {kCmdRedraw, &TMAINWINDOW::Redraw, ids::kStrHintRedraw},
-    {kCmdZoomIn, &TMAINWINDOW::Zoom, ids::kStrHintZoomIn, ids::kZoomInBitmap, 310},
-    {kCmdZoomOut, &TMAINWINDOW::Zoom, ids::kStrHintZoomOut, ids::kZoomOutBitmap, 280},
-    {kCmdZoomBack, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomBack, ids::kZoomBackBitmap, 460},
-    {kCmdZoomForward, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomForward, ids::kZoomForwardBitmap, 490},
-    {kCmdZoomReset, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomReset, ids::kZoomResetBitmap, 520},
-    {kCmdTrace, &TMAINWINDOW::Trace, ids::kStrHintTrace, ids::kTraceBitmap, 560},
-    {kCmdRanges, &TMAINWINDOW::Notebook, ids::kStrHintRanges, ids::kRangesBitmap, 180},
-    {kCmdColors, &TMAINWINDOW::Notebook, ids::kStrHintColors, ids::kColorsBitmap, 210},
-    {kCmdOptions, &TMAINWINDOW::Notebook, ids::kStrHintOptions, ids::kOptionsBitmap, 240},
-    {kCmdDataOutputMenu, nullptr, ids::kStrHintDataOutputMenu},
-    {kCmdExport, &TMAINWINDOW::Export, ids::kStrHintExport, ids::kExportBitmap, 350},
-    {kCmdPrint, &TMAINWINDOW::Print, ids::kStrHintPrint, ids::kPrintBitmap, 380},
-    {kCmdFunctionMenu, nullptr, ids::kStrHintFunctionMenu},
-    {kCmdCreateGraphMenu, nullptr, ids::kStrHintCreateGraphMenu},
-    {kCmdCreateFunction, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateFunction, ids::kFunctionBitmap, 50},
-    {kCmdCreateFamily, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateFamily, ids::kFunctionFamilyBitmap, 80},
-    {kCmdCreateParameter, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateParameter, ids::kParameterFunctionBitmap,
-     110},
-    {kCmdCreatePolar, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreatePolar, ids::kPolarFunctionBitmap, 140},
-    {kCmdAddGraphMenu, nullptr, ids::kStrHintAddGraphMenu},
-    {kCmdAddFunction, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddFunction},
-    {kCmdAddFamily, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddFamily},
-    {kCmdAddParameter, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddParameter},
-    {kCmdAddPolar, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddPolar},
-    {kCmdRoots, &TMAINWINDOW::Analysis, ids::kStrHintRoots},
-    {kCmdTurningPoints, &TMAINWINDOW::Analysis, ids::kStrHintTurningPoints},
-    {kCmdSaddlePoints, &TMAINWINDOW::Analysis, ids::kStrHintSaddlePoints},
-    {kCmdIntegral, &TMAINWINDOW::Analysis, ids::kStrHintIntegral},
-    {kCmdErrors, &TMAINWINDOW::Analysis, ids::kStrHintErrors},
-    {kCmdIntersections, &TMAINWINDOW::Intersections, ids::kStrHintIntersections, ids::kIntersectionsBitmap, 590},
-    {kCmdHelpMenu, nullptr, ids::kStrHintHelpMenu},
-    {kCmdHelpContents, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpContents, ids::kHelpContentsBitmap, 420},
-    {kCmdHelpIndex, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpIndex},
-    {kCmdHelpOnHelp, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpOnHelp},
-    {kCmdKeysHelp, &TMAINWINDOW::HelpCommand, ids::kStrHintKeysHelp},
-    {kCmdFullScreen, &TMAINWINDOW::FullScreen, ids::kStrHintFullScreen},
-    {kCmdSettingsMenu, nullptr, ids::kStrHintSettingsMenu},
-    {kCmdExtendedHelp, &TMAINWINDOW::HelpCommand, 0},
+    {ids::kCmdProgramMenu, nullptr, ids::kStrHintProgramMenu},
+    {ids::kCmdAbout, &TMAINWINDOW::About, ids::kStrHintAbout},
+    {ids::kCmdExit, &TMAINWINDOW::Exit, ids::kStrHintExit, ids::kExitBitmap, 10},
+    {ids::kCmdWindowMenu, nullptr, ids::kStrHintWindowMenu},
+    {ids::kCmdTitleBar, &TMAINWINDOW::ToggleTitleBar, ids::kStrHintTitleBar},
+    {ids::kCmdMenuBar, &TMAINWINDOW::ToggleMenuBar, ids::kStrHintMenuBar},
+    {ids::kCmdToolBar, &TMAINWINDOW::ToggleToolBar, ids::kStrHintToolBar},
+    {ids::kCmdStatusBar, &TMAINWINDOW::ToggleStatusBar, ids::kStrHintStatusBar},
+    {ids::kCmdEnableAll, &TMAINWINDOW::EnableAll, ids::kStrHintEnableAll},
+    {ids::kCmdDisableAll, &TMAINWINDOW::DisableAll, ids::kStrHintDisableAll},
+    {ids::kCmdGraphMenu, nullptr, ids::kStrHintGraphMenu},
+    {ids::kCmdRedraw, &TMAINWINDOW::Redraw, ids::kStrHintRedraw},
+    {ids::kCmdZoomIn, &TMAINWINDOW::Zoom, ids::kStrHintZoomIn, ids::kZoomInBitmap, 310},
+    {ids::kCmdZoomOut, &TMAINWINDOW::Zoom, ids::kStrHintZoomOut, ids::kZoomOutBitmap, 280},
+    {ids::kCmdZoomBack, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomBack, ids::kZoomBackBitmap, 460},
+    {ids::kCmdZoomForward, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomForward, ids::kZoomForwardBitmap, 490},
+    {ids::kCmdZoomReset, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomReset, ids::kZoomResetBitmap, 520},
+    {ids::kCmdTrace, &TMAINWINDOW::Trace, ids::kStrHintTrace, ids::kTraceBitmap, 560},
+    {ids::kCmdRanges, &TMAINWINDOW::Notebook, ids::kStrHintRanges, ids::kRangesBitmap, 180},
+    {ids::kCmdColors, &TMAINWINDOW::Notebook, ids::kStrHintColors, ids::kColorsBitmap, 210},
+    {ids::kCmdOptions, &TMAINWINDOW::Notebook, ids::kStrHintOptions, ids::kOptionsBitmap, 240},
+    {ids::kCmdDataOutputMenu, nullptr, ids::kStrHintDataOutputMenu},
+    {ids::kCmdExport, &TMAINWINDOW::Export, ids::kStrHintExport, ids::kExportBitmap, 350},
+    {ids::kCmdPrint, &TMAINWINDOW::Print, ids::kStrHintPrint, ids::kPrintBitmap, 380},
+    {ids::kCmdFunctionMenu, nullptr, ids::kStrHintFunctionMenu},
+    {ids::kCmdCreateGraphMenu, nullptr, ids::kStrHintCreateGraphMenu},
+    {ids::kCmdCreateFunction, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateFunction, ids::kFunctionBitmap, 50},
+    {ids::kCmdCreateFamily, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateFamily, ids::kFunctionFamilyBitmap, 80},
+    {ids::kCmdCreateParameter, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateParameter,
+     ids::kParameterFunctionBitmap, 110},
+    {ids::kCmdCreatePolar, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreatePolar, ids::kPolarFunctionBitmap, 140},
+    {ids::kCmdAddGraphMenu, nullptr, ids::kStrHintAddGraphMenu},
+    {ids::kCmdAddFunction, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddFunction},
+    {ids::kCmdAddFamily, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddFamily},
+    {ids::kCmdAddParameter, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddParameter},
+    {ids::kCmdAddPolar, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddPolar},
+    {ids::kCmdRoots, &TMAINWINDOW::Analysis, ids::kStrHintRoots},
+    {ids::kCmdTurningPoints, &TMAINWINDOW::Analysis, ids::kStrHintTurningPoints},
+    {ids::kCmdSaddlePoints, &TMAINWINDOW::Analysis, ids::kStrHintSaddlePoints},
+    {ids::kCmdIntegral, &TMAINWINDOW::Analysis, ids::kStrHintIntegral},
+    {ids::kCmdErrors, &TMAINWINDOW::Analysis, ids::kStrHintErrors},
+    {ids::kCmdIntersections, &TMAINWINDOW::Intersections, ids::kStrHintIntersections, ids::kIntersectionsBitmap, 590},
+    {ids::kCmdHelpMenu, nullptr, ids::kStrHintHelpMenu},
+    {ids::kCmdHelpContents, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpContents, ids::kHelpContentsBitmap, 420},
+    {ids::kCmdHelpIndex, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpIndex},
+    {ids::kCmdHelpOnHelp, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpOnHelp},
+    {ids::kCmdKeysHelp, &TMAINWINDOW::HelpCommand, ids::kStrHintKeysHelp},
+    {ids::kCmdFullScreen, &TMAINWINDOW::FullScreen, ids::kStrHintFullScreen},
+    {ids::kCmdSettingsMenu, nullptr, ids::kStrHintSettingsMenu},
+    {ids::kCmdExtendedHelp, &TMAINWINDOW::HelpCommand, 0},
     // Messages.
     {platform::WM_CLOSE, &TMAINWINDOW::Close, 0},
     {platform::WM_HELP, &TMAINWINDOW::HelpForMenuItem, 0},
-    {kCmdShowCoords, &TMAINWINDOW::ShowCoords, 0},
-    {kCmdSettingsChanged, &TMAINWINDOW::SettingsChanged, 0},
+    {ids::kCmdShowCoords, &TMAINWINDOW::ShowCoords, 0},
+    {ids::kCmdSettingsChanged, &TMAINWINDOW::SettingsChanged, 0},
 };
 
 constexpr bool IdsUnique() {
@@ -132,7 +133,7 @@ void TMAINWINDOW::AddToolButtons() {
   for (const CommandRow* row : buttons) {
     const auto command = static_cast<std::uint16_t>(row->id);
     ADDTOOLBUTTON(command, row->bitmap, row->toolX, 3, 28, 24);
-    SETTOOLTIP(command, CommandToolTip(Library(), kMainResources, command));
+    SETTOOLTIP(command, CommandToolTip(Library(), ids::kMainResources, command));
   }
 }
 

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "ids/controls.h"
+#include "ids/messages.h"
+#include "ids/strings.h"
 #include "platform/window.h"
 #include "settings/range_width.h"
 #include "shell/dialog_context.h"
-#include "shell/dialog_ids.h"
 #include "shell/number_fields.h"
 
 namespace vantrel::shell {
@@ -38,25 +40,27 @@ struct RangePlan {
 };
 
 const RangePlan& PlanOf(RangeKind kind) {
-  static const RangePlan xy{{{kCtlXMin, kStrMinX, [](TRANGES& r) -> double& { return r.XY.XMin; }},
-                             {kCtlXMax, kStrMaxX, [](TRANGES& r) -> double& { return r.XY.XMax; }},
-                             {kCtlYMin, kStrMinY, [](TRANGES& r) -> double& { return r.XY.YMin; }},
-                             {kCtlYMax, kStrMaxY, [](TRANGES& r) -> double& { return r.XY.YMax; }}},
+  static const RangePlan xy{{{ids::kCtlXMin, ids::kStrMinX, [](TRANGES& r) -> double& { return r.XY.XMin; }},
+                             {ids::kCtlXMax, ids::kStrMaxX, [](TRANGES& r) -> double& { return r.XY.XMax; }},
+                             {ids::kCtlYMin, ids::kStrMinY, [](TRANGES& r) -> double& { return r.XY.YMin; }},
+                             {ids::kCtlYMax, ids::kStrMaxY, [](TRANGES& r) -> double& { return r.XY.YMax; }}},
                             {{0, 1}, {2, 3}},
                             std::nullopt};
-  static const RangePlan family{{{kCtlTMin, kStrMinT, [](TRANGES& r) -> double& { return r.FAMILY.TMIN; }},
-                                 {kCtlTMax, kStrMaxT, [](TRANGES& r) -> double& { return r.FAMILY.TMAX; }},
-                                 {kCtlTStep, kStrStepWidth, [](TRANGES& r) -> double& { return r.FAMILY.TSTEP; }}},
-                                {{0, 1}},
-                                2};
-  static const RangePlan parameter{{{kCtlTMin, kStrMinT, [](TRANGES& r) -> double& { return r.PARAM.TMIN; }},
-                                    {kCtlTMax, kStrMaxT, [](TRANGES& r) -> double& { return r.PARAM.TMAX; }}},
+  static const RangePlan family{
+      {{ids::kCtlTMin, ids::kStrMinT, [](TRANGES& r) -> double& { return r.FAMILY.TMIN; }},
+       {ids::kCtlTMax, ids::kStrMaxT, [](TRANGES& r) -> double& { return r.FAMILY.TMAX; }},
+       {ids::kCtlTStep, ids::kStrStepWidth, [](TRANGES& r) -> double& { return r.FAMILY.TSTEP; }}},
+      {{0, 1}},
+      2};
+  static const RangePlan parameter{{{ids::kCtlTMin, ids::kStrMinT, [](TRANGES& r) -> double& { return r.PARAM.TMIN; }},
+                                    {ids::kCtlTMax, ids::kStrMaxT, [](TRANGES& r) -> double& { return r.PARAM.TMAX; }}},
                                    {{0, 1}},
                                    std::nullopt};
-  static const RangePlan polar{{{kCtlPhiMin, kStrMinPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMIN; }},
-                                {kCtlPhiMax, kStrMaxPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMAX; }}},
-                               {{0, 1}},
-                               std::nullopt};
+  static const RangePlan polar{
+      {{ids::kCtlPhiMin, ids::kStrMinPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMIN; }},
+       {ids::kCtlPhiMax, ids::kStrMaxPhi, [](TRANGES& r) -> double& { return r.POLAR.PHIMAX; }}},
+      {{0, 1}},
+      std::nullopt};
   switch (kind) {
     case RangeKind::kXY: return xy;
     case RangeKind::kFamily: return family;
@@ -68,12 +72,12 @@ const RangePlan& PlanOf(RangeKind kind) {
 
 std::optional<FieldFault> FirstFault(const RangePlan& plan, const std::vector<std::optional<double>>& values) {
   for (std::size_t i = 0; i < plan.fields.size(); ++i)
-    if (!values[i]) return FieldFault{kStrBadNumber, {plan.fields[i].name}};
+    if (!values[i]) return FieldFault{ids::kStrBadNumber, {plan.fields[i].name}};
   for (auto [low, high] : plan.ordered)
     if (!(*values[low] < *values[high]))
-      return FieldFault{kStrNotBelow, {plan.fields[low].name, plan.fields[high].name}};
+      return FieldFault{ids::kStrNotBelow, {plan.fields[low].name, plan.fields[high].name}};
   if (plan.positive && !(*values[*plan.positive] > 0.0))
-    return FieldFault{kStrNotAboveZero, {plan.fields[*plan.positive].name}};
+    return FieldFault{ids::kStrNotAboveZero, {plan.fields[*plan.positive].name}};
   return std::nullopt;
 }
 
@@ -86,7 +90,7 @@ class RangePage {
     switch (event.kind) {
       case Kind::kInit: Fill(dialog); return true;
       case Kind::kSent:
-        if (event.id == kCmdApplyPage) {
+        if (event.id == ids::kCmdApplyPage) {
           TRANGES scratch;
           auto* record = reinterpret_cast<TRANGES*>(event.param);
           event.reply = Apply(dialog, record != nullptr ? *record : scratch);
@@ -103,8 +107,8 @@ class RangePage {
           dialog.Dismiss(platform::kDidOk);
           return true;
         }
-        if (event.id == kCtlRatio || event.id == kCtlMinmax) {
-          AskView(dialog, event.id == kCtlRatio ? kCmdRatioRange : kCmdMinmaxRange);
+        if (event.id == ids::kCtlRatio || event.id == ids::kCtlMinmax) {
+          AskView(dialog, event.id == ids::kCtlRatio ? ids::kCmdRatioRange : ids::kCmdMinmaxRange);
           return true;
         }
         return false;
@@ -125,12 +129,12 @@ class RangePage {
       fields_.ShowRange(dialog, min.control, min.slot(live), max.control, max.slot(live), kDecimals, kFieldLimit,
                         kSignificant);
     }
-    if (dialog.Has(kCtlRatio) || dialog.Has(kCtlMinmax)) {
+    if (dialog.Has(ids::kCtlRatio) || dialog.Has(ids::kCtlMinmax)) {
       const platform::HWND view = settings::App().info.VIEWWINDOW;
       // Without a graph view there is nothing to fit to.
-      const bool graph = view != 0 && platform::SendCommand(view, kCmdQueryGraph) == 1;
-      dialog.Enable(kCtlRatio, graph);
-      dialog.Enable(kCtlMinmax, graph);
+      const bool graph = view != 0 && platform::SendCommand(view, ids::kCmdQueryGraph) == 1;
+      dialog.Enable(ids::kCtlRatio, graph);
+      dialog.Enable(ids::kCtlMinmax, graph);
     }
   }
 
@@ -171,8 +175,10 @@ class RangePage {
     platform::SendCommand(settings::App().info.VIEWWINDOW, command, reinterpret_cast<platform::MPARAM>(&range));
     for (double v : {range.XMin, range.YMin, range.XMax, range.YMax})
       if (!std::isfinite(v)) return;  // the view did not answer
-    fields_.ShowRange(dialog, kCtlXMin, range.XMin, kCtlXMax, range.XMax, kDecimals, kFieldLimit, kSignificant);
-    fields_.ShowRange(dialog, kCtlYMin, range.YMin, kCtlYMax, range.YMax, kDecimals, kFieldLimit, kSignificant);
+    fields_.ShowRange(dialog, ids::kCtlXMin, range.XMin, ids::kCtlXMax, range.XMax, kDecimals, kFieldLimit,
+                      kSignificant);
+    fields_.ShowRange(dialog, ids::kCtlYMin, range.YMin, ids::kCtlYMax, range.YMax, kDecimals, kFieldLimit,
+                      kSignificant);
   }
 
   const RangePlan& plan_;

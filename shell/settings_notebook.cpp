@@ -4,11 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "ids/commands.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/messages.h"
+#include "ids/strings.h"
 #include "platform/help.h"
 #include "platform/window.h"
 #include "shell/color_pages.h"
 #include "shell/dialog_context.h"
-#include "shell/dialog_ids.h"
 #include "shell/option_pages.h"
 #include "shell/range_pages.h"
 
@@ -33,26 +37,26 @@ struct NotebookPlan {
 
 const NotebookPlan* PlanOf(std::uint16_t command) {
   static const NotebookPlan plans[] = {
-      {kCmdRanges,
-       kStrRanges,
+      {ids::kCmdRanges,
+       ids::kStrRanges,
        Validation::kRanges,
-       {{kPageXYRange, kStrTab2DGraph, [] { return MakeRangeProcedure(RangeKind::kXY); }},
-        {kPageFamilyRange, kStrTabFamily, [] { return MakeRangeProcedure(RangeKind::kFamily); }},
-        {kPageParameterRange, kStrTabParameter, [] { return MakeRangeProcedure(RangeKind::kParameter); }},
-        {kPagePhiRange, kStrTabPolar, [] { return MakeRangeProcedure(RangeKind::kPolar); }}}},
-      {kCmdColors,
-       kStrColors,
+       {{ids::kPageXYRange, ids::kStrTab2DGraph, [] { return MakeRangeProcedure(RangeKind::kXY); }},
+        {ids::kPageFamilyRange, ids::kStrTabFamily, [] { return MakeRangeProcedure(RangeKind::kFamily); }},
+        {ids::kPageParameterRange, ids::kStrTabParameter, [] { return MakeRangeProcedure(RangeKind::kParameter); }},
+        {ids::kPagePhiRange, ids::kStrTabPolar, [] { return MakeRangeProcedure(RangeKind::kPolar); }}}},
+      {ids::kCmdColors,
+       ids::kStrColors,
        Validation::kNone,
-       {{kPageCurveColors, kStrTabFunction, &MakeCurveColorPageProcedure},
-        {kPagePartColors, kStrTabGraphElements, &MakePartColorPageProcedure}}},
-      {kCmdOptions,
-       kStrOptions,
+       {{ids::kPageCurveColors, ids::kStrTabFunction, &MakeCurveColorPageProcedure},
+        {ids::kPagePartColors, ids::kStrTabGraphElements, &MakePartColorPageProcedure}}},
+      {ids::kCmdOptions,
+       ids::kStrOptions,
        Validation::kOptions,
-       {{kPageScale, kStrTabScale, &MakeScalePageProcedure},
-        {kPageGrid, kStrTabGrid, &MakeGridPageProcedure},
-        {kPageScaleText, kStrTabScaleText, &MakeScaleTextPageProcedure},
-        {kPageQuantity, kStrTabQuantity, &MakeQuantityPageProcedure},
-        {kPagePrinting, kStrTabPrinting, &MakePrintingPageProcedure}}},
+       {{ids::kPageScale, ids::kStrTabScale, &MakeScalePageProcedure},
+        {ids::kPageGrid, ids::kStrTabGrid, &MakeGridPageProcedure},
+        {ids::kPageScaleText, ids::kStrTabScaleText, &MakeScaleTextPageProcedure},
+        {ids::kPageQuantity, ids::kStrTabQuantity, &MakeQuantityPageProcedure},
+        {ids::kPagePrinting, ids::kStrTabPrinting, &MakePrintingPageProcedure}}},
   };
   for (const NotebookPlan& plan : plans)
     if (plan.command == command) return &plan;
@@ -69,13 +73,14 @@ class Notebook {
       case Kind::kInit:
         for (const PagePlan& page : plan_.pages) {
           std::unique_ptr<platform::Dialog> loaded = curves::LoadLibraryDialog(page.page, page.procedure());
-          if (loaded != nullptr) dialog.InsertPage(kCtlNotebook, std::move(loaded), curves::LibraryString(page.tab));
+          if (loaded != nullptr)
+            dialog.InsertPage(ids::kCtlSettingsNotebook, std::move(loaded), curves::LibraryString(page.tab));
         }
-        dialog.TurnToPage(kCtlNotebook, 0);
+        dialog.TurnToPage(ids::kCtlSettingsNotebook, 0);
         TopPageChanged(dialog);
         return true;
       case Kind::kControl:
-        if (event.id != kCtlNotebook) return false;
+        if (event.id != ids::kCtlSettingsNotebook) return false;
         TopPageChanged(dialog);
         return true;
       case Kind::kCommand:
@@ -96,13 +101,14 @@ class Notebook {
  private:
   template <typename Action>
   static void ForEachPage(platform::Dialog& dialog, Action action) {
-    for (int i = 0; i < dialog.PageCount(kCtlNotebook); ++i) action(*dialog.Page(kCtlNotebook, i));
+    for (int i = 0; i < dialog.PageCount(ids::kCtlSettingsNotebook); ++i)
+      action(*dialog.Page(ids::kCtlSettingsNotebook, i));
   }
 
   // The help shows the panel of the page on top; the main window's again
   // when the notebook is gone.
   void TopPageChanged(const platform::Dialog& dialog) {
-    const platform::Dialog* top = dialog.Page(kCtlNotebook, dialog.TopPage(kCtlNotebook));
+    const platform::Dialog* top = dialog.Page(ids::kCtlSettingsNotebook, dialog.TopPage(ids::kCtlSettingsNotebook));
     if (top == nullptr) return;
     helpWindow_.reset();
     helpWindow_.emplace(top->id());
@@ -118,9 +124,9 @@ class Notebook {
       case Validation::kRanges: scratch = &ranges; break;
       case Validation::kOptions: scratch = &options; break;
     }
-    for (int i = 0; i < dialog.PageCount(kCtlNotebook); ++i) {
-      platform::Dialog& page = *dialog.Page(kCtlNotebook, i);
-      if (page.SendCommand(kCmdApplyPage, reinterpret_cast<std::uintptr_t>(scratch)) != kPageValid) return i;
+    for (int i = 0; i < dialog.PageCount(ids::kCtlSettingsNotebook); ++i) {
+      platform::Dialog& page = *dialog.Page(ids::kCtlSettingsNotebook, i);
+      if (page.SendCommand(ids::kCmdApplyPage, reinterpret_cast<std::uintptr_t>(scratch)) != kPageValid) return i;
     }
     return -1;
   }
@@ -128,12 +134,12 @@ class Notebook {
   void Confirm(platform::Dialog& dialog) {
     const int invalid = FirstInvalidPage(dialog);
     if (invalid >= 0) {
-      dialog.TurnToPage(kCtlNotebook, invalid);
+      dialog.TurnToPage(ids::kCtlSettingsNotebook, invalid);
       TopPageChanged(dialog);
       return;
     }
     ForEachPage(dialog, [](platform::Dialog& page) { page.SendCommand(platform::kDidOk); });
-    platform::PostCommand(settings::App().info.CLIENTWINDOW, kCmdSettingsChanged);
+    platform::PostCommand(settings::App().info.CLIENTWINDOW, ids::kCmdSettingsChanged);
     dialog.Dismiss(platform::kDidOk);
   }
 
@@ -148,7 +154,8 @@ void RunSettingsNotebook(std::uint16_t command) {
   if (plan == nullptr) return;
   auto notebook = std::make_shared<Notebook>(*plan);
   std::unique_ptr<platform::Dialog> dialog = curves::LoadLibraryDialog(
-      kDlgNotebook, [notebook](platform::Dialog& d, const platform::DialogEvent& e) { return notebook->Handle(d, e); });
+      ids::kDlgNotebook,
+      [notebook](platform::Dialog& d, const platform::DialogEvent& e) { return notebook->Handle(d, e); });
   if (dialog == nullptr) return;
   dialog->SetTitle(curves::LibraryString(plan->title));
   platform::ProcessDialog(settings::App().info.FRAMEWINDOW, *dialog);

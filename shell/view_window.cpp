@@ -1,19 +1,23 @@
 // The view window: messages of the window system to the view object.
 #include "shell/view_window.h"
 
+#include "ids/commands.h"
+#include "ids/messages.h"
 #include "platform/presentation_space.h"
 #include "resources/artwork/artwork.h"
 #include "settings/app_info.h"
-#include "shell/commands.h"
 #include "shell/main_window.h"
-#include "view/view_commands.h"
 
 namespace vantrel::shell {
+
+namespace {
+constexpr int kQtKeyF10 = 0x01000039;  // Qt::Key_F10
+}  // namespace
 
 using platform::WINMSG;
 
 TVIEWWINDOW::TVIEWWINDOW(TMAINWINDOW& main) : main_(main) {
-  popup_ = platform::LoadPopupMenu(main_.Library(), view::kPopupMenu, main_.Handle());
+  popup_ = platform::LoadPopupMenu(main_.Library(), ids::kPopupMenu, main_.Handle());
 }
 
 TVIEWWINDOW::~TVIEWWINDOW() {
@@ -47,7 +51,8 @@ void TVIEWWINDOW::WindowProc(WINMSG& message) {
     case platform::WM_XBUTTONDOWN:
       // The mouse's back and forward buttons go through the history as the
       // menu commands do.
-      platform::PostCommand(main_.Handle(), message.mp2 == platform::kXButtonBack ? kCmdZoomBack : kCmdZoomForward);
+      platform::PostCommand(main_.Handle(),
+                            message.mp2 == platform::kXButtonBack ? ids::kCmdZoomBack : ids::kCmdZoomForward);
       message.handled = true;
       return;
     case platform::WM_BEGINDRAG: message.handled = view_->BEGINDRAG(at); return;
@@ -55,7 +60,7 @@ void TVIEWWINDOW::WindowProc(WINMSG& message) {
     case platform::WM_BUTTON1DBLCLK: message.handled = view_->BUTTON1DBLCLK(at); return;
     case platform::WM_MOUSEWHEEL: message.handled = view_->MOUSEWHEEL(at, platform::LowWord(message.mp2)); return;
     case platform::WM_CONTEXTMENU:
-      if (popup_ && window_) popup_->Popup(*window_, at.x, at.y, kCmdCreateGraphMenu);
+      if (popup_ && window_) popup_->Popup(*window_, at.x, at.y, ids::kCmdCreateGraphMenu);
       message.handled = true;
       message.result = 0;
       return;
@@ -102,11 +107,10 @@ void TVIEWWINDOW::SetPointer(std::uint32_t pointerId) {
   else window_->SetPointer(artwork::ArtworkPng(pointerId), 0, 0);
 }
 
-void TVIEWWINDOW::EnablePopupCommand(std::uint16_t id, bool enabled) {
+void TVIEWWINDOW::EnableCommand(std::uint16_t id, bool enabled) {
   if (popup_) popup_->EnableItem(id, enabled);
+  main_.ENABLECOMMAND(id, enabled);
 }
-
-void TVIEWWINDOW::EnableMainCommand(std::uint16_t id, bool enabled) { main_.ENABLECOMMAND(id, enabled); }
 
 void TVIEWWINDOW::SetStatusText(std::uint32_t field, const std::string& text) {
   main_.SETSTATUSTEXT(static_cast<std::uint16_t>(field), text, -1);
@@ -123,7 +127,7 @@ void TVIEWWINDOW::TakeFocus() {
 void TVIEWWINDOW::CopyText(const std::string& text) { platform::SetClipboardText(text); }
 
 void TVIEWWINDOW::ShowCoords(const view::SHOWCOORDSDATA& points) {
-  platform::SendCommand(main_.Handle(), view::kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&points));
+  platform::SendCommand(main_.Handle(), ids::kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&points));
 }
 
 }  // namespace vantrel::shell

@@ -36,8 +36,7 @@ class TVIEWWINDOW : public platform::WindowObject, public view::ViewHost {
   std::unique_ptr<platform::PresentationSpace> GetPresentationSpace() override;
   void Alarm() override;
   void SetPointer(std::uint32_t pointerId) override;
-  void EnablePopupCommand(std::uint16_t id, bool enabled) override;
-  void EnableMainCommand(std::uint16_t id, bool enabled) override;
+  void EnableCommand(std::uint16_t id, bool enabled) override;
   void SetStatusText(std::uint32_t field, const std::string& text) override;
   void ShowCoords(const view::SHOWCOORDSDATA& points) override;
   void CheckMainCommand(std::uint16_t id, bool checked) override;

@@ -10,9 +10,9 @@
 
 #include "common/number_format.h"
 #include "curves/curve_label.h"
+#include "ids/commands.h"
 #include "view/graph_colors.h"
 #include "view/graph_view.h"
-#include "view/view_commands.h"
 #include "view/view_keys.h"
 
 namespace vantrel::view {
@@ -55,7 +55,7 @@ bool TGRAPHVIEW::SETTRACE(bool on) {
   if (!on) {
     trace_.reset();
     tracePoint_.reset();
-    Host().CheckMainCommand(kCmdTrace, false);
+    Host().CheckMainCommand(ids::kCmdTrace, false);
     if (Settings().WINDOWS.STATUSBAR) {
       Host().SetStatusText(kStatusFieldPoint, "");
       Host().SetStatusText(kStatusFieldSlope, "");
@@ -72,7 +72,7 @@ bool TGRAPHVIEW::SETTRACE(bool on) {
   // A box being dragged is given up: the trace takes button 1.
   drag_ = false;
   trace_.emplace();
-  Host().CheckMainCommand(kCmdTrace, true);
+  Host().CheckMainCommand(ids::kCmdTrace, true);
   Host().TakeFocus();
   // Start in the middle of the first function graph, so that the keys work
   // before the pointer has moved.

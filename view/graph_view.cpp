@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "view/view_commands.h"
+#include "ids/commands.h"
+#include "ids/messages.h"
 
 namespace vantrel::view {
 
@@ -64,36 +65,20 @@ void TGRAPHVIEW::RESCALE() {
 }
 
 void TGRAPHVIEW::UPDATECOMMANDS() {
+  // With several curves each command asks which one; the analyses need a
+  // function graph among them.
   const auto functions = static_cast<std::size_t>(std::count_if(
       curves_.begin(), curves_.end(), [](const auto& curve) { return curve->GETKIND() == curves::kKindFunction; }));
-  if (VIEWKIND() != kViewSeveral && !curves_.empty()) {
-    curves_.front()->SETCOMMANDS();
-  } else if (curves_.empty()) {
-    DisableGraphCommands();
-  } else {
-    // Several curves: each command asks which one; the analyses need a
-    // function graph among them.
-    for (std::uint16_t id : {kCmdExport, kCmdErrors}) Host().EnableMainCommand(id, true);
-    for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral})
-      Host().EnableMainCommand(id, functions > 0);
-  }
-  Host().EnableMainCommand(kCmdIntersections, functions >= 2);
-  Host().EnablePopupCommand(kCmdTrace, functions > 0);
-  Host().EnableMainCommand(kCmdTrace, functions > 0);
-  for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) {
-    Host().EnablePopupCommand(id, true);
-    Host().EnableMainCommand(id, true);
-  }
-  UpdateHistoryCommands();
+  ApplyCommandOffer({true, curves_.size(), functions, CanZoomBack(), CanZoomForward()});
 }
 
 std::uintptr_t TGRAPHVIEW::COMMAND(std::uint16_t id, void* param) {
   auto* range = static_cast<VIEWRANGE*>(param);
   switch (id) {
-    case kCmdMinMaxRange:
+    case ids::kCmdMinmaxRange:
       if (range) *range = UNIONEXTENTS();
       return 0;
-    case kCmdRatioRange:
+    case ids::kCmdRatioRange:
       if (range) *range = FITRATIO();
       return 0;
     default: return TLOGOVIEW::COMMAND(id, param);

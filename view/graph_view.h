@@ -16,6 +16,9 @@
 
 namespace vantrel::view {
 
+// The field of the main window's status bar that shows the visible range.
+inline constexpr std::uint32_t kStatusFieldRange = 4;
+
 class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
  public:
   // Creation: visible range all zero, drag off, SETRANGE with the settings'
@@ -134,7 +137,7 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   bool Zoom(double sign, double fx = 0.5, double fy = 0.5, double share = 0.2);
   // Keeps the range just set in the history (unless Back or Forward set it).
   void RecordRange();
-  void UpdateHistoryCommands();
+
   bool GoTo(const VIEWRANGE& range);
   // The trace.
   struct TRACESTATE {

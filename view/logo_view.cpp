@@ -1,9 +1,10 @@
 // The logo view: black background, the logo picture centred.
 #include "view/logo_view.h"
 
+#include "ids/commands.h"
+#include "ids/messages.h"
 #include "platform/presentation_space.h"
 #include "resources/artwork/artwork.h"
-#include "view/view_commands.h"
 
 namespace vantrel::view {
 
@@ -38,23 +39,33 @@ std::uint16_t TLOGOVIEW::VIEWKIND() const {
   return curves_.front()->GETKIND();
 }
 
-void TLOGOVIEW::DisableGraphCommands() {
-  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu}) host_.EnablePopupCommand(id, false);
-  for (std::uint16_t id : {kCmdExport, kCmdErrors, kCmdPrint, kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints,
-                           kCmdIntegral, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu})
-    host_.EnableMainCommand(id, false);
-  // Commands beyond the design's, which no view without graphs offers.
-  for (std::uint16_t id : {kCmdZoomBack, kCmdZoomForward, kCmdZoomReset, kCmdTrace}) {
-    host_.EnablePopupCommand(id, false);
-    host_.EnableMainCommand(id, false);
+namespace {
+
+bool Offers(ids::Needs needs, const TLOGOVIEW::COMMANDOFFER& offer) {
+  switch (needs) {
+    case ids::Needs::kNothing: return true;
+    case ids::Needs::kGraphView: return offer.graphView;
+    case ids::Needs::kCurve: return offer.curves > 0;
+    case ids::Needs::kFunction: return offer.functions > 0;
+    case ids::Needs::kTwoFunctions: return offer.functions >= 2;
+    case ids::Needs::kZoomBack: return offer.zoomBack;
+    case ids::Needs::kZoomForward: return offer.zoomForward;
   }
-  host_.EnableMainCommand(kCmdIntersections, false);
+  return false;
 }
 
-void TLOGOVIEW::UPDATECOMMANDS() { DisableGraphCommands(); }
+}  // namespace
+
+void TLOGOVIEW::ApplyCommandOffer(const COMMANDOFFER& offer) {
+  // The commands that need nothing are the main window's own business.
+  for (const ids::CommandId& command : ids::kAllCommands)
+    if (command.needs != ids::Needs::kNothing) host_.EnableCommand(command.id, Offers(command.needs, offer));
+}
+
+void TLOGOVIEW::UPDATECOMMANDS() { ApplyCommandOffer({}); }
 
 std::uintptr_t TLOGOVIEW::COMMAND(std::uint16_t id, void*) {
-  if (id == kCmdQueryGraph) return ISGRAPH() ? 1 : 0;
+  if (id == ids::kCmdQueryGraph) return ISGRAPH() ? 1 : 0;
   return 0;
 }
 

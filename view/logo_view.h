@@ -32,7 +32,17 @@ class TLOGOVIEW {
                           const settings::TSETTINGS& settings);
   std::uint16_t VIEWKIND() const;
   virtual bool ISGRAPH() const { return false; }
+  // Switches every command that needs something (ids::Needs) on or off by
+  // what the view offers now; the logo view offers nothing.
   virtual void UPDATECOMMANDS();
+  // What a view offers the commands.
+  struct COMMANDOFFER {
+    bool graphView = false;
+    std::size_t curves = 0;
+    std::size_t functions = 0;  // ordinary functions among the curves
+    bool zoomBack = false;
+    bool zoomForward = false;
+  };
   // Command messages sent to the view window: QUERYGRAPH answers ISGRAPH;
   // the graph view answers MINMAXRANGE and RATIORANGE. Others give 0.
   virtual std::uintptr_t COMMAND(std::uint16_t id, void* param);
@@ -59,8 +69,7 @@ class TLOGOVIEW {
   std::size_t CurveCount() const { return curves_.size(); }
 
  protected:
-  // The disabling half of the command rules, shared with the graph view.
-  void DisableGraphCommands();
+  void ApplyCommandOffer(const COMMANDOFFER& offer);
 
   // The curve list, in the order the curves were added; the view owns them.
   std::vector<std::unique_ptr<curves::TCURVE>> curves_;

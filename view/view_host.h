@@ -39,10 +39,10 @@ class ViewHost {
   virtual void Alarm() = 0;
   // Shows a pointer of the program's own resources over the window.
   virtual void SetPointer(std::uint32_t pointerId) = 0;
-  // Enables or disables an item of the view's popup menu (menu 113) ...
-  virtual void EnablePopupCommand(std::uint16_t id, bool enabled) = 0;
-  // ... and of the main window (menu item and toolbar button), if it exists.
-  virtual void EnableMainCommand(std::uint16_t id, bool enabled) = 0;
+  // Enables or disables a command wherever the window offers it: the view's
+  // popup menu (menu 113) and the main window's menu item and toolbar
+  // button, if they exist.
+  virtual void EnableCommand(std::uint16_t id, bool enabled) = 0;
   // A text for a field of the main window's status bar.
   virtual void SetStatusText(std::uint32_t field, const std::string& text) = 0;
   // SHOWCOORDS to the main window's client window.
@@ -65,8 +65,7 @@ class FixedSizeHost : public ViewHost {
   std::unique_ptr<platform::PresentationSpace> GetPresentationSpace() override { return nullptr; }
   void Alarm() override {}
   void SetPointer(std::uint32_t) override {}
-  void EnablePopupCommand(std::uint16_t, bool) override {}
-  void EnableMainCommand(std::uint16_t, bool) override {}
+  void EnableCommand(std::uint16_t, bool) override {}
   void SetStatusText(std::uint32_t, const std::string&) override {}
   void ShowCoords(const SHOWCOORDSDATA&) override {}
 

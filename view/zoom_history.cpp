@@ -1,8 +1,8 @@
 // Back, Forward and Reset through the ranges a graph view has shown. Every
 // range RESCALE sets is kept (zooms, drags, centring, the notebook); going
 // back and forward moves through them without adding any.
+#include "ids/commands.h"
 #include "view/graph_view.h"
-#include "view/view_commands.h"
 
 namespace vantrel::view {
 
@@ -26,16 +26,7 @@ void TGRAPHVIEW::RecordRange() {
     if (history_.size() > kHistoryLength) history_.erase(history_.begin());
     historyAt_ = history_.size() - 1;
   }
-  UpdateHistoryCommands();
-}
-
-void TGRAPHVIEW::UpdateHistoryCommands() {
-  const std::pair<std::uint16_t, bool> states[] = {
-      {kCmdZoomBack, CanZoomBack()}, {kCmdZoomForward, CanZoomForward()}, {kCmdZoomReset, !curves_.empty()}};
-  for (const auto& [id, enabled] : states) {
-    Host().EnablePopupCommand(id, enabled);
-    Host().EnableMainCommand(id, enabled);
-  }
+  UPDATECOMMANDS();
 }
 
 bool TGRAPHVIEW::GoTo(const VIEWRANGE& range) {
@@ -54,7 +45,7 @@ bool TGRAPHVIEW::ZOOMBACK() {
   --historyAt_;
   const bool done = GoTo(history_[historyAt_]);
   navigating_ = false;
-  UpdateHistoryCommands();
+  UPDATECOMMANDS();
   return done;
 }
 
@@ -67,7 +58,7 @@ bool TGRAPHVIEW::ZOOMFORWARD() {
   ++historyAt_;
   const bool done = GoTo(history_[historyAt_]);
   navigating_ = false;
-  UpdateHistoryCommands();
+  UPDATECOMMANDS();
   return done;
 }
 

@@ -190,11 +190,11 @@ TEST_F(SetupCli, InstallsIntoAFolderWithSpacesQuotesAndUmlautsAndUninstalls) {
 }
 
 TEST_F(SetupCli, ExitCodesTellScriptFaultsAndWrongUse) {
-  const Output exitAtOnce = Setup(Press(vantrel::setup::kDidCancel));
+  const Output exitAtOnce = Setup(Press(vantrel::ids::kDidCancel));
   EXPECT_EQ(exitAtOnce.status, 0) << Errors();
   EXPECT_FALSE(fs::exists(env_.UserProfile())) << "leaving at the language choice touches no profile";
 
-  const Output missing = Setup(Press(vantrel::setup::kBtnEnglish));
+  const Output missing = Setup(Press(vantrel::ids::setup::kBtnEnglish));
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(Errors().find("vantrel-setup: script: dialog 302: no answer; took Cancel"), std::string::npos) << Errors();
 

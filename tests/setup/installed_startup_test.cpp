@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "ids/controls.h"
+#include "ids/setup.h"
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
 #include "platform/resource_module.h"
@@ -16,7 +18,6 @@
 #include "setup/progress.h"
 #include "setup/script_answers.h"
 #include "setup/sequences.h"
-#include "setup/setup_ids.h"
 #include "tests/setup/setup_environment.h"
 
 namespace vantrel::setup {
@@ -44,8 +45,9 @@ TEST(InstalledFiles, ServeThePlottersStartUp) {
   std::ostringstream shown, faults;
   {
     const auto id = [](std::uint32_t number) { return std::to_string(number); };
-    ScriptAnswers answers(
-        {id(kBtnGerman), id(kBtnInstall), id(kFieldDirectory) + "=" + target.string(), id(kDidOk), "1"}, shown, faults);
+    ScriptAnswers answers({id(ids::setup::kBtnGerman), id(ids::setup::kBtnInstall),
+                           id(ids::setup::kFieldDirectory) + "=" + target.string(), id(ids::kDidOk), "1"},
+                          shown, faults);
     answers.SetWorkDialog(IsProgressDialog);
     platform::ScopedDialogService dialogs(answers.MakeDialogService());
     platform::ScopedMessageBoxService boxes(answers.MakeMessageBoxService());

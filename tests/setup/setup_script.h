@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "setup/setup_ids.h"
+#include "ids/controls.h"
+#include "ids/setup.h"
 
 namespace vantrel::testing {
 
@@ -13,13 +14,14 @@ inline std::string Press(std::uint32_t id) { return std::to_string(id) + "\n"; }
 inline std::string Fill(std::uint32_t id, const std::string& text) { return std::to_string(id) + "=" + text + "\n"; }
 
 // The way into an installation: the language, Install, the folder and OK.
-inline std::string InstallInto(const std::string& folder, std::uint32_t language = setup::kBtnEnglish) {
-  return Press(language) + Press(setup::kBtnInstall) + Fill(setup::kFieldDirectory, folder) + Press(setup::kDidOk);
+inline std::string InstallInto(const std::string& folder, std::uint32_t language = ids::setup::kBtnEnglish) {
+  return Press(language) + Press(ids::setup::kBtnInstall) + Fill(ids::setup::kFieldDirectory, folder) +
+         Press(ids::kDidOk);
 }
 
 // The way into an uninstallation: the language and Deinstall.
-inline std::string UninstallIn(std::uint32_t language = setup::kBtnEnglish) {
-  return Press(language) + Press(setup::kBtnDeinstall);
+inline std::string UninstallIn(std::uint32_t language = ids::setup::kBtnEnglish) {
+  return Press(language) + Press(ids::setup::kBtnDeinstall);
 }
 
 // Dialog ids as the script service reports them.

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <thread>
 
+#include "ids/controls.h"
+#include "ids/setup.h"
 #include "platform/dialog.h"
 #include "platform/message_box_service.h"
 #include "platform/profile.h"
@@ -193,7 +195,8 @@ TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
   const fs::path target = env_.Root() / "Vantrel";
   const RunResult install = Run(InstallInto(target.string()) + "1\n");
   EXPECT_EQ(install.faults, "");
-  EXPECT_EQ(install.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice, kDlgDirectory, kDlgInstallProgress}));
+  EXPECT_EQ(install.DialogIds(), DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice,
+                                              ids::setup::kDlgDirectory, ids::setup::kDlgInstallProgress}));
 
   std::vector<std::pair<std::string, long>> expected;
   int step = 0;
@@ -230,7 +233,8 @@ TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
   // The plotter was never started: its key file is missing, the rest goes on.
   const RunResult uninstall = Run(UninstallIn() + "6\n1\n1\n");
   EXPECT_EQ(uninstall.faults, "");
-  EXPECT_EQ(uninstall.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice, kDlgUninstallProgress}));
+  EXPECT_EQ(uninstall.DialogIds(),
+            DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice, ids::setup::kDlgUninstallProgress}));
   ASSERT_EQ(uninstall.steps.size(), 13u);
   // The program goes last of the files.
   for (int i = 0; i < 10; ++i) {
@@ -255,21 +259,23 @@ TEST_F(Setup, FullInstallThenUninstallCountsTwelveSteps) {
 
   // Nothing is recorded any more: only install is offered.
   const RunResult again = Run(UninstallIn());
-  const std::string choice = "dialog " + std::to_string(kDlgChoice) + ": ";
-  EXPECT_NE(again.faults.find(choice + "line 2: button " + std::to_string(kBtnDeinstall) +
+  const std::string choice = "dialog " + std::to_string(ids::setup::kDlgChoice) + ": ";
+  EXPECT_NE(again.faults.find(choice + "line 2: button " + std::to_string(ids::setup::kBtnDeinstall) +
                               " is disabled or missing; ignored"),
             std::string::npos)
       << again.faults;
   EXPECT_NE(again.faults.find(choice + "no answer; took Cancel"), std::string::npos) << again.faults;
-  EXPECT_EQ(again.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice}));
+  EXPECT_EQ(again.DialogIds(), DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice}));
 }
 
 TEST_F(Setup, GermanShowsTheGermanDialogsAndMessages) {
   const fs::path target = env_.Root() / "Ziel";
-  const RunResult install = Run(InstallInto(target.string(), setup::kBtnGerman) + "1\n");
+  const RunResult install = Run(InstallInto(target.string(), ids::setup::kBtnGerman) + "1\n");
   EXPECT_EQ(install.faults, "");
-  EXPECT_EQ(install.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice + kGermanOffset, kDlgDirectory + kGermanOffset,
-                                              kDlgInstallProgress + kGermanOffset}));
+  EXPECT_EQ(install.DialogIds(),
+            DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice + ids::setup::kGermanOffset,
+                         ids::setup::kDlgDirectory + ids::setup::kGermanOffset,
+                         ids::setup::kDlgInstallProgress + ids::setup::kGermanOffset}));
   ASSERT_FALSE(install.steps.empty());
   EXPECT_EQ(install.steps.front().text, "Kopiere vantrel");
   EXPECT_EQ(install.steps.back().text, "Ändere Benutzerprofil OS2.INI...");
@@ -278,9 +284,10 @@ TEST_F(Setup, GermanShowsTheGermanDialogsAndMessages) {
             0u);
   EXPECT_EQ(ProfileEntry("Language"), "1");
 
-  const RunResult uninstall = Run(UninstallIn(setup::kBtnGerman) + "6\n1\n1\n");
+  const RunResult uninstall = Run(UninstallIn(ids::setup::kBtnGerman) + "6\n1\n1\n");
   EXPECT_EQ(uninstall.DialogIds(),
-            DialogNames({kDlgLanguage, kDlgChoice + kGermanOffset, kDlgUninstallProgress + kGermanOffset}));
+            DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice + ids::setup::kGermanOffset,
+                         ids::setup::kDlgUninstallProgress + ids::setup::kGermanOffset}));
   EXPECT_EQ(uninstall.Messages(),
             (std::vector<std::string>{
                 "Vantrel Deinstallation Bestätigung\tWollen Sie wirklich die existierende Version von Vantrel im "
@@ -368,7 +375,7 @@ TEST_F(Setup, InstallWithoutTheProgramEndsAsIncomplete) {
 TEST_F(Setup, IncompleteInstallSpeaksGerman) {
   fs::remove(dist_ / "vantrel");
   const fs::path target = env_.Root() / "Ziel";
-  const RunResult install = Run(InstallInto(target.string(), setup::kBtnGerman) + "1\n1\n");
+  const RunResult install = Run(InstallInto(target.string(), ids::setup::kBtnGerman) + "1\n1\n");
   ASSERT_EQ(install.Messages().size(), 2u);
   EXPECT_EQ(install.Messages()[1],
             "Fehler beim Installieren\tDie Installation ist unvollständig: Vantrel konnte nicht in das folgende "
@@ -452,7 +459,7 @@ TEST_F(Setup, UninstallRefusesAFolderThatHoldsNoInstallationOfOurs) {
                   "Deinstallation error\tThe folder below holds no installation of Vantrel made by vantrel-setup, so "
                   "nothing was deleted and the desktop entry and the entries in OS2.INI were kept. " +
                   c.workingPath}));
-    EXPECT_EQ(uninstall.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice}));
+    EXPECT_EQ(uninstall.DialogIds(), DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice}));
     for (std::string_view name : {"README.TXT", "Vantrel.INI"})
       EXPECT_EQ(ReadFile(foreign / name), "the user's own " + std::string(name) + "\n") << name;
     EXPECT_EQ(ProfileEntry("WorkingPath"), c.workingPath);
@@ -511,10 +518,11 @@ TEST_F(Setup, NewFolderOneLevelDeepIsCreated) {
 TEST_F(Setup, MissingParentGivesTheErrorAndTheDialogAgainWithTheProposal) {
   const fs::path target = env_.Root() / "missing" / "new";
   // The second directory dialog is confirmed as it comes: with the proposal.
-  const RunResult install = Run(InstallInto(target.string()) + "1\n" + Press(kDidOk) + "1\n");
+  const RunResult install = Run(InstallInto(target.string()) + "1\n" + Press(ids::kDidOk) + "1\n");
   EXPECT_EQ(install.faults, "");
   EXPECT_EQ(install.DialogIds(),
-            DialogNames({kDlgLanguage, kDlgChoice, kDlgDirectory, kDlgDirectory, kDlgInstallProgress}));
+            DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice, ids::setup::kDlgDirectory,
+                         ids::setup::kDlgDirectory, ids::setup::kDlgInstallProgress}));
   ASSERT_EQ(install.Messages().size(), 2u);
   EXPECT_EQ(install.Messages()[0], "Invalid directory\tDirectory does not exist and could also not be created.");
   EXPECT_FALSE(fs::exists(target.parent_path()));
@@ -526,7 +534,8 @@ TEST_F(Setup, RelativeEntryBecomesAbsoluteAndTildeMeansHome) {
   fs::current_path(env_.Root());
   Run(InstallInto("relative") + "1\n");
   EXPECT_EQ(ProfileEntry("WorkingPath"), (env_.Root() / "relative").string());
-  Run(Press(kBtnEnglish) + Press(kBtnInstall) + "6\n" + Fill(kFieldDirectory, "~/Programs") + Press(kDidOk) + "1\n");
+  Run(Press(ids::setup::kBtnEnglish) + Press(ids::setup::kBtnInstall) + "6\n" +
+      Fill(ids::setup::kFieldDirectory, "~/Programs") + Press(ids::kDidOk) + "1\n");
   EXPECT_EQ(ProfileEntry("WorkingPath"), (env_.Home() / "Programs").string());
 }
 
@@ -534,9 +543,9 @@ TEST_F(Setup, NoToTheOverwriteQuestionChangesNothing) {
   const fs::path target = env_.Root() / "first";
   Run(InstallInto(target.string()) + "1\n");
   const std::string profileBefore = ReadFile(env_.UserProfile());
-  const RunResult second = Run(Press(kBtnEnglish) + Press(kBtnInstall) + "7\n");
+  const RunResult second = Run(Press(ids::setup::kBtnEnglish) + Press(ids::setup::kBtnInstall) + "7\n");
   EXPECT_EQ(second.faults, "");
-  EXPECT_EQ(second.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice}));
+  EXPECT_EQ(second.DialogIds(), DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice}));
   ASSERT_EQ(second.Messages().size(), 1u);
   EXPECT_EQ(second.Messages()[0],
             "Vantrel v2.1 Beta 3 installation\tThere is already an existing version of "
@@ -579,7 +588,7 @@ TEST_F(Setup, StopDuringCopyingKeepsFinishedFilesAndLeavesNoHalfFile) {
   const RunResult install = Run(InstallInto(target.string()) + "1\n", [&source](platform::Dialog& dialog, auto&) {
     while (!dialog.dismissed()) {
       platform::DispatchPostedMessages();
-      if (source.opened()) dialog.UserPress(kDidCancel);
+      if (source.opened()) dialog.UserPress(ids::kDidCancel);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     source.Release();
@@ -599,7 +608,7 @@ TEST_F(Setup, ScriptedStopEndsTheInstall) {
   SlowSource source(dist_ / "vantrel");
   ASSERT_TRUE(source.made());
   const fs::path target = env_.Root() / "Vantrel";
-  const RunResult install = Run(InstallInto(target.string()) + Press(kDidCancel) + "1\n",
+  const RunResult install = Run(InstallInto(target.string()) + Press(ids::kDidCancel) + "1\n",
                                 [&source](platform::Dialog& dialog, platform::DialogService& script) {
                                   script.Run(platform::kDesktopWindow, dialog);
                                   source.Release();
@@ -626,20 +635,21 @@ TEST_F(Setup, WorkerThatCannotStartEndsWithTheInstallationError) {
 TEST_F(Setup, UnreadableUserProfileEndsSetupWithItsMessage) {
   // A folder where the profile should be: it can be neither read nor made.
   fs::create_directories(env_.UserProfile());
-  const RunResult run = Run(Press(kBtnGerman) + "1\n");
+  const RunResult run = Run(Press(ids::setup::kBtnGerman) + "1\n");
   EXPECT_EQ(run.faults, "");
-  EXPECT_EQ(run.DialogIds(), DialogNames({kDlgLanguage}));
+  EXPECT_EQ(run.DialogIds(), DialogNames({ids::setup::kDlgLanguage}));
   EXPECT_EQ(run.Messages(),
             (std::vector<std::string>{"Fehler\tBenutzerschlüsseldatei OS2.INI konnte nicht geöffnet werden."}));
 }
 
 TEST_F(Setup, ScriptFaultsAreReportedNotWaitedFor) {
-  const RunResult run =
-      Run(Press(kBtnEnglish) + "nonsense\n" + Press(kBtnInstall) + Fill(kFieldDirectory, (env_.Root() / "x").string()));
+  const RunResult run = Run(Press(ids::setup::kBtnEnglish) + "nonsense\n" + Press(ids::setup::kBtnInstall) +
+                            Fill(ids::setup::kFieldDirectory, (env_.Root() / "x").string()));
   // The directory dialog lacks its button, the next boxes their answers.
   EXPECT_NE(run.faults.find("line 2: neither ID=TEXT nor a number; skipped"), std::string::npos) << run.faults;
   EXPECT_NE(run.faults.find("dialog 303: no answer; took Cancel"), std::string::npos) << run.faults;
-  EXPECT_EQ(run.DialogIds(), DialogNames({kDlgLanguage, kDlgChoice, kDlgDirectory}));
+  EXPECT_EQ(run.DialogIds(),
+            DialogNames({ids::setup::kDlgLanguage, ids::setup::kDlgChoice, ids::setup::kDlgDirectory}));
   EXPECT_FALSE(ProfileHasVantrel());
 }
 

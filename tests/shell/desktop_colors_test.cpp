@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <set>
 
+#include "ids/commands.h"
 #include "main_window_fixture.h"
 #include "platform/recording_presentation_space.h"
 #include "platform/window_system.h"
-#include "shell/commands.h"
 #include "shell/graph_app.h"
 
 namespace vantrel::shell {
@@ -82,7 +82,7 @@ TEST_P(DesktopColorsTest, BarsAreDrawnInThePalettesColours) {
   EXPECT_EQ(colors.buttonFace, platform::RgbColor(c.face & 0xFFFFFF));
   EXPECT_EQ(colors.buttonText, platform::RgbColor(c.text & 0xFFFFFF));
   // A menu hint in the status bar, as the user sees while a menu is open.
-  ASSERT_TRUE(MenuBar().Select(kCmdExit));
+  ASSERT_TRUE(MenuBar().Select(ids::kCmdExit));
   Process();
   ASSERT_EQ(main.StatusField(1)->text, "Quit program");
 

@@ -23,10 +23,12 @@
 #include <functional>
 #include <map>
 
+#include "ids/commands.h"
 #include "ids/dialogs.h"
+#include "ids/messages.h"
 #include "main_window_fixture.h"
+#include "platform/msgbox.h"
 #include "settings/settings.h"
-#include "shell/commands.h"
 #include "shell/tool_tips.h"
 #include "tests/support/modal_answer.h"
 #include "view/graph_view.h"
@@ -159,7 +161,7 @@ TEST_F(DesktopTest, F1InADialogShowsWhatItsHelpButtonShows) {
   Key(testing::kKeyF5);
   ASSERT_EQ(byKey.size(), 1u);
   EXPECT_EQ(byKey, byButton);
-  EXPECT_EQ(byKey.front(), main.Help()->ExtendedPanelOf(kDlgFunction).value_or(0));
+  EXPECT_EQ(byKey.front(), main.Help()->ExtendedPanelOf(ids::kDlgFunction).value_or(0));
 }
 
 TEST_F(DesktopTest, F1InANotebookShowsThePanelOfThePageOnTop) {
@@ -178,8 +180,8 @@ TEST_F(DesktopTest, F1InANotebookShowsThePanelOfThePageOnTop) {
       kDialogWithKeys);
   Key(kKeyCtrlF2Key, testing::kCtrl);
   ASSERT_EQ(panels.size(), 2u);
-  EXPECT_EQ(panels[0], main.Help()->ExtendedPanelOf(kPageXYRange).value_or(0));
-  EXPECT_EQ(panels[1], main.Help()->ExtendedPanelOf(kPageFamilyRange).value_or(0));
+  EXPECT_EQ(panels[0], main.Help()->ExtendedPanelOf(ids::kPageXYRange).value_or(0));
+  EXPECT_EQ(panels[1], main.Help()->ExtendedPanelOf(ids::kPageFamilyRange).value_or(0));
   EXPECT_NE(panels[0], panels[1]);
 }
 
@@ -206,13 +208,13 @@ TEST_P(ToolTipTest, EveryToolButtonHasOneInTheLanguageThatShowsOnHover) {
   WriteProfile(GetParam(), 0);
   TMAINWINDOW& main = Start();
   const std::map<std::uint16_t, std::string> expected =
-      german ? std::map<std::uint16_t, std::string>{{kCmdCreateFunction, "Funktion... (F5)"},
-                                                    {kCmdRanges, "Bereiche... (Strg+F2)"},
-                                                    {kCmdZoomIn, "Vergrößern um 20% (Alt+I)"}}
-             : std::map<std::uint16_t, std::string>{{kCmdCreateFunction, "Function... (F5)"},
-                                                    {kCmdRanges, "Ranges... (Cntl+F2)"},
-                                                    {kCmdExit, "Exit (F3)"},
-                                                    {kCmdZoomIn, "Zoom in 20% (Alt+I)"}};
+      german ? std::map<std::uint16_t, std::string>{{ids::kCmdCreateFunction, "Funktion... (F5)"},
+                                                    {ids::kCmdRanges, "Bereiche... (Strg+F2)"},
+                                                    {ids::kCmdZoomIn, "Vergrößern um 20% (Alt+I)"}}
+             : std::map<std::uint16_t, std::string>{{ids::kCmdCreateFunction, "Function... (F5)"},
+                                                    {ids::kCmdRanges, "Ranges... (Cntl+F2)"},
+                                                    {ids::kCmdExit, "Exit (F3)"},
+                                                    {ids::kCmdZoomIn, "Zoom in 20% (Alt+I)"}};
   for (const TTOOLBUTTON& record : main.ToolButtons()) {
     SCOPED_TRACE(record.command);
     ASSERT_NE(record.button, nullptr);
@@ -224,19 +226,19 @@ TEST_P(ToolTipTest, EveryToolButtonHasOneInTheLanguageThatShowsOnHover) {
     }
   }
   // Resting the pointer on a button shows it.
-  auto* button = dynamic_cast<QToolButton*>(main.ToolButton(kCmdCreateFunction));
+  auto* button = dynamic_cast<QToolButton*>(main.ToolButton(ids::kCmdCreateFunction));
   ASSERT_NE(button, nullptr);
   const QPoint at(5, 5);
   QHelpEvent hover(QEvent::ToolTip, at, button->mapToGlobal(at));
   QApplication::sendEvent(button, &hover);
   EXPECT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text().toStdString(), main.ToolButton(kCmdCreateFunction)->ToolTip());
+  EXPECT_EQ(QToolTip::text().toStdString(), main.ToolButton(ids::kCmdCreateFunction)->ToolTip());
   QToolTip::hideText();
   // A toolbar switched off and on makes new buttons; they keep their tooltips.
   Key('O', testing::kCtrl);
   Key('O', testing::kCtrl);
-  ASSERT_NE(main.ToolButton(kCmdExit), nullptr);
-  EXPECT_EQ(main.ToolButton(kCmdExit)->ToolTip(), german ? "Beenden (F3)" : "Exit (F3)");
+  ASSERT_NE(main.ToolButton(ids::kCmdExit), nullptr);
+  EXPECT_EQ(main.ToolButton(ids::kCmdExit)->ToolTip(), german ? "Beenden (F3)" : "Exit (F3)");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ToolTipTest, ::testing::Values(2, 1));
@@ -427,7 +429,7 @@ TEST_F(DesktopTest, StatusFieldsKeepTheirTextInsideThemAtAHugeRange) {
   settings.RANGES.XY = usual;
   Graph()->RESCALE();
   const view::SHOWCOORDSDATA origin{0, 0, 0, 0};
-  platform::SendCommand(main.Handle(), kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&origin));
+  platform::SendCommand(main.Handle(), ids::kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&origin));
   const std::string coords = main.StatusField(2)->text;
   Process();
   const QImage after = GrabStatusBar(main);

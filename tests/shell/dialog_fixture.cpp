@@ -16,7 +16,7 @@ void FakeView::WindowProc(platform::WINMSG& message) {
     case ids::kCmdRatioRange:
       if (range != nullptr) *range = ratio;
       break;
-    case ids::kCmdMinMaxRange:
+    case ids::kCmdMinmaxRange:
       if (range != nullptr) *range = minmax;
       break;
     default: message.handled = false; break;

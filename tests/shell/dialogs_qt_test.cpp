@@ -17,10 +17,11 @@
 #include <functional>
 
 #include "dialog_fixture.h"
+#include "ids/commands.h"
+#include "ids/dialogs.h"
 #include "platform/resource_module.h"
 #include "settings/style_table.h"
 #include "shell/dialog_context.h"
-#include "shell/dialog_ids.h"
 #include "shell/function_dialogs.h"
 #include "shell/range_pages.h"
 #include "shell/settings_notebook.h"
@@ -59,7 +60,7 @@ TEST_F(QtDialogTest, NotebookShowsItsPagesAsTabs) {
         EXPECT_NE(notebook->currentWidget()->findChild<QAbstractSpinBox*>(), nullptr) << "the Quantity page";
       },
       {.closeAfter = true});
-  RunSettingsNotebook(kCmdOptions);
+  RunSettingsNotebook(ids::kCmdOptions);
   EXPECT_EQ(tabs, (std::vector<QString>{"Scale", "Grid", "Scale text", "Quantity", "Printing"}));
   EXPECT_EQ(turnedTo, 3);
   EXPECT_TRUE(ClientCommands().empty()) << "closed with Escape";
@@ -104,18 +105,18 @@ struct Opener {
 
 TEST_F(QtDialogTest, TextsFitTheirControlsInBothLanguages) {
   const Opener openers[] = {
-      {"200", [] { RunFunctionDialog(kDlgFunction); }},
-      {"201", [] { RunFunctionDialog(kDlgFamily); }},
-      {"202", [] { RunFunctionDialog(kDlgParameter); }},
-      {"228", [] { RunFunctionDialog(kDlgPolar); }},
-      {"203", [] { curves::RunLibraryDialog(kDlgDerivations, MakeDerivationsProcedure()); }},
-      {"208", [] { curves::RunLibraryDialog(kDlgXYRange, MakeRangeProcedure(RangeKind::kXY)); }},
-      {"209", [] { curves::RunLibraryDialog(kDlgFamilyRange, MakeRangeProcedure(RangeKind::kFamily)); }},
-      {"212", [] { curves::RunLibraryDialog(kDlgParameterRange, MakeRangeProcedure(RangeKind::kParameter)); }},
-      {"229", [] { curves::RunLibraryDialog(kDlgPhiRange, MakeRangeProcedure(RangeKind::kPolar)); }},
-      {"ranges", [] { RunSettingsNotebook(kCmdRanges); }},
-      {"colors", [] { RunSettingsNotebook(kCmdColors); }},
-      {"options", [] { RunSettingsNotebook(kCmdOptions); }},
+      {"200", [] { RunFunctionDialog(ids::kDlgFunction); }},
+      {"201", [] { RunFunctionDialog(ids::kDlgFamily); }},
+      {"202", [] { RunFunctionDialog(ids::kDlgParameter); }},
+      {"228", [] { RunFunctionDialog(ids::kDlgPolar); }},
+      {"203", [] { curves::RunLibraryDialog(ids::kDlgDerivations, MakeDerivationsProcedure()); }},
+      {"208", [] { curves::RunLibraryDialog(ids::kDlgXYRange, MakeRangeProcedure(RangeKind::kXY)); }},
+      {"209", [] { curves::RunLibraryDialog(ids::kDlgFamilyRange, MakeRangeProcedure(RangeKind::kFamily)); }},
+      {"212", [] { curves::RunLibraryDialog(ids::kDlgParameterRange, MakeRangeProcedure(RangeKind::kParameter)); }},
+      {"229", [] { curves::RunLibraryDialog(ids::kDlgPhiRange, MakeRangeProcedure(RangeKind::kPolar)); }},
+      {"ranges", [] { RunSettingsNotebook(ids::kCmdRanges); }},
+      {"colors", [] { RunSettingsNotebook(ids::kCmdColors); }},
+      {"options", [] { RunSettingsNotebook(ids::kCmdOptions); }},
   };
   std::vector<std::string> faults;
   for (Language language : {Language::kEnglish, Language::kGerman}) {

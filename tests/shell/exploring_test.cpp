@@ -15,12 +15,14 @@
 #include <sstream>
 
 #include "common/number_format.h"
+#include "ids/commands.h"
 #include "ids/controls.h"
 #include "ids/dialogs.h"
+#include "ids/help.h"
 #include "main_window_fixture.h"
+#include "platform/msgbox.h"
 #include "platform/presentation_space.h"
 #include "settings/settings.h"
-#include "shell/commands.h"
 #include "view/graph_colors.h"
 #include "view/graph_view.h"
 
@@ -201,14 +203,14 @@ TEST_F(ExploringTest, TheIntegralBetweenTypedBoundsWithoutChangingTheView) {
 TEST_F(ExploringTest, BackThroughThreeZoomsToWhereTheyStarted) {
   StartWithTwo();
   const settings::VIEWRANGE start = Graph().GETRANGE();
-  EXPECT_FALSE(MenuBar().IsItemEnabled(kCmdZoomBack));
+  EXPECT_FALSE(MenuBar().IsItemEnabled(ids::kCmdZoomBack));
   for (int i = 0; i < 3; ++i) Key('I', kAlt);
   const settings::VIEWRANGE zoomed = Graph().GETRANGE();
-  EXPECT_TRUE(MenuBar().IsItemEnabled(kCmdZoomBack));
-  EXPECT_TRUE(Main().ToolButton(kCmdZoomBack)->IsEnabled());
+  EXPECT_TRUE(MenuBar().IsItemEnabled(ids::kCmdZoomBack));
+  EXPECT_TRUE(Main().ToolButton(ids::kCmdZoomBack)->IsEnabled());
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Key(kKeyLeft, kAlt));
   EXPECT_EQ(Graph().GETRANGE(), start);
-  EXPECT_FALSE(MenuBar().IsItemEnabled(kCmdZoomBack));
+  EXPECT_FALSE(MenuBar().IsItemEnabled(ids::kCmdZoomBack));
   // The mouse's forward and back buttons (8 and 9) do the same.
   QWidget* view = ViewWidget();
   const QPoint at(50, 50);
@@ -235,7 +237,7 @@ TEST_F(ExploringTest, TraceWithKeysAndAClickThatCopiesThePoint) {
   StartWithTwo();
   EXPECT_TRUE(Key(kKeyF9));
   ASSERT_TRUE(Graph().Tracing());
-  EXPECT_TRUE(MenuBar().IsItemChecked(kCmdTrace));
+  EXPECT_TRUE(MenuBar().IsItemChecked(ids::kCmdTrace));
   EXPECT_EQ(Main().StatusField(4)->text, "f(x) = x^2");
   QWidget* view = ViewWidget();
   const std::uint32_t sample = Graph().TracePoint()->sample;
@@ -259,7 +261,7 @@ TEST_F(ExploringTest, TraceWithKeysAndAClickThatCopiesThePoint) {
   QTest::keyClick(view, Qt::Key_Escape);
   Process();
   EXPECT_FALSE(Graph().Tracing());
-  EXPECT_FALSE(MenuBar().IsItemChecked(kCmdTrace));
+  EXPECT_FALSE(MenuBar().IsItemChecked(ids::kCmdTrace));
   EXPECT_EQ(Main().StatusField(4)->text.substr(0, 3), "x:[");
 }
 
@@ -308,13 +310,13 @@ TEST_F(ExploringTest, EscapeCancelsABoxDraggedWithTheMouse) {
   Process();
   EXPECT_EQ(Graph().GETRANGE(), start);
   EXPECT_EQ(app_->Settings().RANGES.XY, start);
-  EXPECT_FALSE(MenuBar().IsItemEnabled(kCmdZoomBack)) << "nothing to go back to";
+  EXPECT_FALSE(MenuBar().IsItemEnabled(ids::kCmdZoomBack)) << "nothing to go back to";
   QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 40));
   QTest::mouseMove(view, QPoint(140, 120));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(140, 120));
   Process();
   EXPECT_NE(Graph().GETRANGE(), start);
-  EXPECT_TRUE(MenuBar().IsItemEnabled(kCmdZoomBack));
+  EXPECT_TRUE(MenuBar().IsItemEnabled(ids::kCmdZoomBack));
 }
 
 TEST_F(ExploringTest, F1InTheMainWindowShowsItsHelp) {

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "shell/dialog_ids.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 
 namespace vantrel::shell::testing {
 namespace {
@@ -17,10 +18,10 @@ using FunctionDialogTest = DialogTest;
 
 TEST_F(FunctionDialogTest, TermBoxesShowTheHistoryWithTheLatestTermSelected) {
   settings.TERMS.ADDTERM(TERMLIST::FUNCTION, "cos(x)");
-  Queue(DialogScript(kDlgFunction).Escape());
-  EXPECT_FALSE(RunFunctionDialog(kDlgFunction));
+  Queue(DialogScript(ids::kDlgFunction).Escape());
+  EXPECT_FALSE(RunFunctionDialog(ids::kDlgFunction));
   ASSERT_EQ(Dialogs().size(), 1u);
-  const platform::ControlState* box = Dialogs()[0].StartControl(kCtlTermBox);
+  const platform::ControlState* box = Dialogs()[0].StartControl(ids::kCtlTermBox);
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->items.size(), 10u) << "empty entries are listed too";
   EXPECT_EQ(box->items[0], "cos(x)");
@@ -30,10 +31,10 @@ TEST_F(FunctionDialogTest, TermBoxesShowTheHistoryWithTheLatestTermSelected) {
   EXPECT_EQ(box->text, "cos(x)");
   EXPECT_EQ(box->textLimit, 256u);
 
-  Queue(DialogScript(kDlgParameter).Escape());
-  RunFunctionDialog(kDlgParameter);
-  EXPECT_EQ(Dialogs()[1].StartControl(kCtlTermBox)->text, "sin(t)");
-  EXPECT_EQ(Dialogs()[1].StartControl(kCtlTermBoxY)->text, "cos(t)");
+  Queue(DialogScript(ids::kDlgParameter).Escape());
+  RunFunctionDialog(ids::kDlgParameter);
+  EXPECT_EQ(Dialogs()[1].StartControl(ids::kCtlTermBox)->text, "sin(t)");
+  EXPECT_EQ(Dialogs()[1].StartControl(ids::kCtlTermBoxY)->text, "cos(t)");
 }
 
 TEST_F(FunctionDialogTest, OkAddsTheTermToItsHistory) {
@@ -45,16 +46,16 @@ TEST_F(FunctionDialogTest, OkAddsTheTermToItsHistory) {
     const char* second;
   };
   const Case cases[] = {
-      {kDlgFunction, TERMLIST::FUNCTION, "x^2", "x^2", "sin(x)"},
-      {kDlgFunction, TERMLIST::FUNCTION, "", "sin(x)", ""},       // an empty entry adds nothing
-      {kDlgFunction, TERMLIST::FUNCTION, nullptr, "sin(x)", ""},  // equal to entry 1: nothing moves
-      {kDlgFamily, TERMLIST::FAMILY, "x*t", "x*t", "sqr(x)+t"},
-      {kDlgPolar, TERMLIST::POLAR, "2*phi", "2*phi", "phi"},
+      {ids::kDlgFunction, TERMLIST::FUNCTION, "x^2", "x^2", "sin(x)"},
+      {ids::kDlgFunction, TERMLIST::FUNCTION, "", "sin(x)", ""},       // an empty entry adds nothing
+      {ids::kDlgFunction, TERMLIST::FUNCTION, nullptr, "sin(x)", ""},  // equal to entry 1: nothing moves
+      {ids::kDlgFamily, TERMLIST::FAMILY, "x*t", "x*t", "sqr(x)+t"},
+      {ids::kDlgPolar, TERMLIST::POLAR, "2*phi", "2*phi", "phi"},
   };
   for (const Case& c : cases) {
     settings.TERMS.INIT();
     DialogScript script(c.dialog);
-    if (c.typed != nullptr) script.Type(kCtlTermBox, c.typed);
+    if (c.typed != nullptr) script.Type(ids::kCtlTermBox, c.typed);
     Queue(script.Press(platform::kDidOk));
     EXPECT_TRUE(RunFunctionDialog(c.dialog)) << c.dialog;
     EXPECT_EQ(settings.TERMS[c.list][0], c.first) << c.dialog;
@@ -63,8 +64,11 @@ TEST_F(FunctionDialogTest, OkAddsTheTermToItsHistory) {
 }
 
 TEST_F(FunctionDialogTest, ParameterDialogAddsBothTerms) {
-  Queue(DialogScript(kDlgParameter).Type(kCtlTermBox, "t^2").Type(kCtlTermBoxY, "t^3").Press(platform::kDidOk));
-  EXPECT_TRUE(RunFunctionDialog(kDlgParameter));
+  Queue(DialogScript(ids::kDlgParameter)
+            .Type(ids::kCtlTermBox, "t^2")
+            .Type(ids::kCtlTermBoxY, "t^3")
+            .Press(platform::kDidOk));
+  EXPECT_TRUE(RunFunctionDialog(ids::kDlgParameter));
   EXPECT_EQ(settings.TERMS[TERMLIST::PARAMX][0], "t^2");
   EXPECT_EQ(settings.TERMS[TERMLIST::PARAMY][0], "t^3");
   EXPECT_EQ(settings.TERMS[TERMLIST::PARAMY][1], "cos(t)");
@@ -72,46 +76,47 @@ TEST_F(FunctionDialogTest, ParameterDialogAddsBothTerms) {
 
 TEST_F(FunctionDialogTest, CancelRestoresTheRangesChangedInSubDialogs) {
   const settings::TSETTINGS before = settings;
-  Queue(DialogScript(kDlgFunction).Type(kCtlTermBox, "tan(x)").Press(kCtlXYRangeButton).Escape());
-  Queue(DialogScript(kDlgXYRange).Type(kCtlXMin, "-1").Type(kCtlYMax, "10").Press(platform::kDidOk));
-  EXPECT_FALSE(RunFunctionDialog(kDlgFunction));
+  Queue(DialogScript(ids::kDlgFunction).Type(ids::kCtlTermBox, "tan(x)").Press(ids::kCtlXYRangeButton).Escape());
+  Queue(DialogScript(ids::kDlgXYRange).Type(ids::kCtlXMin, "-1").Type(ids::kCtlYMax, "10").Press(platform::kDidOk));
+  EXPECT_FALSE(RunFunctionDialog(ids::kDlgFunction));
   ASSERT_EQ(Dialogs().size(), 2u);
-  EXPECT_EQ(Dialogs()[1].dialogId, kDlgXYRange);
+  EXPECT_EQ(Dialogs()[1].dialogId, ids::kDlgXYRange);
   EXPECT_TRUE(settings == before);
 
   // The same with OK keeps the new range.
-  Queue(DialogScript(kDlgFamily).Press(kCtlXYRangeButton).Press(kCtlTRangeButton).Press(platform::kDidOk));
-  Queue(DialogScript(kDlgXYRange).Type(kCtlXMin, "-1").Press(platform::kDidOk));
-  Queue(DialogScript(kDlgFamilyRange).Type(kCtlTStep, "0.25").Press(platform::kDidOk));
-  EXPECT_TRUE(RunFunctionDialog(kDlgFamily));
+  Queue(
+      DialogScript(ids::kDlgFamily).Press(ids::kCtlXYRangeButton).Press(ids::kCtlTRangeButton).Press(platform::kDidOk));
+  Queue(DialogScript(ids::kDlgXYRange).Type(ids::kCtlXMin, "-1").Press(platform::kDidOk));
+  Queue(DialogScript(ids::kDlgFamilyRange).Type(ids::kCtlTStep, "0.25").Press(platform::kDidOk));
+  EXPECT_TRUE(RunFunctionDialog(ids::kDlgFamily));
   EXPECT_EQ(settings.RANGES.XY.XMin, -1.0);
   EXPECT_EQ(settings.RANGES.FAMILY.TSTEP, 0.25);
 }
 
 TEST_F(FunctionDialogTest, DerivationsSurviveCancel) {
   appInfo.DERIVATIONSET = 2;
-  Queue(DialogScript(kDlgFunction).Press(kCtlDerivationsButton).Escape());
-  Queue(DialogScript(kDlgDerivations)
-            .Click(kCtlFirstDerivative)
-            .Click(kCtlSecondDerivative)
-            .Click(kCtlThirdDerivative)
+  Queue(DialogScript(ids::kDlgFunction).Press(ids::kCtlDerivationsButton).Escape());
+  Queue(DialogScript(ids::kDlgDerivations)
+            .Click(ids::kCtlFirstDerivative)
+            .Click(ids::kCtlSecondDerivative)
+            .Click(ids::kCtlThirdDerivative)
             .Press(platform::kDidOk));
-  EXPECT_FALSE(RunFunctionDialog(kDlgFunction));
-  const platform::ControlState* second = Dialogs()[1].StartControl(kCtlSecondDerivative);
+  EXPECT_FALSE(RunFunctionDialog(ids::kDlgFunction));
+  const platform::ControlState* second = Dialogs()[1].StartControl(ids::kCtlSecondDerivative);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->check, 1) << "bit 1 was set when it opened";
   EXPECT_EQ(appInfo.DERIVATIONSET, 5);
 
-  Queue(DialogScript(kDlgFunction).Press(kCtlDerivationsButton).Press(platform::kDidOk));
-  Queue(DialogScript(kDlgDerivations).Click(kCtlFirstDerivative).Escape());
-  EXPECT_TRUE(RunFunctionDialog(kDlgFunction));
+  Queue(DialogScript(ids::kDlgFunction).Press(ids::kCtlDerivationsButton).Press(platform::kDidOk));
+  Queue(DialogScript(ids::kDlgDerivations).Click(ids::kCtlFirstDerivative).Escape());
+  EXPECT_TRUE(RunFunctionDialog(ids::kDlgFunction));
   EXPECT_EQ(appInfo.DERIVATIONSET, 5) << "Cancel in the derivations dialog changes nothing";
 }
 
 TEST_F(FunctionDialogTest, OtherIdsAndMissingTemplatesGiveFalse) {
-  EXPECT_FALSE(RunFunctionDialog(kDlgXYRange));
+  EXPECT_FALSE(RunFunctionDialog(ids::kDlgXYRange));
   appInfo.LIBRARYHANDLE = 0;  // the program's own resources hold no dialogs
-  EXPECT_FALSE(RunFunctionDialog(kDlgFunction));
+  EXPECT_FALSE(RunFunctionDialog(ids::kDlgFunction));
   EXPECT_TRUE(Dialogs().empty());
 }
 
@@ -152,81 +157,95 @@ TEST_P(RangeDialogTest, ChecksItsFieldsInOrder) {
   EXPECT_TRUE(settings.RANGES == before) << "nothing is written";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RangeDialogTest,
-    ::testing::Values(
-        RangeCase{"XMinEqualsXMax",
-                  kDlgFunction,
-                  kCtlXYRangeButton,
-                  kDlgXYRange,
-                  {{kCtlXMin, "2"}, {kCtlXMax, "2"}},
-                  "Value of 'Min x' must be smaller than value of 'Max x' !"},
-        RangeCase{"YReversed",
-                  kDlgFunction,
-                  kCtlXYRangeButton,
-                  kDlgXYRange,
-                  {{kCtlYMin, "5"}, {kCtlYMax, "-5"}},
-                  "Value of 'Min y' must be smaller than value of 'Max y' !"},
-        RangeCase{"FormatBeforeOrder",
-                  kDlgFunction,
-                  kCtlXYRangeButton,
-                  kDlgXYRange,
-                  {{kCtlXMin, "9"}, {kCtlYMax, "x"}},
-                  "Illegal numeric format in entry field 'Max y'."},
-        RangeCase{"FirstBadFieldNamed",
-                  kDlgPolar,
-                  kCtlXYRangeButton,
-                  kDlgXYRange,
-                  {{kCtlXMax, "1,5"}, {kCtlYMin, ""}},
-                  "Illegal numeric format in entry field 'Max x'."},
-        RangeCase{
-            "XYValid", kDlgFamily, kCtlXYRangeButton, kDlgXYRange, {{kCtlXMin, "-1e2"}, {kCtlXMax, " .5"}}, nullptr},
-        RangeCase{"LettersInMaxT",
-                  kDlgFamily,
-                  kCtlTRangeButton,
-                  kDlgFamilyRange,
-                  {{kCtlTMax, "abc"}},
-                  "Illegal numeric format in entry field 'Max t'."},
-        RangeCase{"StepZero",
-                  kDlgFamily,
-                  kCtlTRangeButton,
-                  kDlgFamilyRange,
-                  {{kCtlTStep, "0"}},
-                  "Value of 'Step width' must be greater than zero."},
-        RangeCase{"OrderBeforeStep",
-                  kDlgFamily,
-                  kCtlTRangeButton,
-                  kDlgFamilyRange,
-                  {{kCtlTMin, "3"}, {kCtlTStep, "-1"}},
-                  "Value of 'Min t' must be smaller than value of 'Max t' !"},
-        RangeCase{"FamilyValid", kDlgFamily, kCtlTRangeButton, kDlgFamilyRange, {{kCtlTStep, "0.1"}}, nullptr},
-        RangeCase{"ParameterReversed",
-                  kDlgParameter,
-                  kCtlParameterRangeButton,
-                  kDlgParameterRange,
-                  {{kCtlTMin, "7"}},
-                  "Value of 'Min t' must be smaller than value of 'Max t' !"},
-        RangeCase{
-            "ParameterValid", kDlgParameter, kCtlParameterRangeButton, kDlgParameterRange, {{kCtlTMax, "3"}}, nullptr},
-        RangeCase{"PhiMinIsTheSecondField",
-                  kDlgPolar,
-                  kCtlTRangeButton,
-                  kDlgPhiRange,
-                  {{kCtlPhiMin, "y"}, {kCtlPhiMax, "z"}},
-                  "Illegal numeric format in entry field 'Min phi'."},
-        RangeCase{"PhiReversed",
-                  kDlgPolar,
-                  kCtlTRangeButton,
-                  kDlgPhiRange,
-                  {{kCtlPhiMin, "7"}},
-                  "Value of 'Min phi' must be smaller than value of 'Max phi' !"}),
-    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RangeDialogTest,
+                         ::testing::Values(RangeCase{"XMinEqualsXMax",
+                                                     ids::kDlgFunction,
+                                                     ids::kCtlXYRangeButton,
+                                                     ids::kDlgXYRange,
+                                                     {{ids::kCtlXMin, "2"}, {ids::kCtlXMax, "2"}},
+                                                     "Value of 'Min x' must be smaller than value of 'Max x' !"},
+                                           RangeCase{"YReversed",
+                                                     ids::kDlgFunction,
+                                                     ids::kCtlXYRangeButton,
+                                                     ids::kDlgXYRange,
+                                                     {{ids::kCtlYMin, "5"}, {ids::kCtlYMax, "-5"}},
+                                                     "Value of 'Min y' must be smaller than value of 'Max y' !"},
+                                           RangeCase{"FormatBeforeOrder",
+                                                     ids::kDlgFunction,
+                                                     ids::kCtlXYRangeButton,
+                                                     ids::kDlgXYRange,
+                                                     {{ids::kCtlXMin, "9"}, {ids::kCtlYMax, "x"}},
+                                                     "Illegal numeric format in entry field 'Max y'."},
+                                           RangeCase{"FirstBadFieldNamed",
+                                                     ids::kDlgPolar,
+                                                     ids::kCtlXYRangeButton,
+                                                     ids::kDlgXYRange,
+                                                     {{ids::kCtlXMax, "1,5"}, {ids::kCtlYMin, ""}},
+                                                     "Illegal numeric format in entry field 'Max x'."},
+                                           RangeCase{"XYValid",
+                                                     ids::kDlgFamily,
+                                                     ids::kCtlXYRangeButton,
+                                                     ids::kDlgXYRange,
+                                                     {{ids::kCtlXMin, "-1e2"}, {ids::kCtlXMax, " .5"}},
+                                                     nullptr},
+                                           RangeCase{"LettersInMaxT",
+                                                     ids::kDlgFamily,
+                                                     ids::kCtlTRangeButton,
+                                                     ids::kDlgFamilyRange,
+                                                     {{ids::kCtlTMax, "abc"}},
+                                                     "Illegal numeric format in entry field 'Max t'."},
+                                           RangeCase{"StepZero",
+                                                     ids::kDlgFamily,
+                                                     ids::kCtlTRangeButton,
+                                                     ids::kDlgFamilyRange,
+                                                     {{ids::kCtlTStep, "0"}},
+                                                     "Value of 'Step width' must be greater than zero."},
+                                           RangeCase{"OrderBeforeStep",
+                                                     ids::kDlgFamily,
+                                                     ids::kCtlTRangeButton,
+                                                     ids::kDlgFamilyRange,
+                                                     {{ids::kCtlTMin, "3"}, {ids::kCtlTStep, "-1"}},
+                                                     "Value of 'Min t' must be smaller than value of 'Max t' !"},
+                                           RangeCase{"FamilyValid",
+                                                     ids::kDlgFamily,
+                                                     ids::kCtlTRangeButton,
+                                                     ids::kDlgFamilyRange,
+                                                     {{ids::kCtlTStep, "0.1"}},
+                                                     nullptr},
+                                           RangeCase{"ParameterReversed",
+                                                     ids::kDlgParameter,
+                                                     ids::kCtlParameterRangeButton,
+                                                     ids::kDlgParameterRange,
+                                                     {{ids::kCtlTMin, "7"}},
+                                                     "Value of 'Min t' must be smaller than value of 'Max t' !"},
+                                           RangeCase{"ParameterValid",
+                                                     ids::kDlgParameter,
+                                                     ids::kCtlParameterRangeButton,
+                                                     ids::kDlgParameterRange,
+                                                     {{ids::kCtlTMax, "3"}},
+                                                     nullptr},
+                                           RangeCase{"PhiMinIsTheSecondField",
+                                                     ids::kDlgPolar,
+                                                     ids::kCtlTRangeButton,
+                                                     ids::kDlgPhiRange,
+                                                     {{ids::kCtlPhiMin, "y"}, {ids::kCtlPhiMax, "z"}},
+                                                     "Illegal numeric format in entry field 'Min phi'."},
+                                           RangeCase{"PhiReversed",
+                                                     ids::kDlgPolar,
+                                                     ids::kCtlTRangeButton,
+                                                     ids::kDlgPhiRange,
+                                                     {{ids::kCtlPhiMin, "7"}},
+                                                     "Value of 'Min phi' must be smaller than value of 'Max phi' !"}),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FunctionDialogTest, RangeWiderThanTheLargestNumberIsRefused) {
   const settings::TRANGES before = settings.RANGES;
-  Queue(DialogScript(kDlgFunction).Press(kCtlXYRangeButton).Press(platform::kDidOk));
-  Queue(DialogScript(kDlgXYRange).Type(kCtlXMin, "-1e308").Type(kCtlXMax, "1e308").Press(platform::kDidOk));
-  EXPECT_TRUE(RunFunctionDialog(kDlgFunction));
+  Queue(DialogScript(ids::kDlgFunction).Press(ids::kCtlXYRangeButton).Press(platform::kDidOk));
+  Queue(DialogScript(ids::kDlgXYRange)
+            .Type(ids::kCtlXMin, "-1e308")
+            .Type(ids::kCtlXMax, "1e308")
+            .Press(platform::kDidOk));
+  EXPECT_TRUE(RunFunctionDialog(ids::kDlgFunction));
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].box.text.find("cannot be used"), std::string::npos) << Boxes()[0].box.text;
   EXPECT_TRUE(settings.RANGES == before) << "nothing is written";
@@ -234,18 +253,19 @@ TEST_F(FunctionDialogTest, RangeWiderThanTheLargestNumberIsRefused) {
 
 TEST_F(FunctionDialogTest, RangeFieldsShowThreeDecimalsAndKeepUntouchedValuesExact) {
   settings.RANGES.XY.XMax = 1.23456789e30;  // too long for the field with three decimals
-  Queue(DialogScript(kDlgPolar).Press(kCtlTRangeButton).Press(kCtlXYRangeButton).Press(platform::kDidOk));
-  Queue(DialogScript(kDlgPhiRange).Press(platform::kDidOk));
-  Queue(DialogScript(kDlgXYRange).Press(platform::kDidOk));
-  EXPECT_TRUE(RunFunctionDialog(kDlgPolar));
+  Queue(
+      DialogScript(ids::kDlgPolar).Press(ids::kCtlTRangeButton).Press(ids::kCtlXYRangeButton).Press(platform::kDidOk));
+  Queue(DialogScript(ids::kDlgPhiRange).Press(platform::kDidOk));
+  Queue(DialogScript(ids::kDlgXYRange).Press(platform::kDidOk));
+  EXPECT_TRUE(RunFunctionDialog(ids::kDlgPolar));
   const auto& phi = Dialogs()[1];
-  EXPECT_EQ(phi.StartControl(kCtlPhiMin)->text, "0.000");
-  EXPECT_EQ(phi.StartControl(kCtlPhiMax)->text, "6.283");
-  EXPECT_EQ(phi.StartControl(kCtlPhiMax)->textLimit, 24u);
+  EXPECT_EQ(phi.StartControl(ids::kCtlPhiMin)->text, "0.000");
+  EXPECT_EQ(phi.StartControl(ids::kCtlPhiMax)->text, "6.283");
+  EXPECT_EQ(phi.StartControl(ids::kCtlPhiMax)->textLimit, 24u);
   EXPECT_EQ(settings.RANGES.POLAR.PHIMAX, settings::kTwoPi) << "an untouched field keeps the exact value";
   const auto& xy = Dialogs()[2];
-  EXPECT_EQ(xy.StartControl(kCtlXMin)->text, "-6.000");
-  EXPECT_EQ(xy.StartControl(kCtlXMax)->text, "1.23456789e+30") << "shown in full, not cut";
+  EXPECT_EQ(xy.StartControl(ids::kCtlXMin)->text, "-6.000");
+  EXPECT_EQ(xy.StartControl(ids::kCtlXMax)->text, "1.23456789e+30") << "shown in full, not cut";
   EXPECT_EQ(settings.RANGES.XY.XMax, 1.23456789e30);
   EXPECT_TRUE(Boxes().empty());
 }
@@ -269,19 +289,19 @@ TEST_F(FunctionDialogTest, RangeFieldsTakeAnyDoubleInFixedOrScientificNotation) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.min) + " " + c.max);
-    Queue(DialogScript(kDlgFunction).Press(kCtlXYRangeButton).Press(platform::kDidOk));
-    Queue(DialogScript(kDlgXYRange).Type(kCtlXMin, c.min).Type(kCtlXMax, c.max).Press(platform::kDidOk));
-    EXPECT_TRUE(RunFunctionDialog(kDlgFunction));
+    Queue(DialogScript(ids::kDlgFunction).Press(ids::kCtlXYRangeButton).Press(platform::kDidOk));
+    Queue(DialogScript(ids::kDlgXYRange).Type(ids::kCtlXMin, c.min).Type(ids::kCtlXMax, c.max).Press(platform::kDidOk));
+    EXPECT_TRUE(RunFunctionDialog(ids::kDlgFunction));
     EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? "" : Boxes()[0].box.text);
     EXPECT_EQ(settings.RANGES.XY.XMin, c.minValue);
     EXPECT_EQ(settings.RANGES.XY.XMax, c.maxValue);
     const std::size_t shown = Dialogs().size();
-    Queue(DialogScript(kDlgFunction).Press(kCtlXYRangeButton).Press(platform::kDidOk));
-    Queue(DialogScript(kDlgXYRange).Press(platform::kDidOk));
-    EXPECT_TRUE(RunFunctionDialog(kDlgFunction));
+    Queue(DialogScript(ids::kDlgFunction).Press(ids::kCtlXYRangeButton).Press(platform::kDidOk));
+    Queue(DialogScript(ids::kDlgXYRange).Press(platform::kDidOk));
+    EXPECT_TRUE(RunFunctionDialog(ids::kDlgFunction));
     ASSERT_EQ(Dialogs().size(), shown + 2);
-    EXPECT_EQ(Dialogs()[shown + 1].StartControl(kCtlXMin)->text, c.minShown);
-    EXPECT_EQ(Dialogs()[shown + 1].StartControl(kCtlXMax)->text, c.maxShown);
+    EXPECT_EQ(Dialogs()[shown + 1].StartControl(ids::kCtlXMin)->text, c.minShown);
+    EXPECT_EQ(Dialogs()[shown + 1].StartControl(ids::kCtlXMax)->text, c.maxShown);
     EXPECT_EQ(settings.RANGES.XY.XMin, c.minValue) << "shown and kept exactly";
     EXPECT_EQ(settings.RANGES.XY.XMax, c.maxValue);
   }

@@ -15,19 +15,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "ids/commands.h"
 #include "ids/controls.h"
 #include "ids/dialogs.h"
+#include "ids/messages.h"
 #include "main_window_fixture.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/help.h"
 #include "platform/message_box_service.h"
+#include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "platform/resource_module.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 #include "settings/key_file.h"
-#include "shell/commands.h"
 #include "shell/graph_app.h"
 #include "view/graph_view.h"
 
@@ -51,15 +53,15 @@ TEST_F(MainWindowTest, StartsWithLogoViewChecksAndDisabledAnalysis) {
   EXPECT_EQ(main.Frame()->Title(), "Vantrel v2.1 Beta 3");
   ASSERT_NE(main.View(), nullptr);
   EXPECT_FALSE(main.View()->ISGRAPH());
-  for (std::uint16_t id : {kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar})
+  for (std::uint16_t id : {ids::kCmdTitleBar, ids::kCmdMenuBar, ids::kCmdToolBar, ids::kCmdStatusBar})
     EXPECT_TRUE(MenuBar().IsItemChecked(id)) << id;
-  for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport,
-                           kCmdPrint, kCmdZoomIn, kCmdZoomOut})
+  for (std::uint16_t id : {ids::kCmdRoots, ids::kCmdTurningPoints, ids::kCmdSaddlePoints, ids::kCmdIntegral,
+                           ids::kCmdErrors, ids::kCmdExport, ids::kCmdPrint, ids::kCmdZoomIn, ids::kCmdZoomOut})
     EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
-  EXPECT_FALSE(main.ToolButton(kCmdPrint)->IsEnabled());
-  EXPECT_TRUE(main.ToolButton(kCmdCreateFunction)->IsEnabled());
+  EXPECT_FALSE(main.ToolButton(ids::kCmdPrint)->IsEnabled());
+  EXPECT_TRUE(main.ToolButton(ids::kCmdCreateFunction)->IsEnabled());
   // Logo time 0: no About dialog.
-  for (const auto& shown : dialogs_->shown()) EXPECT_NE(shown.dialogId, kAboutDialog);
+  for (const auto& shown : dialogs_->shown()) EXPECT_NE(shown.dialogId, ids::kDlgAbout);
   EXPECT_EQ(main.StatusField(5)->text, "Vantrel for Linux");
 }
 
@@ -67,7 +69,7 @@ TEST_F(MainWindowTest, LogoTimeShowsTheAboutDialogWithTheVersion) {
   WriteProfile(2, 3000);
   Start();
   ASSERT_FALSE(dialogs_->shown().empty());
-  EXPECT_EQ(dialogs_->shown().front().dialogId, kAboutDialog);
+  EXPECT_EQ(dialogs_->shown().front().dialogId, ids::kDlgAbout);
   EXPECT_EQ(dialogs_->shown().front().StartControl(ids::kCtlVersionText)->text, "v2.1b3");
 }
 
@@ -99,17 +101,18 @@ TEST_F(MainWindowTest, AllControlsHiddenThenCtrlEBringsThemBackInOrder) {
   EXPECT_FALSE(flags.TITLEBAR || flags.MENUBAR || flags.TOOLBAR || flags.STATUSBAR);
 
   // Ctrl+E posts the four toggles in the order title bar, menu bar, toolbar, status bar.
-  platform::SendCommand(main.Handle(), kCmdEnableAll);
+  platform::SendCommand(main.Handle(), ids::kCmdEnableAll);
   std::vector<std::uint16_t> posted;
   for (const platform::POSTEDMSG& message : platform::PeekPostedMessages())
     posted.push_back(static_cast<std::uint16_t>(message.mp1));
-  EXPECT_EQ(posted, (std::vector<std::uint16_t>{kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar}));
+  EXPECT_EQ(posted,
+            (std::vector<std::uint16_t>{ids::kCmdTitleBar, ids::kCmdMenuBar, ids::kCmdToolBar, ids::kCmdStatusBar}));
   Process();
   EXPECT_TRUE(main.Frame()->HasTitleBar());
   ASSERT_NE(main.Frame()->MenuBar(), nullptr);
   EXPECT_EQ(main.ToolBarHeight(), 30);
   EXPECT_EQ(main.StatusBarHeight(), 35);
-  for (std::uint16_t id : {kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar})
+  for (std::uint16_t id : {ids::kCmdTitleBar, ids::kCmdMenuBar, ids::kCmdToolBar, ids::kCmdStatusBar})
     EXPECT_TRUE(MenuBar().IsItemChecked(id)) << id;
 }
 
@@ -122,8 +125,8 @@ TEST_F(MainWindowTest, F5DrawsOneGreenCurveAndF5AgainReplacesIt) {
   const QImage shot = GrabView();
   EXPECT_GT(CountColor(shot, qRgb(0, 255, 0)) + CountColor(shot, qRgb(0, 0xC0, 0)) + CountColor(shot, qRgb(0, 0x80, 0)),
             50);
-  for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport,
-                           kCmdPrint, kCmdZoomIn, kCmdZoomOut})
+  for (std::uint16_t id : {ids::kCmdRoots, ids::kCmdTurningPoints, ids::kCmdSaddlePoints, ids::kCmdIntegral,
+                           ids::kCmdErrors, ids::kCmdExport, ids::kCmdPrint, ids::kCmdZoomIn, ids::kCmdZoomOut})
     EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
 
   view::TLOGOVIEW* first = main.View();
@@ -139,11 +142,12 @@ TEST_F(MainWindowTest, ShiftF5AddsASecondCurveAndKeepsTheAnalysis) {
   Enter(kKeyF5, kShift, "x/2");
   ASSERT_TRUE(main.View()->ISGRAPH());
   EXPECT_EQ(main.View()->CurveCount(), 2u);
-  for (std::uint16_t id : {kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral, kCmdErrors, kCmdExport,
-                           kCmdIntersections, kCmdPrint, kCmdZoomIn, kCmdZoomOut})
+  for (std::uint16_t id :
+       {ids::kCmdRoots, ids::kCmdTurningPoints, ids::kCmdSaddlePoints, ids::kCmdIntegral, ids::kCmdErrors,
+        ids::kCmdExport, ids::kCmdIntersections, ids::kCmdPrint, ids::kCmdZoomIn, ids::kCmdZoomOut})
     EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
-  EXPECT_TRUE(main.ToolButton(kCmdExport)->IsEnabled());
-  EXPECT_TRUE(main.ToolButton(kCmdIntersections)->IsEnabled());
+  EXPECT_TRUE(main.ToolButton(ids::kCmdExport)->IsEnabled());
+  EXPECT_TRUE(main.ToolButton(ids::kCmdIntersections)->IsEnabled());
 }
 
 TEST_F(MainWindowTest, ShiftF6AsFirstCommandMakesAGraphWithTheFamily) {
@@ -181,18 +185,18 @@ TEST_F(MainWindowTest, MenuBarHiddenAndShownKeepsChecksAndCommandStates) {
   EXPECT_EQ(main.Frame()->MenuBar(), nullptr);
   EXPECT_TRUE(Key('M', kCtrl));
   ASSERT_NE(main.Frame()->MenuBar(), nullptr);
-  for (std::uint16_t id : {kCmdTitleBar, kCmdMenuBar, kCmdToolBar, kCmdStatusBar})
+  for (std::uint16_t id : {ids::kCmdTitleBar, ids::kCmdMenuBar, ids::kCmdToolBar, ids::kCmdStatusBar})
     EXPECT_TRUE(MenuBar().IsItemChecked(id)) << id;
   // The new menu has the states of the view, not those of its template.
-  for (std::uint16_t id :
-       {kCmdRoots, kCmdErrors, kCmdExport, kCmdPrint, kCmdZoomIn, kCmdIntersections, kCmdTrace, kCmdZoomReset})
+  for (std::uint16_t id : {ids::kCmdRoots, ids::kCmdErrors, ids::kCmdExport, ids::kCmdPrint, ids::kCmdZoomIn,
+                           ids::kCmdIntersections, ids::kCmdTrace, ids::kCmdZoomReset})
     EXPECT_TRUE(MenuBar().IsItemEnabled(id)) << id;
-  for (std::uint16_t id : {kCmdZoomBack, kCmdZoomForward}) EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
+  for (std::uint16_t id : {ids::kCmdZoomBack, ids::kCmdZoomForward}) EXPECT_FALSE(MenuBar().IsItemEnabled(id)) << id;
 }
 
 TEST_F(MainWindowTest, F8AndShiftF8CreateAndAddAPolarGraph) {
   TMAINWINDOW& main = Start();
-  EXPECT_EQ(MenuBar().ItemText(kCmdCreatePolar), "P~olar function...\tF8");
+  EXPECT_EQ(MenuBar().ItemText(ids::kCmdCreatePolar), "P~olar function...\tF8");
   Enter(kKeyF8, 0, "1");
   ASSERT_EQ(dialogs_->shown().size(), 1u);
   EXPECT_EQ(dialogs_->shown()[0].dialogId, ids::kDlgPolar);
@@ -237,14 +241,14 @@ TEST_F(MainWindowTest, CtrlF8ShowsTheIntegralOrWhyItDoesNotExistInTheLanguage) {
 
 TEST_F(MainWindowTest, MenuHintAndItsClearing) {
   TMAINWINDOW& main = Start();
-  ASSERT_TRUE(MenuBar().Select(kCmdWindowMenu));
+  ASSERT_TRUE(MenuBar().Select(ids::kCmdWindowMenu));
   EXPECT_TRUE(main.HintMode());
   EXPECT_EQ(main.StatusField(1)->text, "(De)Activiate window controls");
   // An item without a hint clears the field and ends hint mode.
   ASSERT_TRUE(MenuBar().Select(2));
   EXPECT_FALSE(main.HintMode());
   EXPECT_EQ(main.StatusField(1)->text, "");
-  ASSERT_TRUE(MenuBar().Select(kCmdExit));
+  ASSERT_TRUE(MenuBar().Select(ids::kCmdExit));
   EXPECT_EQ(main.StatusField(1)->text, "Quit program");
   platform::SendMsg(main.Handle(), platform::WM_MENUEND);
   EXPECT_FALSE(main.HintMode());
@@ -254,7 +258,7 @@ TEST_F(MainWindowTest, ShowCoordsWritesFieldsTwoAndThree) {
   TMAINWINDOW& main = Start();
   Enter(kKeyF5, 0, "sin(x)");
   const view::SHOWCOORDSDATA points{1.25, -0.5, -12.5, 3.0};
-  EXPECT_EQ(platform::SendCommand(main.Handle(), kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&points)), 0u);
+  EXPECT_EQ(platform::SendCommand(main.Handle(), ids::kCmdShowCoords, reinterpret_cast<platform::MPARAM>(&points)), 0u);
   EXPECT_EQ(main.StatusField(2)->text, "  1.250: -0.500");
   EXPECT_EQ(main.StatusField(3)->text, "-12.500:  3.000");
 }
@@ -301,9 +305,10 @@ TEST_F(MainWindowTest, PopupInTheLogoViewHasTheGraphCommandsDisabled) {
   QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(30, 40), view->mapToGlobal(QPoint(30, 40)));
   QApplication::sendEvent(view, &request);
   EXPECT_TRUE(popup->IsOpen());
-  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu})
+  for (std::uint16_t id : {ids::kCmdPrint, ids::kCmdZoomIn, ids::kCmdZoomOut, ids::kCmdAddGraphMenu})
     EXPECT_FALSE(popup->IsItemEnabled(id)) << id;
-  for (std::uint16_t id : {kCmdCreateFunction, kCmdEnableAll, kCmdExit}) EXPECT_TRUE(popup->IsItemEnabled(id)) << id;
+  for (std::uint16_t id : {ids::kCmdCreateFunction, ids::kCmdEnableAll, ids::kCmdExit})
+    EXPECT_TRUE(popup->IsItemEnabled(id)) << id;
   popup->Close();
 }
 
@@ -311,14 +316,14 @@ TEST_F(MainWindowTest, PopupActivateAllRunsEnableAllAndFullScreenHidesAll) {
   TMAINWINDOW& main = Start();
   platform::PopupMenu* popup = main.ViewWindow()->Popup();
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(popup->Choose(kCmdFullScreen));
+  ASSERT_TRUE(popup->Choose(ids::kCmdFullScreen));
   Process();
   EXPECT_TRUE(main.Frame()->IsMaximized());
   EXPECT_FALSE(main.Frame()->HasTitleBar());
   EXPECT_EQ(main.Frame()->MenuBar(), nullptr);
   EXPECT_EQ(main.ToolBarHeight(), 0);
   EXPECT_EQ(main.StatusBarHeight(), 0);
-  ASSERT_TRUE(popup->Choose(kCmdEnableAll));
+  ASSERT_TRUE(popup->Choose(ids::kCmdEnableAll));
   Process();
   EXPECT_TRUE(main.Frame()->HasTitleBar());
   EXPECT_NE(main.Frame()->MenuBar(), nullptr);
@@ -329,7 +334,7 @@ TEST_F(MainWindowTest, PopupActivateAllRunsEnableAllAndFullScreenHidesAll) {
 
 TEST_F(MainWindowTest, ToolButtonShowsItsHintWhileHeldThenRunsItsCommand) {
   TMAINWINDOW& main = Start();
-  auto* button = dynamic_cast<QWidget*>(main.ToolButton(kCmdExit));
+  auto* button = dynamic_cast<QWidget*>(main.ToolButton(ids::kCmdExit));
   ASSERT_NE(button, nullptr);
   QTest::mousePress(button, Qt::LeftButton);
   EXPECT_EQ(main.StatusField(1)->text, "Quit program");
@@ -510,7 +515,7 @@ TEST_F(MainWindowTest, HelpKeysAndMenuItemHelpReachTheHelpManager) {
   EXPECT_TRUE(Key(0x01000033));  // F4: keys help
   ASSERT_FALSE(help_->PanelsShown().empty());
   EXPECT_EQ(help_->PanelsShown().back(), 1000);
-  platform::SendMsg(main.Handle(), platform::WM_HELP, kCmdRoots);
+  platform::SendMsg(main.Handle(), platform::WM_HELP, ids::kCmdRoots);
   EXPECT_EQ(help_->PanelsShown().back(), 6023);
 }
 

@@ -5,8 +5,10 @@
 #include <iterator>
 
 #include "dialog_fixture.h"
+#include "ids/commands.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
 #include "platform/help.h"
-#include "shell/dialog_ids.h"
 #include "shell/settings_notebook.h"
 #include "tests/support/temp_folder.h"
 
@@ -15,7 +17,7 @@ namespace {
 
 // Help table 1000: the main window, the notebook and two Options pages.
 const VantrelHelpItem kHelpItems[] = {
-    {1000, 0, 6000}, {kDlgNotebook, 0, 6100}, {kPageScale, 0, 6117}, {kPageScaleText, 0, 6116}};
+    {1000, 0, 6000}, {ids::kDlgNotebook, 0, 6100}, {ids::kPageScale, 0, 6117}, {ids::kPageScaleText, 0, 6116}};
 const VantrelHelpTable kHelpTable[] = {{1000, kHelpItems, static_cast<std::uint32_t>(std::size(kHelpItems))}};
 
 class NotebookHelpTest : public DialogTest {
@@ -57,12 +59,12 @@ class NotebookHelpTest : public DialogTest {
 };
 
 TEST_F(NotebookHelpTest, HelpShowsThePanelOfThePageOnTop) {
-  Queue(platform::DialogScript(kDlgNotebook)
+  Queue(platform::DialogScript(ids::kDlgNotebook)
             .Press(platform::kDidHelp)
-            .Select(kCtlNotebook, 2)
+            .Select(ids::kCtlSettingsNotebook, 2)
             .Press(platform::kDidHelp)
             .Escape());
-  RunSettingsNotebook(kCmdOptions);
+  RunSettingsNotebook(ids::kCmdOptions);
   EXPECT_EQ(viewer_->PanelsShown(), (std::vector<std::uint16_t>{6117, 6116}));
   EXPECT_EQ(help_->activeWindow(), platform::kHelpMainWindow) << "the main window is active again";
 }

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "shell/dialog_ids.h"
+#include "ids/commands.h"
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/messages.h"
 
 namespace vantrel::shell::testing {
 namespace {
@@ -18,7 +21,7 @@ constexpr int kRed = 3;  // positions in the colour lists: table entries 8 to 23
 constexpr int kCyan = 6;
 
 int TopPageAtEnd(const platform::ScriptDialogService::Shown& shown) {
-  return shown.EndControl(kCtlNotebook)->selection;
+  return shown.EndControl(ids::kCtlSettingsNotebook)->selection;
 }
 
 TEST_F(NotebookTest, EachNotebookHasItsPagesInTabOrder) {
@@ -29,22 +32,22 @@ TEST_F(NotebookTest, EachNotebookHasItsPagesInTabOrder) {
     std::vector<std::uint16_t> probes;  // a control only that page has
   };
   const Case cases[] = {
-      {kCmdRanges,
+      {ids::kCmdRanges,
        "Ranges",
        {"2D-Graph", "Function family", "Parameter function", "Polar function"},
-       {kCtlRatio, kCtlTStep, kCtlTMin, kCtlPhiMin}},
-      {kCmdColors, "Colors", {"Function", "Graph elements"}, {kCtlCurveList, kCtlPartAxis}},
-      {kCmdOptions,
+       {ids::kCtlRatio, ids::kCtlTStep, ids::kCtlTMin, ids::kCtlPhiMin}},
+      {ids::kCmdColors, "Colors", {"Function", "Graph elements"}, {ids::kCtlCurveList, ids::kCtlPartAxis}},
+      {ids::kCmdOptions,
        "Options",
        {"Scale", "Grid", "Scale text", "Quantity", "Printing"},
-       {kCtlModeAuto, kCtlGridLineType, kCtlCaptionShown, kCtlValues, kCtlPrintScreenColors}},
+       {ids::kCtlModeAuto, ids::kCtlGridLineType, ids::kCtlCaptionShown, ids::kCtlValues, ids::kCtlPrintScreenColors}},
   };
   for (const Case& c : cases) {
-    Queue(DialogScript(kDlgNotebook).Escape());
+    Queue(DialogScript(ids::kDlgNotebook).Escape());
     RunSettingsNotebook(c.command);
     const auto& shown = Dialogs().back();
     EXPECT_EQ(shown.title, c.title);
-    const platform::ControlState* notebook = shown.StartControl(kCtlNotebook);
+    const platform::ControlState* notebook = shown.StartControl(ids::kCtlSettingsNotebook);
     ASSERT_NE(notebook, nullptr);
     EXPECT_EQ(notebook->items, c.tabs);
     EXPECT_EQ(notebook->selection, 0);
@@ -57,35 +60,35 @@ TEST_F(NotebookTest, EachNotebookHasItsPagesInTabOrder) {
 }
 
 TEST_F(NotebookTest, RangesOkWritesEveryPageAndTellsTheClient) {
-  Queue(DialogScript(kDlgNotebook)
-            .Type(kCtlXMin, "-1")
-            .Select(kCtlNotebook, 1)
-            .Type(kCtlTStep, "0.125")
-            .Select(kCtlNotebook, 3)
-            .Type(kCtlPhiMax, "3")
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Type(ids::kCtlXMin, "-1")
+            .Select(ids::kCtlSettingsNotebook, 1)
+            .Type(ids::kCtlTStep, "0.125")
+            .Select(ids::kCtlSettingsNotebook, 3)
+            .Type(ids::kCtlPhiMax, "3")
             .Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdRanges);
+  RunSettingsNotebook(ids::kCmdRanges);
   EXPECT_EQ(Dialogs().back().result, platform::kDidOk);
   EXPECT_EQ(settings.RANGES.XY.XMin, -1.0);
   EXPECT_EQ(settings.RANGES.FAMILY.TSTEP, 0.125);
   EXPECT_EQ(settings.RANGES.POLAR.PHIMAX, 3.0);
   EXPECT_EQ(settings.RANGES.PARAM.TMAX, settings::kTwoPi) << "an untouched page keeps its exact values";
-  EXPECT_EQ(ClientCommands(), std::vector<std::uint16_t>{kCmdSettingsChanged});
+  EXPECT_EQ(ClientCommands(), std::vector<std::uint16_t>{ids::kCmdSettingsChanged});
 }
 
 TEST_F(NotebookTest, AFaultOnALaterPageTurnsToItAndWritesNothing) {
   const settings::TSETTINGS before = settings;
-  Queue(DialogScript(kDlgNotebook)
-            .Type(kCtlXMin, "-1")  // valid on the first page
-            .Select(kCtlNotebook, 1)
-            .Type(kCtlTMax, "abc")
-            .Select(kCtlNotebook, 0)
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Type(ids::kCtlXMin, "-1")  // valid on the first page
+            .Select(ids::kCtlSettingsNotebook, 1)
+            .Type(ids::kCtlTMax, "abc")
+            .Select(ids::kCtlSettingsNotebook, 0)
             .Press(platform::kDidOk)
             .Escape());
-  RunSettingsNotebook(kCmdRanges);
+  RunSettingsNotebook(ids::kCmdRanges);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Illegal numeric format in entry field 'Max t'."});
   EXPECT_EQ(TopPageAtEnd(Dialogs().back()), 1);
-  EXPECT_EQ(Dialogs().back().PageEndControl(0, kCtlXMin)->text, "-1") << "the other pages keep what was typed";
+  EXPECT_EQ(Dialogs().back().PageEndControl(0, ids::kCtlXMin)->text, "-1") << "the other pages keep what was typed";
   EXPECT_EQ(Dialogs().back().result, platform::kDidCancel);
   EXPECT_TRUE(settings == before);
   EXPECT_TRUE(ClientCommands().empty());
@@ -106,12 +109,13 @@ class OptionsFaultTest : public DialogTest, public ::testing::WithParamInterface
 TEST_P(OptionsFaultTest, ShowsTheFirstFaultOnItsPage) {
   const OptionsCase& c = GetParam();
   const settings::TSETTINGS before = settings;
-  DialogScript script(kDlgNotebook);
+  DialogScript script(ids::kDlgNotebook);
   for (std::uint16_t id : c.clicked) script.Click(id);
-  for (const auto& [page, field] : c.typed) script.Select(kCtlNotebook, page).Type(field.first, field.second);
-  script.Select(kCtlNotebook, 3).Press(platform::kDidOk);
+  for (const auto& [page, field] : c.typed)
+    script.Select(ids::kCtlSettingsNotebook, page).Type(field.first, field.second);
+  script.Select(ids::kCtlSettingsNotebook, 3).Press(platform::kDidOk);
   Queue(script.Escape());
-  RunSettingsNotebook(kCmdOptions);
+  RunSettingsNotebook(ids::kCmdOptions);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
   EXPECT_EQ(TopPageAtEnd(Dialogs().back()), c.page);
   EXPECT_TRUE(settings == before);
@@ -121,54 +125,59 @@ TEST_P(OptionsFaultTest, ShowsTheFirstFaultOnItsPage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsFaultTest,
     ::testing::Values(
-        OptionsCase{"QuantityTwo", {{0, {kCtlQuantityX, "2"}}}, {}, "Value of 'Quantity x' must be greater than 2.", 0},
         OptionsCase{
-            "QuantityNegative", {{0, {kCtlQuantityX, "-5"}}}, {}, "Value of 'Quantity x' must be greater than 2.", 0},
+            "QuantityTwo", {{0, {ids::kCtlQuantityX, "2"}}}, {}, "Value of 'Quantity x' must be greater than 2.", 0},
+        OptionsCase{"QuantityNegative",
+                    {{0, {ids::kCtlQuantityX, "-5"}}},
+                    {},
+                    "Value of 'Quantity x' must be greater than 2.",
+                    0},
         OptionsCase{"QuantityYHexTwo",
-                    {{0, {kCtlQuantityY, "$2"}}},
-                    {{kCtlModeQuantity}},
+                    {{0, {ids::kCtlQuantityY, "$2"}}},
+                    {{ids::kCtlModeQuantity}},
                     "Value of 'Quantity y' must be greater than 2.",
                     0},
         OptionsCase{"StepZeroInAutoMode",
-                    {{0, {kCtlStepX, "0"}}},
-                    {{kCtlModeAuto}},
+                    {{0, {ids::kCtlStepX, "0"}}},
+                    {{ids::kCtlModeAuto}},
                     "Value of 'Step width x'.' must be greater than zero.",
                     0},
         OptionsCase{"QuantityCheckedBeforeStep",
-                    {{0, {kCtlStepY, "-1"}}, {0, {kCtlQuantityY, "1"}}},
+                    {{0, {ids::kCtlStepY, "-1"}}, {0, {ids::kCtlQuantityY, "1"}}},
                     {},
                     "Value of 'Quantity y' must be greater than 2.",
                     0},
         OptionsCase{"FormatBeforeRange",
-                    {{0, {kCtlQuantityX, "0"}}, {0, {kCtlQuantityY, "1.5"}}},
+                    {{0, {ids::kCtlQuantityX, "0"}}, {0, {ids::kCtlQuantityY, "1.5"}}},
                     {},
                     "Illegal numeric format in entry field 'Quantity y'.",
                     0},
         OptionsCase{"LettersInStepY",
-                    {{0, {kCtlStepY, "a"}}},
+                    {{0, {ids::kCtlStepY, "a"}}},
                     {},
                     "Illegal numeric format in entry field 'Step width y'.'.",
                     0},
         OptionsCase{
-            "LettersInDigits", {{2, {kCtlDigits, "a"}}}, {}, "Illegal numeric format in entry field 'Digits'.", 2},
-        OptionsCase{"EmptyDigits", {{2, {kCtlDigits, ""}}}, {}, "Illegal numeric format in entry field 'Digits'.", 2}),
+            "LettersInDigits", {{2, {ids::kCtlDigits, "a"}}}, {}, "Illegal numeric format in entry field 'Digits'.", 2},
+        OptionsCase{
+            "EmptyDigits", {{2, {ids::kCtlDigits, ""}}}, {}, "Illegal numeric format in entry field 'Digits'.", 2}),
     [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NotebookTest, OptionsOkWritesScaleGridCaptionAndQuantity) {
-  Queue(DialogScript(kDlgNotebook)
-            .Click(kCtlModeQuantity)
-            .Type(kCtlStepX, "0.5")
-            .Type(kCtlQuantityX, "$A")
-            .Select(kCtlNotebook, 1)
-            .Click(kCtlGridShown)
-            .Select(kCtlGridLineType, 2)  // "Dot"
-            .Select(kCtlNotebook, 2)
-            .Click(kCtlCaptionShown)
-            .Type(kCtlDigits, "4")
-            .Select(kCtlNotebook, 3)
-            .Spin(kCtlValues, 5000)
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Click(ids::kCtlModeQuantity)
+            .Type(ids::kCtlStepX, "0.5")
+            .Type(ids::kCtlQuantityX, "$A")
+            .Select(ids::kCtlSettingsNotebook, 1)
+            .Click(ids::kCtlGridShown)
+            .Select(ids::kCtlGridLineType, 2)  // "Dot"
+            .Select(ids::kCtlSettingsNotebook, 2)
+            .Click(ids::kCtlCaptionShown)
+            .Type(ids::kCtlDigits, "4")
+            .Select(ids::kCtlSettingsNotebook, 3)
+            .Spin(ids::kCtlValues, 5000)
             .Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdOptions);
+  RunSettingsNotebook(ids::kCmdOptions);
   const settings::TOPTIONS& o = settings.OPTIONS;
   EXPECT_EQ(o.SCALE.MODE, settings::kScaleByQuantity);
   EXPECT_EQ(o.SCALE.STEPX, 0.5);
@@ -179,26 +188,26 @@ TEST_F(NotebookTest, OptionsOkWritesScaleGridCaptionAndQuantity) {
   EXPECT_FALSE(o.CAPTION.SHOWN);
   EXPECT_EQ(o.CAPTION.DIGITS, 4);
   EXPECT_EQ(o.VALUES, 5000u);
-  EXPECT_EQ(ClientCommands(), std::vector<std::uint16_t>{kCmdSettingsChanged});
+  EXPECT_EQ(ClientCommands(), std::vector<std::uint16_t>{ids::kCmdSettingsChanged});
 }
 
 TEST_F(NotebookTest, OptionsPagesShowTheLiveOptions) {
   settings.OPTIONS.SCALE.MODE = settings::kScaleByStep;
   settings.OPTIONS.SCALE.STEPY = 12.5;
-  Queue(DialogScript(kDlgNotebook).Escape());
-  RunSettingsNotebook(kCmdOptions);
+  Queue(DialogScript(ids::kDlgNotebook).Escape());
+  RunSettingsNotebook(ids::kCmdOptions);
   const auto& shown = Dialogs().back();
-  EXPECT_EQ(shown.PageStartControl(0, kCtlModeStep)->check, 1);
-  EXPECT_EQ(shown.PageStartControl(0, kCtlModeAuto)->check, 0);
-  EXPECT_EQ(shown.PageStartControl(0, kCtlStepX)->text, "1.000");
-  EXPECT_EQ(shown.PageStartControl(0, kCtlStepY)->text, "12.5") << "12.500 does not fit five characters";
-  EXPECT_EQ(shown.PageStartControl(0, kCtlQuantityX)->text, "12");
-  EXPECT_EQ(shown.PageStartControl(0, kCtlQuantityX)->textLimit, 3u);
-  EXPECT_EQ(shown.PageStartControl(1, kCtlGridLineType)->items.size(), 8u);
-  EXPECT_EQ(shown.PageStartControl(1, kCtlGridLineType)->items[1], "Solid");
-  EXPECT_EQ(shown.PageStartControl(1, kCtlGridLineType)->selection, 1);
-  EXPECT_EQ(shown.PageStartControl(2, kCtlDigits)->text, "2");
-  const platform::ControlState* spin = shown.PageStartControl(3, kCtlValues);
+  EXPECT_EQ(shown.PageStartControl(0, ids::kCtlModeStep)->check, 1);
+  EXPECT_EQ(shown.PageStartControl(0, ids::kCtlModeAuto)->check, 0);
+  EXPECT_EQ(shown.PageStartControl(0, ids::kCtlStepX)->text, "1.000");
+  EXPECT_EQ(shown.PageStartControl(0, ids::kCtlStepY)->text, "12.5") << "12.500 does not fit five characters";
+  EXPECT_EQ(shown.PageStartControl(0, ids::kCtlQuantityX)->text, "12");
+  EXPECT_EQ(shown.PageStartControl(0, ids::kCtlQuantityX)->textLimit, 3u);
+  EXPECT_EQ(shown.PageStartControl(1, ids::kCtlGridLineType)->items.size(), 8u);
+  EXPECT_EQ(shown.PageStartControl(1, ids::kCtlGridLineType)->items[1], "Solid");
+  EXPECT_EQ(shown.PageStartControl(1, ids::kCtlGridLineType)->selection, 1);
+  EXPECT_EQ(shown.PageStartControl(2, ids::kCtlDigits)->text, "2");
+  const platform::ControlState* spin = shown.PageStartControl(3, ids::kCtlValues);
   EXPECT_EQ(spin->spinMin, 10);
   EXPECT_EQ(spin->spinMax, 100000);
   EXPECT_EQ(spin->spinValue, 300);
@@ -206,56 +215,65 @@ TEST_F(NotebookTest, OptionsPagesShowTheLiveOptions) {
 
 TEST_F(NotebookTest, UnknownGridLineTypeShowsNoSelectionAndStays) {
   settings.OPTIONS.GRID.LINETYPE = 99;
-  Queue(DialogScript(kDlgNotebook).Select(kCtlNotebook, 1).Click(kCtlGridShown).Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdOptions);
-  EXPECT_EQ(Dialogs().back().PageStartControl(1, kCtlGridLineType)->selection, -1);
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Select(ids::kCtlSettingsNotebook, 1)
+            .Click(ids::kCtlGridShown)
+            .Press(platform::kDidOk));
+  RunSettingsNotebook(ids::kCmdOptions);
+  EXPECT_EQ(Dialogs().back().PageStartControl(1, ids::kCtlGridLineType)->selection, -1);
   EXPECT_EQ(settings.OPTIONS.GRID.LINETYPE, 99);
   EXPECT_TRUE(settings.OPTIONS.GRID.SHOWN);
 
-  Queue(DialogScript(kDlgNotebook).Select(kCtlNotebook, 1).Select(kCtlGridLineType, 0).Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdOptions);
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Select(ids::kCtlSettingsNotebook, 1)
+            .Select(ids::kCtlGridLineType, 0)
+            .Press(platform::kDidOk));
+  RunSettingsNotebook(ids::kCmdOptions);
   EXPECT_EQ(settings.OPTIONS.GRID.LINETYPE, settings::kLineInvisible);
 }
 
 TEST_F(NotebookTest, CurveColourIsKeptWhenSwitchingCurves) {
-  Queue(DialogScript(kDlgNotebook)
-            .Select(kCtlCurveList, 2)
-            .Select(kCtlColorList, kRed)
-            .Select(kCtlCurveList, 3)
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Select(ids::kCtlCurveList, 2)
+            .Select(ids::kCtlColorList, kRed)
+            .Select(ids::kCtlCurveList, 3)
             .Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdColors);
+  RunSettingsNotebook(ids::kCmdColors);
   const auto& shown = Dialogs().back();
-  EXPECT_EQ(shown.PageStartControl(0, kCtlColorList)->items.size(), 16u);
-  EXPECT_EQ(shown.PageStartControl(0, kCtlColorList)->selection, 5) << "curve 1 is green";
+  EXPECT_EQ(shown.PageStartControl(0, ids::kCtlColorList)->items.size(), 16u);
+  EXPECT_EQ(shown.PageStartControl(0, ids::kCtlColorList)->selection, 5) << "curve 1 is green";
   EXPECT_EQ(settings.COLORS.CURVES[2], settings::kColorRed);
   EXPECT_EQ(settings.COLORS.CURVES[3], settings::kColorDarkBrown);
-  EXPECT_EQ(ClientCommands(), std::vector<std::uint16_t>{kCmdSettingsChanged});
+  EXPECT_EQ(ClientCommands(), std::vector<std::uint16_t>{ids::kCmdSettingsChanged});
 
   // The colour chosen for the curve shown last is stored by OK itself.
-  Queue(DialogScript(kDlgNotebook).Select(kCtlCurveList, 9).Select(kCtlColorList, kCyan).Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdColors);
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Select(ids::kCtlCurveList, 9)
+            .Select(ids::kCtlColorList, kCyan)
+            .Press(platform::kDidOk));
+  RunSettingsNotebook(ids::kCmdColors);
   EXPECT_EQ(settings.COLORS.CURVES[9], settings::kColorCyan);
   EXPECT_EQ(settings.COLORS.CURVES[2], settings::kColorRed);
 }
 
 TEST_F(NotebookTest, PartColourChosenWithoutAnotherClickIsKept) {
-  Queue(DialogScript(kDlgNotebook)
-            .Select(kCtlNotebook, 1)
-            .Click(kCtlPartAxis)
-            .Select(kCtlColorList, kCyan)
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Select(ids::kCtlSettingsNotebook, 1)
+            .Click(ids::kCtlPartAxis)
+            .Select(ids::kCtlColorList, kCyan)
             .Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdColors);
+  RunSettingsNotebook(ids::kCmdColors);
   EXPECT_EQ(settings.COLORS.AXIS, settings::kColorCyan);
   EXPECT_EQ(settings.COLORS.BACKGROUND, settings::kColorBlack);
 
-  Queue(DialogScript(kDlgNotebook)
-            .Select(kCtlNotebook, 1)
-            .Select(kCtlColorList, kRed)  // the background, shown first
-            .Click(kCtlPartScaleText)
-            .Select(kCtlColorList, kCyan)
-            .Click(kCtlPartScale)
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Select(ids::kCtlSettingsNotebook, 1)
+            .Select(ids::kCtlColorList, kRed)  // the background, shown first
+            .Click(ids::kCtlPartScaleText)
+            .Select(ids::kCtlColorList, kCyan)
+            .Click(ids::kCtlPartScale)
             .Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdColors);
+  RunSettingsNotebook(ids::kCmdColors);
   EXPECT_EQ(settings.COLORS.BACKGROUND, settings::kColorRed);
   EXPECT_EQ(settings.COLORS.SCALETEXT, settings::kColorCyan);
   EXPECT_EQ(settings.COLORS.SCALE, settings::kColorYellow);
@@ -263,33 +281,36 @@ TEST_F(NotebookTest, PartColourChosenWithoutAnotherClickIsKept) {
 
 TEST_F(NotebookTest, CancelWritesAndSendsNothing) {
   const settings::TSETTINGS before = settings;
-  Queue(DialogScript(kDlgNotebook).Type(kCtlXMin, "-1").Press(platform::kDidCancel));
-  RunSettingsNotebook(kCmdRanges);
-  Queue(DialogScript(kDlgNotebook).Select(kCtlCurveList, 2).Select(kCtlColorList, kRed).Escape());
-  RunSettingsNotebook(kCmdColors);
-  Queue(DialogScript(kDlgNotebook).Select(kCtlNotebook, 3).Spin(kCtlValues, 50).Press(platform::kDidCancel));
-  RunSettingsNotebook(kCmdOptions);
+  Queue(DialogScript(ids::kDlgNotebook).Type(ids::kCtlXMin, "-1").Press(platform::kDidCancel));
+  RunSettingsNotebook(ids::kCmdRanges);
+  Queue(DialogScript(ids::kDlgNotebook).Select(ids::kCtlCurveList, 2).Select(ids::kCtlColorList, kRed).Escape());
+  RunSettingsNotebook(ids::kCmdColors);
+  Queue(DialogScript(ids::kDlgNotebook)
+            .Select(ids::kCtlSettingsNotebook, 3)
+            .Spin(ids::kCtlValues, 50)
+            .Press(platform::kDidCancel));
+  RunSettingsNotebook(ids::kCmdOptions);
   EXPECT_TRUE(settings == before);
   EXPECT_TRUE(ClientCommands().empty());
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(NotebookTest, RatioAndMinmaxAskTheGraphView) {
-  Queue(DialogScript(kDlgNotebook).Press(kCtlRatio).Press(platform::kDidOk));
-  RunSettingsNotebook(kCmdRanges);
-  EXPECT_EQ(Dialogs().back().PageEndControl(0, kCtlXMin)->text, "-8.000");
+  Queue(DialogScript(ids::kDlgNotebook).Press(ids::kCtlRatio).Press(platform::kDidOk));
+  RunSettingsNotebook(ids::kCmdRanges);
+  EXPECT_EQ(Dialogs().back().PageEndControl(0, ids::kCtlXMin)->text, "-8.000");
   EXPECT_TRUE(settings.RANGES.XY == view->ratio);
 
-  Queue(DialogScript(kDlgNotebook).Press(kCtlMinmax).Escape());
-  RunSettingsNotebook(kCmdRanges);
-  EXPECT_EQ(Dialogs().back().PageEndControl(0, kCtlYMax)->text, "4.000");
+  Queue(DialogScript(ids::kDlgNotebook).Press(ids::kCtlMinmax).Escape());
+  RunSettingsNotebook(ids::kCmdRanges);
+  EXPECT_EQ(Dialogs().back().PageEndControl(0, ids::kCtlYMax)->text, "4.000");
   EXPECT_TRUE(settings.RANGES.XY == view->ratio) << "Minmax fills the fields only";
 
   view->queryAnswer = 0;  // the logo view
-  Queue(DialogScript(kDlgNotebook).Escape());
-  RunSettingsNotebook(kCmdRanges);
-  EXPECT_FALSE(Dialogs().back().PageStartControl(0, kCtlRatio)->enabled);
-  EXPECT_FALSE(Dialogs().back().PageStartControl(0, kCtlMinmax)->enabled);
+  Queue(DialogScript(ids::kDlgNotebook).Escape());
+  RunSettingsNotebook(ids::kCmdRanges);
+  EXPECT_FALSE(Dialogs().back().PageStartControl(0, ids::kCtlRatio)->enabled);
+  EXPECT_FALSE(Dialogs().back().PageStartControl(0, ids::kCtlMinmax)->enabled);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "view/view_commands.h"
+#include <set>
+#include <vector>
+
+#include "ids/commands.h"
+#include "ids/messages.h"
 #include "view_fixture.h"
 
 namespace vantrel::view {
@@ -28,7 +32,7 @@ TEST_F(GraphView, CreationTakesTheSettingsRange) {
   ASSERT_FALSE(host.status.empty());
   EXPECT_EQ(host.status.back(), (std::pair<std::uint32_t, std::string>{4, "x:[-6.000;6.000] y:[-4.500;4.500]"}));
   EXPECT_TRUE(view.ISGRAPH());
-  EXPECT_EQ(view.COMMAND(kCmdQueryGraph, nullptr), 1u);
+  EXPECT_EQ(view.COMMAND(ids::kCmdQueryGraph, nullptr), 1u);
   EXPECT_FALSE(view.Dragging());
 }
 
@@ -49,38 +53,65 @@ TEST_F(GraphView, ViewKindAndCurveList) {
   log.clear();
   view.SETCURVE(Curve(curves::kKindFamily));
   // The old curves go head first, then the new one takes over.
-  ASSERT_GE(log.size(), 3u);
+  ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], "destroyed 3");
   EXPECT_EQ(log[1], "destroyed 4");
   EXPECT_EQ(view.VIEWKIND(), curves::kKindFamily);
   EXPECT_EQ(view.HeadCurve()->GetNextCurve(), nullptr);
 }
 
-TEST_F(GraphView, CommandStates) {
-  TGRAPHVIEW view(host, "Graph", settings, Curve(curves::kKindFunction));
-  // One curve: its own command rules, plus zoom, print and add enabled.
-  EXPECT_EQ(log.back(), "commands 1");
-  for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) {
-    EXPECT_TRUE(host.popup[id]) << id;
-    EXPECT_TRUE(host.main[id]) << id;
+// The commands a view switches on and off, each in the popup menu and the
+// main window.
+const std::uint16_t kViewCommands[] = {
+    ids::kCmdPrint,         ids::kCmdZoomIn, ids::kCmdZoomOut,       ids::kCmdAddGraphMenu, ids::kCmdExport,
+    ids::kCmdErrors,        ids::kCmdRoots,  ids::kCmdTurningPoints, ids::kCmdSaddlePoints, ids::kCmdIntegral,
+    ids::kCmdIntersections, ids::kCmdTrace,  ids::kCmdZoomBack,      ids::kCmdZoomForward,  ids::kCmdZoomReset,
+};
+
+void ExpectEnabledExactly(const RecordingHost& host, const std::set<std::uint16_t>& enabled) {
+  for (std::uint16_t id : kViewCommands) {
+    ASSERT_TRUE(host.commands.count(id)) << id;
+    EXPECT_EQ(host.commands.at(id), enabled.count(id) == 1) << id;
   }
-  EXPECT_FALSE(host.main[kCmdIntersections]) << "one graph does not intersect";
-  log.clear();
-  view.ADDCURVE(Curve(curves::kKindPolar));
-  // A function and a polar curve: the commands ask which curve; the
-  // analyses have their function, intersections lack a second one.
-  EXPECT_TRUE(std::find(log.begin(), log.end(), "commands 1") == log.end());
-  for (std::uint16_t id : {kCmdExport, kCmdErrors, kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints, kCmdIntegral})
-    EXPECT_TRUE(host.main[id]) << id;
-  EXPECT_FALSE(host.main[kCmdIntersections]);
-  view.ADDCURVE(Curve(curves::kKindFunction));
-  EXPECT_TRUE(host.main[kCmdIntersections]);
-  for (std::uint16_t id : {kCmdZoomIn, kCmdZoomOut, kCmdPrint, kCmdAddGraphMenu}) EXPECT_TRUE(host.main[id]) << id;
-  // Without a function graph nothing to analyse or trace.
-  view.SETCURVE(Curve(curves::kKindPolar));
-  view.ADDCURVE(Curve(curves::kKindParameter));
-  for (std::uint16_t id : {kCmdRoots, kCmdIntegral, kCmdIntersections, kCmdTrace}) EXPECT_FALSE(host.main[id]) << id;
-  EXPECT_TRUE(host.main[kCmdErrors]);
+}
+
+TEST_F(GraphView, CommandStates) {
+  using namespace curves;
+  const std::set<std::uint16_t> anyGraph = {ids::kCmdPrint, ids::kCmdZoomIn, ids::kCmdZoomOut, ids::kCmdAddGraphMenu};
+  std::set<std::uint16_t> anyCurve = anyGraph;
+  anyCurve.insert({ids::kCmdExport, ids::kCmdErrors, ids::kCmdZoomReset});
+  std::set<std::uint16_t> aFunction = anyCurve;
+  aFunction.insert({ids::kCmdRoots, ids::kCmdTurningPoints, ids::kCmdSaddlePoints, ids::kCmdIntegral, ids::kCmdTrace});
+  std::set<std::uint16_t> twoFunctions = aFunction;
+  twoFunctions.insert(ids::kCmdIntersections);
+  struct Case {
+    std::vector<std::uint16_t> kinds;  // the curves, head first
+    std::set<std::uint16_t> enabled;
+  };
+  const Case cases[] = {
+      {{}, anyGraph},
+      // One curve: only the ordinary function offers the analyses and the trace.
+      {{kKindFunction}, aFunction},
+      {{kKindFamily}, anyCurve},
+      {{kKindParameter}, anyCurve},
+      {{kKindPolar}, anyCurve},
+      // Several curves: each command asks which one; the analyses have their
+      // function, intersections need a second one.
+      {{kKindFunction, kKindPolar}, aFunction},
+      {{kKindPolar, kKindFunction, kKindFunction}, twoFunctions},
+      {{kKindPolar, kKindParameter}, anyCurve},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.kinds));
+    host.commands.clear();
+    TGRAPHVIEW view(host, "Graph", settings, c.kinds.empty() ? nullptr : Curve(c.kinds[0]));
+    for (std::size_t i = 1; i < c.kinds.size(); ++i) view.ADDCURVE(Curve(c.kinds[i]));
+    ExpectEnabledExactly(host, c.enabled);
+  }
+  // Create takes the analyses back with the function graph.
+  TGRAPHVIEW view(host, "Graph", settings, Curve(kKindFunction));
+  view.SETCURVE(Curve(kKindPolar));
+  ExpectEnabledExactly(host, anyCurve);
 }
 
 TEST_F(GraphView, SetRange) {
@@ -129,25 +160,25 @@ TEST_F(GraphView, RangeCommands) {
   first->SetExtent({-6, -1, 6, 1});
   TGRAPHVIEW view(host, "Graph", settings, std::move(first));
   VIEWRANGE answer{99, 99, 99, 99};
-  view.COMMAND(kCmdMinMaxRange, &answer);
+  view.COMMAND(ids::kCmdMinmaxRange, &answer);
   EXPECT_EQ(answer, (VIEWRANGE{-6, -1, 6, 1}));
 
   auto second = Curve(curves::kKindPolar);
   second->SetExtent({-1, -2, 1, 3});
   view.ADDCURVE(std::move(second));
-  view.COMMAND(kCmdMinMaxRange, &answer);
+  view.COMMAND(ids::kCmdMinmaxRange, &answer);
   EXPECT_EQ(answer, (VIEWRANGE{-6, -2, 6, 3}));
 
   view.SETRANGE({-6, -4.5, 6, 4.5});
   RecordingHost wide(800, 450);
   TGRAPHVIEW wideView(wide, "Graph", settings, Curve(curves::kKindFunction));
   answer = {1, 2, 3, 4};  // what the caller put in is not read
-  wideView.COMMAND(kCmdRatioRange, &answer);
+  wideView.COMMAND(ids::kCmdRatioRange, &answer);
   EXPECT_EQ(answer, (VIEWRANGE{-8, -4.5, 8, 4.5}));
   EXPECT_EQ(wideView.GETRANGE(), settings.RANGES.XY);  // the visible range stays
 
-  EXPECT_EQ(view.COMMAND(kCmdMinMaxRange, nullptr), 0u);  // a null pointer does nothing
-  EXPECT_EQ(view.COMMAND(kCmdRatioRange, nullptr), 0u);
+  EXPECT_EQ(view.COMMAND(ids::kCmdMinmaxRange, nullptr), 0u);  // a null pointer does nothing
+  EXPECT_EQ(view.COMMAND(ids::kCmdRatioRange, nullptr), 0u);
 }
 
 TEST(LogoView, PaintsTheLogoCentredOnBlack) {
@@ -181,20 +212,12 @@ TEST(LogoView, DisablesTheGraphCommandsAndAnswersQueries) {
   settings::TSETTINGS settings;
   RecordingHost host(600, 450);
   TLOGOVIEW logo(host, "Vantrel", settings);
-  for (std::uint16_t id : {kCmdPrint, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu}) {
-    ASSERT_TRUE(host.popup.count(id)) << id;
-    EXPECT_FALSE(host.popup[id]) << id;
-  }
-  for (std::uint16_t id : {kCmdExport, kCmdErrors, kCmdPrint, kCmdRoots, kCmdTurningPoints, kCmdSaddlePoints,
-                           kCmdIntegral, kCmdZoomIn, kCmdZoomOut, kCmdAddGraphMenu}) {
-    ASSERT_TRUE(host.main.count(id)) << id;
-    EXPECT_FALSE(host.main[id]) << id;
-  }
+  ExpectEnabledExactly(host, {});
   EXPECT_EQ(logo.VIEWKIND(), kViewEmpty);
   EXPECT_FALSE(logo.ISGRAPH());
-  EXPECT_EQ(logo.COMMAND(kCmdQueryGraph, nullptr), 0u);
+  EXPECT_EQ(logo.COMMAND(ids::kCmdQueryGraph, nullptr), 0u);
   VIEWRANGE untouched{1, 2, 3, 4};
-  logo.COMMAND(kCmdMinMaxRange, &untouched);
+  logo.COMMAND(ids::kCmdMinmaxRange, &untouched);
   EXPECT_EQ(untouched, (VIEWRANGE{1, 2, 3, 4}));
   EXPECT_FALSE(logo.MOUSEMOVE({10, 10}));
   EXPECT_TRUE(host.coords.empty());

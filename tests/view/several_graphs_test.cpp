@@ -12,11 +12,11 @@
 
 #include "common/number_format.h"
 #include "curves/func_curve.h"
+#include "ids/commands.h"
 #include "settings/app_context.h"
 #include "settings/app_info.h"
 #include "view/graph_colors.h"
 #include "view/graph_view.h"
-#include "view/view_commands.h"
 #include "view/view_keys.h"
 #include "view_fixture.h"
 
@@ -166,14 +166,14 @@ TEST_F(SeveralGraphs, TheIntegralAreaIsShadedInATintBetweenItsBounds) {
 TEST_F(SeveralGraphs, BackForwardAndResetGoThroughTheRangesShown) {
   Show({"x^2"});
   const VIEWRANGE home = view->GETRANGE();
-  EXPECT_FALSE(host.main[kCmdZoomBack]);
-  EXPECT_TRUE(host.main[kCmdZoomReset]);
+  EXPECT_FALSE(host.commands[ids::kCmdZoomBack]);
+  EXPECT_TRUE(host.commands[ids::kCmdZoomReset]);
   view->ZOOMIN();
   const VIEWRANGE once = view->GETRANGE();
   view->CENTERAT({1.0, 1.0});
   view->ZOOMOUT();
-  EXPECT_TRUE(host.main[kCmdZoomBack]);
-  EXPECT_FALSE(host.main[kCmdZoomForward]);
+  EXPECT_TRUE(host.commands[ids::kCmdZoomBack]);
+  EXPECT_FALSE(host.commands[ids::kCmdZoomForward]);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(view->ZOOMBACK());
   EXPECT_EQ(view->GETRANGE(), home);
   EXPECT_EQ(settings.RANGES.XY, home) << "the settings follow, as for every zoom";

@@ -44,10 +44,6 @@ HandCurve& HandCurve::List(std::uint8_t curveNumber,
   return *this;
 }
 
-void HandCurve::SETCOMMANDS() {
-  if (log_) log_->push_back("commands " + std::to_string(kind_));
-}
-
 std::vector<std::pair<platform::POINTL, platform::POINTL>> Lines(const std::vector<RecordedPrimitive>& drawing) {
   std::vector<std::pair<platform::POINTL, platform::POINTL>> lines;
   for (const auto& p : drawing)

@@ -27,8 +27,7 @@ class RecordingHost : public ViewHost {
   std::unique_ptr<platform::PresentationSpace> GetPresentationSpace() override;
   void Alarm() override { ++alarms; }
   void SetPointer(std::uint32_t id) override { pointer = id; }
-  void EnablePopupCommand(std::uint16_t id, bool enabled) override { popup[id] = enabled; }
-  void EnableMainCommand(std::uint16_t id, bool enabled) override { main[id] = enabled; }
+  void EnableCommand(std::uint16_t id, bool enabled) override { commands[id] = enabled; }
   void SetStatusText(std::uint32_t field, const std::string& text) override { status.emplace_back(field, text); }
   void ShowCoords(const SHOWCOORDSDATA& points) override { coords.push_back(points); }
   void CopyText(const std::string& text) override { copied.push_back(text); }
@@ -36,8 +35,7 @@ class RecordingHost : public ViewHost {
   int invalidations = 0;
   int alarms = 0;
   std::uint32_t pointer = 0;
-  std::map<std::uint16_t, bool> popup;
-  std::map<std::uint16_t, bool> main;
+  std::map<std::uint16_t, bool> commands;  // the last state of each command
   std::vector<std::pair<std::uint32_t, std::string>> status;
   std::vector<SHOWCOORDSDATA> coords;
   std::vector<std::string> copied;
@@ -63,7 +61,6 @@ class HandCurve : public curves::TCURVE {
   void FREEFUNCTIONS() override {}
   void CALCULATE() override { ++calculations; }
   std::uint16_t GETKIND() const override { return kind_; }
-  void SETCOMMANDS() override;
   bool EXPORT(std::uint16_t, curves::TExportFile&) override { return true; }
   void SHOWERRORS() override {}
   settings::VIEWRANGE GETEXTENT() override { return extent_; }
