@@ -12,10 +12,13 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "ids/commands.h"
 #include "ids/dialogs.h"
 #include "ids/help.h"
+#include "ids/messages.h"
 #include "ids/pictures.h"
 #include "ids/strings.h"
 #include "platform/resource_module_table.h"
@@ -81,6 +84,25 @@ TEST_P(IdCatalogue, KeysAndHelpLeadToMenuItemsAndDialogs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, IdCatalogue, testing::Values(VANTREL_LANGUAGE_LIBRARIES));
+
+// No id twice in a list; and a message with a command's id would reach that
+// command's handler, so the two share one list of numbers.
+TEST(CatalogueLists, NameEachIdOnce) {
+  Ids commandsAndMessages;
+  for (const auto& command : vantrel::ids::kAllCommands)
+    EXPECT_TRUE(commandsAndMessages.insert(command.id).second) << "command " << command.id;
+  for (std::uint16_t message : vantrel::ids::kAllMessages)
+    EXPECT_TRUE(commandsAndMessages.insert(message).second) << "message " << message;
+  const std::pair<const char*, std::vector<std::uint16_t>> lists[] = {
+      {"string", {std::begin(vantrel::ids::kAllStrings), std::end(vantrel::ids::kAllStrings)}},
+      {"dialog", {std::begin(vantrel::ids::kAllDialogs), std::end(vantrel::ids::kAllDialogs)}},
+      {"panel", {std::begin(vantrel::ids::kAllPanels), std::end(vantrel::ids::kAllPanels)}},
+  };
+  for (const auto& [kind, list] : lists) {
+    Ids seen;
+    for (std::uint16_t id : list) EXPECT_TRUE(seen.insert(id).second) << kind << " " << id;
+  }
+}
 
 bool SameText(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 

@@ -5,10 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ids/controls.h"
+#include "ids/dialogs.h"
+#include "ids/strings.h"
 #include "settings/resources_loading.h"
 
 namespace vantrel::platform {
@@ -40,12 +44,12 @@ TEST(ResourceModule, LoadsBothLibrariesByNameAndByPath) {
     Module module(name);
     ASSERT_EQ(module.rc(), kNoError);
     EXPECT_NE(module.handle(), kOwnResources);
-    EXPECT_EQ(LoadResourceString(module.handle(), 1), "Vantrel v2.1 Beta 3");
+    EXPECT_EQ(LoadResourceString(module.handle(), ids::kStrCreator), "Vantrel v2.1 Beta 3");
   }
   Module english("DLLVntlE");
   Module german("DLLVntlD");
-  EXPECT_EQ(LoadResourceString(english.handle(), 39), "Do you really want to quit ?");
-  EXPECT_EQ(LoadResourceString(german.handle(), 39), "Wollen Sie das Programm wirklich beenden?");
+  EXPECT_EQ(LoadResourceString(english.handle(), ids::kStrExitQuestion), "Do you really want to quit ?");
+  EXPECT_EQ(LoadResourceString(german.handle(), ids::kStrExitQuestion), "Wollen Sie das Programm wirklich beenden?");
 }
 
 TEST(ResourceModule, FailuresGiveCodesAndTheFailingName) {
@@ -83,8 +87,8 @@ TEST(ResourceModule, FreeingTwiceOrTheOwnResourcesIsRefused) {
   EXPECT_EQ(FreeResourceModule(handle), kNoError);
   EXPECT_EQ(FreeResourceModule(handle), kErrorInvalidHandle);
   EXPECT_EQ(FreeResourceModule(kOwnResources), kErrorInvalidHandle);
-  EXPECT_EQ(LoadResourceString(handle, 1), "") << "a freed handle holds nothing";
-  EXPECT_FALSE(LoadDialogTemplate(handle, 204).has_value());
+  EXPECT_EQ(LoadResourceString(handle, ids::kStrCreator), "") << "a freed handle holds nothing";
+  EXPECT_FALSE(LoadDialogTemplate(handle, ids::kDlgPointResult).has_value());
 }
 
 TEST(ResourceModule, AFreedLibraryStaysMappedForTextsTakenBefore) {
@@ -186,7 +190,7 @@ TEST(LanguageLibraries, TranslationsKeepPlaceholdersAndFitTheirSlot) {
   Module german("DLLVntlD");
   const VantrelResourceTable* e = ResourceTableOf(english.handle());
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->stringCount, 163u);
+  EXPECT_EQ(e->stringCount, std::size(ids::kAllStrings));
   for (std::uint32_t i = 0; i < e->stringCount; ++i) {
     const std::uint32_t id = e->strings[i].id;
     SCOPED_TRACE(id);
@@ -222,17 +226,40 @@ TEST(LanguageLibraries, ResultAndExportDialogsAsDesigned) {
     int cx, cy;
     std::vector<std::uint16_t> controls;
   };
+  using namespace ids;
   const std::vector<Expect> expected = {
       // Wide enough for a turning point's kind after its line.
-      {204, "Please wait...", 286, 116, {101, 16486, 16484, 12324, 12304}},
-      {205, "Please wait...", 329, 116, {101, 16486, 16484, 12324, 12304}},
-      {206, "Please wait...", 329, 133, {101, 16486, 103, 16488, 16484, 12324, 12304}},
+      {kDlgPointResult, "Please wait...", 286, 116, {kLblResultTerm, kCtlTerm, kCtlResultList, kDidOk, kDidHelp}},
+      {kDlgErrors, "Please wait...", 329, 116, {kLblResultTerm, kCtlTerm, kCtlResultList, kDidOk, kDidHelp}},
+      {kDlgParamErrors,
+       "Please wait...",
+       329,
+       133,
+       {kLblResultTerm, kCtlTerm, kLblResultTermY, kCtlTermY, kCtlResultList, kDidOk, kDidHelp}},
       // The bounds are entry fields; the default button computes again.
-      {207, "Integral", 286, 95, {100, 16486, 101, 16487, 104, 16489, 16490, 16491, 12324, 12304}},
-      {234, "Choose a curve", 260, 108, {100, 16484, 12324, 12325, 12304}},
-      {235, "Choose two function graphs", 260, 70, {101, 16485, 102, 16486, 12324, 12325, 12304}},
-      {236, "Intersections", 286, 126, {103, 16487, 104, 16488, 16484, 12324, 12304}},
-      {223, "Export to file (ASCII)", 166, 106, {106, 16485, 16488, 16486, 16487, 16489, 12324, 12325, 12304}},
+      {kDlgIntegral,
+       "Integral",
+       286,
+       95,
+       {kLblIntegralTerm, kCtlTerm, kLblIntegralFrom, kCtlLowerBound, kLblIntegralTo, kCtlUpperBound, kCtlIntegralValue,
+        kCtlIntegralCompute, kDidOk, kDidHelp}},
+      {kDlgChooseCurve, "Choose a curve", 260, 108, {kLblChooseCurve, kCtlChosenCurve, kDidOk, kDidCancel, kDidHelp}},
+      {kDlgChooseTwoCurves,
+       "Choose two function graphs",
+       260,
+       70,
+       {kLblFirstCurve, kCtlFirstCurve, kLblSecondCurve, kCtlSecondCurve, kDidOk, kDidCancel, kDidHelp}},
+      {kDlgIntersections,
+       "Intersections",
+       286,
+       126,
+       {kLblIntersectF, kCtlIntersectF, kLblIntersectG, kCtlIntersectG, kCtlResultList, kDidOk, kDidHelp}},
+      {kDlgExportOptions,
+       "Export to file (ASCII)",
+       166,
+       106,
+       {kLblSeparatorGroup, kCtlSepAsciiCode, kCtlSepCodeSpin, kCtlSepTab, kCtlSepCharacter, kCtlSepCharField, kDidOk,
+        kDidCancel, kDidHelp}},
   };
   for (const Expect& x : expected) {
     SCOPED_TRACE(x.dialog);
@@ -252,15 +279,15 @@ TEST(LanguageLibraries, ResultAndExportDialogsAsDesigned) {
     }
     EXPECT_EQ(ids, x.controls);
   }
-  auto exportEn = LoadDialogTemplate(english.handle(), 223);
-  auto exportDe = LoadDialogTemplate(german.handle(), 223);
+  auto exportEn = LoadDialogTemplate(english.handle(), kDlgExportOptions);
+  auto exportDe = LoadDialogTemplate(german.handle(), kDlgExportOptions);
   ASSERT_TRUE(exportEn && exportDe);
-  EXPECT_EQ(exportEn->Control(12325)->text, "~Abbruch");
-  EXPECT_EQ(exportEn->Control(12304)->text, "~Hilfe");
-  EXPECT_EQ(exportEn->Control(106)->text, "Seperator");
-  EXPECT_EQ(exportEn->Control(16489)->text, ";");
-  EXPECT_EQ(exportDe->Control(106)->text, "Trennzeichen");
-  EXPECT_EQ(LoadDialogTemplate(german.handle(), 207)->Control(101)->text, "Integral von x =");
+  EXPECT_EQ(exportEn->Control(kDidCancel)->text, "~Abbruch");
+  EXPECT_EQ(exportEn->Control(kDidHelp)->text, "~Hilfe");
+  EXPECT_EQ(exportEn->Control(kLblSeparatorGroup)->text, "Seperator");
+  EXPECT_EQ(exportEn->Control(kCtlSepCharField)->text, ";");
+  EXPECT_EQ(exportDe->Control(kLblSeparatorGroup)->text, "Trennzeichen");
+  EXPECT_EQ(LoadDialogTemplate(german.handle(), kDlgIntegral)->Control(kLblIntegralFrom)->text, "Integral von x =");
   EXPECT_FALSE(LoadDialogTemplate(english.handle(), 999).has_value());
 }
 

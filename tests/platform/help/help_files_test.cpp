@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "ids/help.h"
 #include "platform/help.h"
 
 namespace vantrel::platform {
@@ -26,18 +27,6 @@ std::vector<std::uint16_t> Numbers(const HelpDocument& document) {
   return numbers;
 }
 
-// The panels that help table 1000 and subtable 6000 name, the keys panel the
-// main window answers and our help on help.
-std::set<std::uint16_t> PanelsTheProgramNames() {
-  std::set<std::uint16_t> panels = {kKeysHelpPanel, kHelpOnHelpPanel, 6000};
-  for (std::uint16_t p = 6001; p <= 6040; ++p)
-    if (p != 6013) panels.insert(p);  // the command table gives no command panel 6013
-  for (std::uint16_t p : {6100, 6101, 6102, 6103, 6104, 6105, 6106, 6108, 6109, 6110, 6111, 6112, 6113,
-                          6114, 6115, 6116, 6117, 6118, 6122, 6123, 6124, 6125, 6126, 6127, 6128, 6130})
-    panels.insert(p);
-  return panels;
-}
-
 class HelpFiles : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HelpFiles, ReadWithoutFaultAndEveryLinkLeadsToAPanel) {
@@ -53,7 +42,7 @@ TEST_P(HelpFiles, ReadWithoutFaultAndEveryLinkLeadsToAPanel) {
 
 TEST_P(HelpFiles, HoldEveryPanelTheProgramNames) {
   const HelpDocument document = ReadBuilt(GetParam());
-  for (std::uint16_t panel : PanelsTheProgramNames())
+  for (std::uint16_t panel : ids::kAllPanels)
     EXPECT_NE(document.Find(panel), nullptr) << GetParam() << " lacks panel " << panel;
 }
 
