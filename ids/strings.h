@@ -1,10 +1,12 @@
 // Ids of the string tables of the language libraries: one line per string
 // in VANTREL_STRING_IDS, which makes both the constant and its entry in
-// kAllStrings. Each language has a text for every id listed there, and for
-// no other.
+// kAllStrings; the hints of the menu items come with their commands
+// (ids/commands.h). Each language has a text for every id in kAllStrings,
+// and for no other.
 #pragma once
 #include <cstdint>
 
+#include "ids/commands.h"
 #include "ids/id_list.h"
 
 namespace vantrel::ids {
@@ -17,35 +19,6 @@ namespace vantrel::ids {
   X(kStrHelpTitle, 4) \
   X(kStrHelpErrorTitle, 5) \
   X(kStrHelpFileError, 6) \
-  X(kStrHintProgramMenu, 8) \
-  X(kStrHintAbout, 9) \
-  X(kStrHintExit, 10) \
-  X(kStrHintWindowMenu, 11) \
-  X(kStrHintTitleBar, 12) \
-  X(kStrHintMenuBar, 13) \
-  X(kStrHintToolBar, 14) \
-  X(kStrHintStatusBar, 15) \
-  X(kStrHintGraphMenu, 16) \
-  X(kStrHintRedraw, 17) \
-  X(kStrHintRanges, 19) \
-  X(kStrHintColors, 20) \
-  X(kStrHintOptions, 21) \
-  X(kStrHintExport, 22) \
-  X(kStrHintFunctionMenu, 23) \
-  X(kStrHintCreateGraphMenu, 24) \
-  X(kStrHintCreateFunction, 25) \
-  X(kStrHintCreateFamily, 26) \
-  X(kStrHintCreateParameter, 27) \
-  X(kStrHintRoots, 28) \
-  X(kStrHintTurningPoints, 29) \
-  X(kStrHintSaddlePoints, 30) \
-  X(kStrHintIntegral, 31) \
-  X(kStrHintErrors, 32) \
-  X(kStrHintHelpMenu, 33) \
-  X(kStrHintHelpContents, 34) \
-  X(kStrHintHelpIndex, 35) \
-  X(kStrHintHelpOnHelp, 36) \
-  X(kStrHintKeysHelp, 37) \
   X(kStrExitTitle, 38) \
   X(kStrExitQuestion, 39) \
   X(kStrParserInitError, 42) \
@@ -121,26 +94,12 @@ namespace vantrel::ids {
   X(kStrTStepLine, 116) \
   X(kStrParameterFunctionLine, 117) \
   X(kStrParseErrorTitle, 118) \
-  X(kStrHintEnableAll, 119) \
-  X(kStrHintDisableAll, 120) \
-  X(kStrHintFullScreen, 121) \
-  X(kStrHintSettingsMenu, 122) \
-  X(kStrHintZoomIn, 123) \
-  X(kStrHintZoomOut, 124) \
-  X(kStrHintPrint, 125) \
   X(kStrNoPrinters, 126) \
   X(kStrQueryPrintersFailed, 127) \
   X(kStrDocumentName, 128) \
-  X(kStrHintDataOutputMenu, 129) \
   X(kStrNoPaperForm, 130) \
   X(kStrPlainArgument, 131) \
   X(kStrVersion, 132) \
-  X(kStrHintAddGraphMenu, 133) \
-  X(kStrHintAddFunction, 134) \
-  X(kStrHintAddFamily, 135) \
-  X(kStrHintAddParameter, 136) \
-  X(kStrHintCreatePolar, 137) \
-  X(kStrHintAddPolar, 138) \
   X(kStrMinPhi, 144) \
   X(kStrMaxPhi, 145) \
   X(kStrTabPolar, 146) \
@@ -168,11 +127,6 @@ namespace vantrel::ids {
   X(kStrErrorsNotListed, 174) \
   /* The tab of the printing page of the Options notebook. */ \
   X(kStrTabPrinting, 190) \
-  X(kStrHintIntersections, 200) \
-  X(kStrHintTrace, 201) \
-  X(kStrHintZoomBack, 202) \
-  X(kStrHintZoomForward, 203) \
-  X(kStrHintZoomReset, 204) \
   X(kStrIntersections, 205)  /* result title after the count */ \
   X(kStrMaximum, 206)  /* turning point kinds */ \
   X(kStrMinimum, 207) \
@@ -190,6 +144,10 @@ VANTREL_STRING_IDS(VANTREL_ID_CONSTANT)
 inline constexpr std::uint16_t kStrHintDefault = 7;
 
 // Every string the libraries hold.
-inline constexpr std::uint16_t kAllStrings[] = {VANTREL_STRING_IDS(VANTREL_ID_ENTRY)};
+inline constexpr std::uint16_t kAllStrings[] = {
+#define VANTREL_HINT_ENTRY(name, number, needs, hint, hintNumber) hint,
+    VANTREL_STRING_IDS(VANTREL_ID_ENTRY) VANTREL_COMMAND_IDS(VANTREL_HINT_ENTRY)
+#undef VANTREL_HINT_ENTRY
+};
 
 }  // namespace vantrel::ids

@@ -1,6 +1,6 @@
 // The main window's command table: one row per command or message with its
-// handler, status text and toolbar button, and what is made from it (the
-// dispatch, the menu hints, the toolbar).
+// handler and toolbar button, and what is made from it (the dispatch and the
+// toolbar). The menu hints come from the catalogue.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -20,71 +20,59 @@ namespace {
 using Handler = void (TMAINWINDOW::*)(WINMSG&);
 
 struct CommandRow {
-  std::uint32_t id;          // command id; a message id for the rows after the commands
-  Handler handler;           // null: a menu or the default text, which only has a hint
-  std::uint16_t hint;        // string id of the status text; 0 for none
+  std::uint32_t id;  // command id; a message id for the rows after the commands
+  Handler handler;
   std::uint32_t bitmap = 0;  // toolbar bitmap; 0 for no button
   std::int32_t toolX = 0;    // the button's place on the toolbar
 };
 
-// Hints are registered in this order.
+// A submenu has no row: choosing it only opens it.
 constexpr CommandRow kCommands[] = {
-    {kDefaultHint, nullptr, ids::kStrHintDefault},
-    {ids::kCmdProgramMenu, nullptr, ids::kStrHintProgramMenu},
-    {ids::kCmdAbout, &TMAINWINDOW::About, ids::kStrHintAbout},
-    {ids::kCmdExit, &TMAINWINDOW::Exit, ids::kStrHintExit, ids::kExitBitmap, 10},
-    {ids::kCmdWindowMenu, nullptr, ids::kStrHintWindowMenu},
-    {ids::kCmdTitleBar, &TMAINWINDOW::ToggleTitleBar, ids::kStrHintTitleBar},
-    {ids::kCmdMenuBar, &TMAINWINDOW::ToggleMenuBar, ids::kStrHintMenuBar},
-    {ids::kCmdToolBar, &TMAINWINDOW::ToggleToolBar, ids::kStrHintToolBar},
-    {ids::kCmdStatusBar, &TMAINWINDOW::ToggleStatusBar, ids::kStrHintStatusBar},
-    {ids::kCmdEnableAll, &TMAINWINDOW::EnableAll, ids::kStrHintEnableAll},
-    {ids::kCmdDisableAll, &TMAINWINDOW::DisableAll, ids::kStrHintDisableAll},
-    {ids::kCmdGraphMenu, nullptr, ids::kStrHintGraphMenu},
-    {ids::kCmdRedraw, &TMAINWINDOW::Redraw, ids::kStrHintRedraw},
-    {ids::kCmdZoomIn, &TMAINWINDOW::Zoom, ids::kStrHintZoomIn, ids::kZoomInBitmap, 310},
-    {ids::kCmdZoomOut, &TMAINWINDOW::Zoom, ids::kStrHintZoomOut, ids::kZoomOutBitmap, 280},
-    {ids::kCmdZoomBack, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomBack, ids::kZoomBackBitmap, 460},
-    {ids::kCmdZoomForward, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomForward, ids::kZoomForwardBitmap, 490},
-    {ids::kCmdZoomReset, &TMAINWINDOW::ZoomHistory, ids::kStrHintZoomReset, ids::kZoomResetBitmap, 520},
-    {ids::kCmdTrace, &TMAINWINDOW::Trace, ids::kStrHintTrace, ids::kTraceBitmap, 560},
-    {ids::kCmdRanges, &TMAINWINDOW::Notebook, ids::kStrHintRanges, ids::kRangesBitmap, 180},
-    {ids::kCmdColors, &TMAINWINDOW::Notebook, ids::kStrHintColors, ids::kColorsBitmap, 210},
-    {ids::kCmdOptions, &TMAINWINDOW::Notebook, ids::kStrHintOptions, ids::kOptionsBitmap, 240},
-    {ids::kCmdDataOutputMenu, nullptr, ids::kStrHintDataOutputMenu},
-    {ids::kCmdExport, &TMAINWINDOW::Export, ids::kStrHintExport, ids::kExportBitmap, 350},
-    {ids::kCmdPrint, &TMAINWINDOW::Print, ids::kStrHintPrint, ids::kPrintBitmap, 380},
-    {ids::kCmdFunctionMenu, nullptr, ids::kStrHintFunctionMenu},
-    {ids::kCmdCreateGraphMenu, nullptr, ids::kStrHintCreateGraphMenu},
-    {ids::kCmdCreateFunction, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateFunction, ids::kFunctionBitmap, 50},
-    {ids::kCmdCreateFamily, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateFamily, ids::kFunctionFamilyBitmap, 80},
-    {ids::kCmdCreateParameter, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreateParameter,
-     ids::kParameterFunctionBitmap, 110},
-    {ids::kCmdCreatePolar, &TMAINWINDOW::FunctionCommand, ids::kStrHintCreatePolar, ids::kPolarFunctionBitmap, 140},
-    {ids::kCmdAddGraphMenu, nullptr, ids::kStrHintAddGraphMenu},
-    {ids::kCmdAddFunction, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddFunction},
-    {ids::kCmdAddFamily, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddFamily},
-    {ids::kCmdAddParameter, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddParameter},
-    {ids::kCmdAddPolar, &TMAINWINDOW::FunctionCommand, ids::kStrHintAddPolar},
-    {ids::kCmdRoots, &TMAINWINDOW::Analysis, ids::kStrHintRoots},
-    {ids::kCmdTurningPoints, &TMAINWINDOW::Analysis, ids::kStrHintTurningPoints},
-    {ids::kCmdSaddlePoints, &TMAINWINDOW::Analysis, ids::kStrHintSaddlePoints},
-    {ids::kCmdIntegral, &TMAINWINDOW::Analysis, ids::kStrHintIntegral},
-    {ids::kCmdErrors, &TMAINWINDOW::Analysis, ids::kStrHintErrors},
-    {ids::kCmdIntersections, &TMAINWINDOW::Intersections, ids::kStrHintIntersections, ids::kIntersectionsBitmap, 590},
-    {ids::kCmdHelpMenu, nullptr, ids::kStrHintHelpMenu},
-    {ids::kCmdHelpContents, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpContents, ids::kHelpContentsBitmap, 420},
-    {ids::kCmdHelpIndex, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpIndex},
-    {ids::kCmdHelpOnHelp, &TMAINWINDOW::HelpCommand, ids::kStrHintHelpOnHelp},
-    {ids::kCmdKeysHelp, &TMAINWINDOW::HelpCommand, ids::kStrHintKeysHelp},
-    {ids::kCmdFullScreen, &TMAINWINDOW::FullScreen, ids::kStrHintFullScreen},
-    {ids::kCmdSettingsMenu, nullptr, ids::kStrHintSettingsMenu},
-    {ids::kCmdExtendedHelp, &TMAINWINDOW::HelpCommand, 0},
+    {ids::kCmdAbout, &TMAINWINDOW::About},
+    {ids::kCmdExit, &TMAINWINDOW::Exit, ids::kExitBitmap, 10},
+    {ids::kCmdTitleBar, &TMAINWINDOW::ToggleTitleBar},
+    {ids::kCmdMenuBar, &TMAINWINDOW::ToggleMenuBar},
+    {ids::kCmdToolBar, &TMAINWINDOW::ToggleToolBar},
+    {ids::kCmdStatusBar, &TMAINWINDOW::ToggleStatusBar},
+    {ids::kCmdEnableAll, &TMAINWINDOW::EnableAll},
+    {ids::kCmdDisableAll, &TMAINWINDOW::DisableAll},
+    {ids::kCmdRedraw, &TMAINWINDOW::Redraw},
+    {ids::kCmdZoomIn, &TMAINWINDOW::Zoom, ids::kZoomInBitmap, 310},
+    {ids::kCmdZoomOut, &TMAINWINDOW::Zoom, ids::kZoomOutBitmap, 280},
+    {ids::kCmdZoomBack, &TMAINWINDOW::ZoomHistory, ids::kZoomBackBitmap, 460},
+    {ids::kCmdZoomForward, &TMAINWINDOW::ZoomHistory, ids::kZoomForwardBitmap, 490},
+    {ids::kCmdZoomReset, &TMAINWINDOW::ZoomHistory, ids::kZoomResetBitmap, 520},
+    {ids::kCmdTrace, &TMAINWINDOW::Trace, ids::kTraceBitmap, 560},
+    {ids::kCmdRanges, &TMAINWINDOW::Notebook, ids::kRangesBitmap, 180},
+    {ids::kCmdColors, &TMAINWINDOW::Notebook, ids::kColorsBitmap, 210},
+    {ids::kCmdOptions, &TMAINWINDOW::Notebook, ids::kOptionsBitmap, 240},
+    {ids::kCmdExport, &TMAINWINDOW::Export, ids::kExportBitmap, 350},
+    {ids::kCmdPrint, &TMAINWINDOW::Print, ids::kPrintBitmap, 380},
+    {ids::kCmdCreateFunction, &TMAINWINDOW::FunctionCommand, ids::kFunctionBitmap, 50},
+    {ids::kCmdCreateFamily, &TMAINWINDOW::FunctionCommand, ids::kFunctionFamilyBitmap, 80},
+    {ids::kCmdCreateParameter, &TMAINWINDOW::FunctionCommand, ids::kParameterFunctionBitmap, 110},
+    {ids::kCmdCreatePolar, &TMAINWINDOW::FunctionCommand, ids::kPolarFunctionBitmap, 140},
+    {ids::kCmdAddFunction, &TMAINWINDOW::FunctionCommand},
+    {ids::kCmdAddFamily, &TMAINWINDOW::FunctionCommand},
+    {ids::kCmdAddParameter, &TMAINWINDOW::FunctionCommand},
+    {ids::kCmdAddPolar, &TMAINWINDOW::FunctionCommand},
+    {ids::kCmdRoots, &TMAINWINDOW::Analysis},
+    {ids::kCmdTurningPoints, &TMAINWINDOW::Analysis},
+    {ids::kCmdSaddlePoints, &TMAINWINDOW::Analysis},
+    {ids::kCmdIntegral, &TMAINWINDOW::Analysis},
+    {ids::kCmdErrors, &TMAINWINDOW::Analysis},
+    {ids::kCmdIntersections, &TMAINWINDOW::Intersections, ids::kIntersectionsBitmap, 590},
+    {ids::kCmdHelpContents, &TMAINWINDOW::HelpCommand, ids::kHelpContentsBitmap, 420},
+    {ids::kCmdHelpIndex, &TMAINWINDOW::HelpCommand},
+    {ids::kCmdHelpOnHelp, &TMAINWINDOW::HelpCommand},
+    {ids::kCmdKeysHelp, &TMAINWINDOW::HelpCommand},
+    {ids::kCmdFullScreen, &TMAINWINDOW::FullScreen},
+    {ids::kCmdExtendedHelp, &TMAINWINDOW::HelpCommand},
     // Messages.
-    {platform::WM_CLOSE, &TMAINWINDOW::Close, 0},
-    {platform::WM_HELP, &TMAINWINDOW::HelpForMenuItem, 0},
-    {ids::kCmdShowCoords, &TMAINWINDOW::ShowCoords, 0},
-    {ids::kCmdSettingsChanged, &TMAINWINDOW::SettingsChanged, 0},
+    {platform::WM_CLOSE, &TMAINWINDOW::Close},
+    {platform::WM_HELP, &TMAINWINDOW::HelpForMenuItem},
+    {ids::kCmdShowCoords, &TMAINWINDOW::ShowCoords},
+    {ids::kCmdSettingsChanged, &TMAINWINDOW::SettingsChanged},
 };
 
 constexpr bool IdsUnique() {
@@ -97,7 +85,7 @@ static_assert(IdsUnique(), "a command has one row");
 
 const CommandRow* RowWithHandler(std::uint32_t id) {
   for (const CommandRow& row : kCommands)
-    if (row.id == id && row.handler != nullptr) return &row;
+    if (row.id == id) return &row;
   return nullptr;
 }
 
@@ -120,9 +108,9 @@ void TMAINWINDOW::WindowProc(WINMSG& message) {
 }
 
 void TMAINWINDOW::REGISTERMENUHINTS() {
-  for (const CommandRow& row : kCommands)
-    if (row.hint != 0)
-      ADDMENUHINT(1, static_cast<std::uint16_t>(row.id), platform::LoadResourceString(Library(), row.hint), -1);
+  ADDMENUHINT(1, kDefaultHint, platform::LoadResourceString(Library(), ids::kStrHintDefault), -1);
+  for (const ids::CommandId& command : ids::kAllCommands)
+    ADDMENUHINT(1, command.id, platform::LoadResourceString(Library(), command.hint), -1);
 }
 
 void TMAINWINDOW::AddToolButtons() {

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, IdCatalogue, testing::Values(VANTREL_LAN
 // No id twice in a list; and a message with a command's id would reach that
 // command's handler, so the two share one list of numbers.
 TEST(CatalogueLists, NameEachIdOnce) {
-  Ids commandsAndMessages;
+  Ids commandsAndMessages{vantrel::ids::kCmdExtendedHelp};
   for (const auto& command : vantrel::ids::kAllCommands)
     EXPECT_TRUE(commandsAndMessages.insert(command.id).second) << "command " << command.id;
   for (std::uint16_t message : vantrel::ids::kAllMessages)

@@ -98,11 +98,8 @@ TEST(Menus, EachLibraryHoldsTheSharedMenusWithItsTexts) {
 
 TEST(Menus, EveryCommandIsAnItemAndEveryItemACommand) {
   const std::set<std::uint16_t> items = MenuItems();
-  for (const ids::CommandId& command : ids::kAllCommands) {
-    // F1 asks for the help of the main window itself, which is no menu item.
-    if (command.id == ids::kCmdExtendedHelp) continue;
+  for (const ids::CommandId& command : ids::kAllCommands)
     EXPECT_EQ(items.count(command.id), 1u) << "command " << command.id << " is in no menu";
-  }
   for (std::uint16_t item : items) {
     if (item == ids::kItemSeparator || item == ids::kItemCurrentFunction) continue;
     EXPECT_NE(CatalogueCommand(item), nullptr) << "item " << item << " is no command of the catalogue";
