@@ -9,6 +9,7 @@
 #include <Qt>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "ids/commands.h"
+#include "ids/controls.h"
 #include "ids/dialogs.h"
 #include "ids/help.h"
 #include "platform/resource_module.h"
@@ -366,6 +368,14 @@ TEST(HelpTables, EveryWindowEntryLeadsToAWindowAndAPanel) {
     EXPECT_TRUE(IsCataloguePanel(item.extendedPanel)) << "panel " << item.extendedPanel;
   }
   EXPECT_EQ(windows.count(ids::kMainResources), 1u);
+  // Every dialog with a Help button, and every notebook page, has its entry.
+  for (std::uint16_t dialog : ids::kAllDialogs) {
+    const std::optional<DialogTemplate> layout = LoadDialogTemplate(english.handle(), dialog);
+    ASSERT_TRUE(layout.has_value()) << dialog;
+    if (layout->Control(ids::kDidHelp) != nullptr || (layout->style & kDsPage) != 0) {
+      EXPECT_EQ(windows.count(dialog), 1u) << "dialog " << dialog << " has no help entry";
+    }
+  }
   const VantrelHelpSubtable* empty = FindHelpSubtable(english.handle(), ids::kNoHelpSubtable);
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->itemCount, 0u);

@@ -3,9 +3,11 @@
 // button of every dialog and page shows the panel its entry names.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "help_fixture.h"
+#include "ids/commands.h"
 #include "platform/dialog.h"
 
 namespace vantrel::platform {
@@ -63,14 +65,20 @@ TEST_P(HelpTables, HelpButtonsShowTheirDialogsPanel) {
   int pressed = 0;
   for (std::uint32_t i = 0; i < table->itemCount; ++i) {
     const VantrelHelpItem& entry = table->items[i];
+    SCOPED_TRACE(entry.windowId);
+    if (entry.windowId == ids::kMainResources) continue;
+    const std::optional<DialogTemplate> layout = LoadDialogTemplate(module_, entry.windowId);
+    ASSERT_TRUE(layout.has_value());
+    // A page has no button of its own: the notebook's shows its panel (below).
+    if (layout->style & kDsPage) continue;
     std::unique_ptr<Dialog> dialog = LoadDialog(module_, entry.windowId);
-    if (!dialog || !dialog->Has(kDidHelp)) continue;  // the main window, the pages
+    ASSERT_TRUE(dialog && dialog->Has(kDidHelp)) << "a dialog with help but no Help button";
     viewer_->Clear();
-    EXPECT_TRUE(dialog->UserPress(kDidHelp)) << entry.windowId;
-    EXPECT_EQ(viewer_->PanelsShown(), std::vector<std::uint16_t>{entry.extendedPanel}) << entry.windowId;
+    EXPECT_TRUE(dialog->UserPress(kDidHelp));
+    EXPECT_EQ(viewer_->PanelsShown(), std::vector<std::uint16_t>{entry.extendedPanel});
     ++pressed;
   }
-  EXPECT_EQ(pressed, 19);  // every dialog of the table; the main window and the pages have none
+  EXPECT_GT(pressed, 0);
 }
 
 TEST_P(HelpTables, TheNotebooksHelpButtonShowsThePageOnTop) {
