@@ -20,16 +20,16 @@ bool ChooseQueue(const std::string& wanted, view::PRINTERCHOICE& choice) {
   platform::Spooler& spooler = platform::CurrentSpooler();
   // The same messages as the printer choice dialog.
   const auto message = [](std::uint32_t textId) {
-    platform::ShowMessageBox(0, settings::App().info.LIBRARYHANDLE, 0, view::kStrError, textId, nullptr, nullptr, 0,
+    platform::ShowMessageBox(0, settings::App().info.LIBRARYHANDLE, 0, ids::kStrError, textId, nullptr, nullptr, 0,
                              platform::kMbIconCritical | platform::kMbOk);
   };
   if (spooler.QueryQueueCount() == 0) {
-    message(view::kStrNoPrinters);
+    message(ids::kStrNoPrinters);
     return false;
   }
   std::vector<platform::PRINTQUEUEINFO> queues;
   if (!spooler.EnumQueues(queues) || queues.empty()) {
-    message(view::kStrQueryPrintersFailed);
+    message(ids::kStrQueryPrintersFailed);
     return false;
   }
   const platform::PRINTQUEUEINFO* chosen = nullptr;

@@ -142,7 +142,7 @@ HelpViewRequest HelpInstance::ShowContents() { return Hand(HelpRequestKind::kCon
 HelpViewRequest HelpInstance::ShowIndex() { return Hand(HelpRequestKind::kIndex, HelpPage::kIndex); }
 
 HelpViewRequest HelpInstance::ShowHelpOnHelp() {
-  return Hand(HelpRequestKind::kHelpOnHelp, HelpPage::kPanel, kHelpOnHelpPanel);
+  return Hand(HelpRequestKind::kHelpOnHelp, HelpPage::kPanel, ids::kHelpOnHelpPanel);
 }
 
 HelpViewRequest HelpInstance::ShowKeysHelp() { return Hand(HelpRequestKind::kKeysHelp, HelpPage::kPanel, keysPanel_); }

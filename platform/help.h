@@ -23,10 +23,6 @@ namespace vantrel::platform {
 
 // The window whose help table entry applies when no other window is active.
 inline constexpr std::uint16_t kHelpMainWindow = ids::kHelpTableMain;
-// The keys-help panel the main window answers.
-using ids::kKeysHelpPanel;
-// Our own "how to use the help" panel, shown for help on help.
-using ids::kHelpOnHelpPanel;
 
 // Return codes of HelpInstance::Create besides kNoError and
 // kErrorFileNotFound (resource_module.h).
@@ -125,7 +121,7 @@ class HelpInstance {
   HelpViewRequest ShowContents();
   HelpViewRequest ShowIndex();
   HelpViewRequest ShowHelpOnHelp();
-  // The keys panel the owner answers (kKeysHelpPanel until set).
+  // The keys panel the owner answers (ids::kKeysHelpPanel until set).
   HelpViewRequest ShowKeysHelp();
   // The help table's extended panel for the active window; the contents
   // when the table has no entry for it.
@@ -160,7 +156,7 @@ class HelpInstance {
   HelpInit init_;
   std::string filePath_;
   std::shared_ptr<const HelpDocument> document_;
-  std::uint16_t keysPanel_ = kKeysHelpPanel;
+  std::uint16_t keysPanel_ = ids::kKeysHelpPanel;
   std::uint16_t activeWindow_ = kHelpMainWindow;
 };
 

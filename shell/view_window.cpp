@@ -102,7 +102,7 @@ void TVIEWWINDOW::Alarm() { platform::Alarm(); }
 void TVIEWWINDOW::SetPointer(std::uint32_t pointerId) {
   pointer_ = pointerId;
   if (!window_) return;
-  if (pointerId == artwork::kGraphPointer)
+  if (pointerId == ids::kGraphPointer)
     window_->SetPointer(artwork::ArtworkPng(pointerId), artwork::kGraphPointerHotX, artwork::kGraphPointerHotY);
   else window_->SetPointer(artwork::ArtworkPng(pointerId), 0, 0);
 }

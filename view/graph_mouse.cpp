@@ -86,7 +86,7 @@ bool TGRAPHVIEW::MOUSEWHEEL(POINTL p, std::int32_t turn) {
 }
 
 bool TGRAPHVIEW::MOUSEMOVE(POINTL p) {
-  Host().SetPointer(artwork::kGraphPointer);
+  Host().SetPointer(ids::kGraphPointer);
   const RECTL window = Host().WindowRect();
   if (!HasExtent(window)) return true;
   if (Tracing()) {

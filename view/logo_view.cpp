@@ -23,10 +23,10 @@ void TLOGOVIEW::PAINTGRAPH(platform::PresentationSpace& ps, const platform::RECT
   // Loaded for every paint and dropped after, as the picture is rarely shown.
   platform::Bitmap logo;
   if (ps.DevicePixelRatio() > 1.0) {
-    logo = platform::DecodePng(artwork::ArtworkPng2x(artwork::kLogoBitmap));
+    logo = platform::DecodePng(artwork::ArtworkPng2x(ids::kLogoBitmap));
     logo.scale = 2;
   }
-  if (logo.Empty()) logo = platform::DecodePng(artwork::ArtworkPng(artwork::kLogoBitmap));
+  if (logo.Empty()) logo = platform::DecodePng(artwork::ArtworkPng(ids::kLogoBitmap));
   if (logo.Empty()) return;
   const platform::POINTL lowerLeft{(target.xRight - target.xLeft) / 2 - logo.UnitWidth() / 2,
                                    (target.yTop - target.yBottom) / 2 - logo.UnitHeight() / 2};

@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint32_t kErrorStyle = platform::kMbIconCritical | platform::kMbOk;  // 0x0040
 
 void PrintMessage(platform::HWND owner, std::uint32_t textId) {
-  platform::ShowMessageBox(settings::App().info.ANCHORBLOCK, settings::App().info.LIBRARYHANDLE, owner, kStrError,
+  platform::ShowMessageBox(settings::App().info.ANCHORBLOCK, settings::App().info.LIBRARYHANDLE, owner, ids::kStrError,
                            textId, nullptr, nullptr, 0, kErrorStyle);
 }
 
@@ -35,7 +35,7 @@ struct PrinterChoiceData {
   // The selected queue's index, or none while nothing (or an entry beyond
   // the listing) is selected.
   std::optional<std::size_t> Selected(const platform::Dialog& dialog) const {
-    const int selection = dialog.Selection(kLbPrinterQueues);
+    const int selection = dialog.Selection(ids::kCtlPrinterQueues);
     if (selection < 0 || static_cast<std::size_t>(selection) >= queues.size()) return std::nullopt;
     return static_cast<std::size_t>(selection);
   }
@@ -44,13 +44,13 @@ struct PrinterChoiceData {
 bool InitPrinterChoice(platform::Dialog& dialog, PrinterChoiceData& data) {
   platform::Spooler& spooler = platform::CurrentSpooler();
   if (spooler.QueryQueueCount() == 0) {
-    PrintMessage(data.owner, kStrNoPrinters);
+    PrintMessage(data.owner, ids::kStrNoPrinters);
     dialog.Dismiss(platform::kDidCancel);
     return true;
   }
   if (!spooler.EnumQueues(data.queues) || data.queues.empty()) {
     data.queues.clear();
-    PrintMessage(data.owner, kStrQueryPrintersFailed);
+    PrintMessage(data.owner, ids::kStrQueryPrintersFailed);
     dialog.Dismiss(platform::kDidCancel);
     return true;
   }
@@ -59,10 +59,10 @@ bool InitPrinterChoice(platform::Dialog& dialog, PrinterChoiceData& data) {
   // second entry is (nothing, when there is no second entry).
   int preselected = 1;
   for (const platform::PRINTQUEUEINFO& queue : data.queues) {
-    const int index = dialog.InsertItem(kLbPrinterQueues, queue.comment + " (" + queue.name + ")");
+    const int index = dialog.InsertItem(ids::kCtlPrinterQueues, queue.comment + " (" + queue.name + ")");
     if (queue.isDefault) preselected = index;
   }
-  if (preselected < dialog.ItemCount(kLbPrinterQueues)) dialog.SelectItem(kLbPrinterQueues, preselected);
+  if (preselected < dialog.ItemCount(ids::kCtlPrinterQueues)) dialog.SelectItem(ids::kCtlPrinterQueues, preselected);
   return true;
 }
 
@@ -122,7 +122,7 @@ platform::DialogProcedure PrinterChoiceProcedure(PRINTERCHOICE& choice, platform
     switch (event.kind) {
       case platform::DialogEvent::Kind::kInit: return InitPrinterChoice(dialog, *data);
       case platform::DialogEvent::Kind::kCommand:
-        if (event.id == kPbJobProperties) {
+        if (event.id == ids::kCtlJobProperties) {
           EditJobProperties(dialog, *data);
           return true;
         }
@@ -142,16 +142,16 @@ PrintOutcome PRINTONQUEUE(TLOGOVIEW& view, platform::HWND owner, PRINTERCHOICE& 
   platform::FORMINFO form;
   switch (spooler.QueryCurrentForm(choice.queueName, choice.jobProperties.get(), form)) {
     case platform::FormQuery::kNoDevice:
-      PrintMessage(owner, kStrQueryPrintersFailed);
+      PrintMessage(owner, ids::kStrQueryPrintersFailed);
       outcome = PrintOutcome::kNoDevice;
       break;
     case platform::FormQuery::kNoCurrentForm:
-      PrintMessage(owner, kStrNoPaperForm);
+      PrintMessage(owner, ids::kStrNoPaperForm);
       outcome = PrintOutcome::kNoForm;
       break;
     case platform::FormQuery::kFound: {
       const std::string documentName =
-          platform::LoadResourceString(settings::App().info.LIBRARYHANDLE, kStrDocumentName);
+          platform::LoadResourceString(settings::App().info.LIBRARYHANDLE, ids::kStrDocumentName);
       std::unique_ptr<platform::PrintJob> job =
           spooler.OpenJob(choice.queueName, choice.jobProperties.get(), form.name, documentName);
       if (!job) break;
@@ -180,8 +180,8 @@ PrintOutcome PRINTONQUEUE(TLOGOVIEW& view, platform::HWND owner, PRINTERCHOICE& 
 void PRINTGRAPH(TLOGOVIEW* view, platform::HWND owner) {
   if (view == nullptr) return;
   PRINTERCHOICE choice;
-  std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(settings::App().info.LIBRARYHANDLE, kDlgChoosePrinter,
-                                                                  PrinterChoiceProcedure(choice, owner));
+  std::unique_ptr<platform::Dialog> dialog = platform::LoadDialog(
+      settings::App().info.LIBRARYHANDLE, ids::kDlgChoosePrinter, PrinterChoiceProcedure(choice, owner));
   if (!dialog) return;
   if (platform::ProcessDialog(owner, *dialog) != platform::kDidOk) return;
   dialog.reset();

@@ -17,17 +17,6 @@
 
 namespace vantrel::view {
 
-// The "Choose printer" dialog and its controls.
-using ids::kDlgChoosePrinter;
-inline constexpr std::uint16_t kLbPrinterQueues = ids::kCtlPrinterQueues;
-inline constexpr std::uint16_t kPbJobProperties = ids::kCtlJobProperties;
-// Strings of the language library.
-using ids::kStrDocumentName;  // "Vantrel graph"
-using ids::kStrError;
-using ids::kStrNoPaperForm;          // "No legal paper form found"
-using ids::kStrNoPrinters;           // "No printing devices found"
-using ids::kStrQueryPrintersFailed;  // "Could not query printers"
-
 // What the printer choice dialog hands to the print command.
 struct PRINTERCHOICE {
   std::string description;  // the queue's comment, at most 255 bytes

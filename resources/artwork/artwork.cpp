@@ -55,8 +55,8 @@ std::span<const unsigned char> Span(const unsigned char* data, unsigned long siz
 
 std::span<const unsigned char> ArtworkPng(std::uint32_t id) {
   switch (id) {
-    case kLogoBitmap: return Span(vantrel_logo_715, vantrel_logo_715_size);
-    case kGraphPointer: return Span(vantrel_pointer_901, vantrel_pointer_901_size);
+    case ids::kLogoBitmap: return Span(vantrel_logo_715, vantrel_logo_715_size);
+    case ids::kGraphPointer: return Span(vantrel_pointer_901, vantrel_pointer_901_size);
     case 702: return Span(vantrel_toolbar_702, vantrel_toolbar_702_size);
     case 703: return Span(vantrel_toolbar_703, vantrel_toolbar_703_size);
     case 704: return Span(vantrel_toolbar_704, vantrel_toolbar_704_size);
@@ -81,7 +81,7 @@ std::span<const unsigned char> ArtworkPng(std::uint32_t id) {
 
 std::span<const unsigned char> ArtworkPng2x(std::uint32_t id) {
   switch (id) {
-    case kLogoBitmap: return Span(vantrel_logo_715_2x, vantrel_logo_715_2x_size);
+    case ids::kLogoBitmap: return Span(vantrel_logo_715_2x, vantrel_logo_715_2x_size);
     case 702: return Span(vantrel_toolbar_702_2x, vantrel_toolbar_702_2x_size);
     case 703: return Span(vantrel_toolbar_703_2x, vantrel_toolbar_703_2x_size);
     case 704: return Span(vantrel_toolbar_704_2x, vantrel_toolbar_704_2x_size);

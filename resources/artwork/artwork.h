@@ -9,30 +9,12 @@
 
 namespace vantrel::artwork {
 
-using ids::kGraphPointer;  // 32 x 32, hot spot 15,15
-using ids::kLogoBitmap;    // 488 x 186
+// The graph pointer (ids::kGraphPointer) is 32 x 32 with its hot spot here;
+// the logo (ids::kLogoBitmap) 488 x 186.
 inline constexpr std::int32_t kGraphPointerHotX = 15;
 inline constexpr std::int32_t kGraphPointerHotY = 15;  // from the top row
 
 // Toolbar bitmaps: 20 x 20 logical pixels.
-using ids::kColorsBitmap;
-using ids::kExitBitmap;
-using ids::kExportBitmap;
-using ids::kFunctionBitmap;
-using ids::kFunctionFamilyBitmap;
-using ids::kHelpContentsBitmap;
-using ids::kIntersectionsBitmap;
-using ids::kOptionsBitmap;
-using ids::kParameterFunctionBitmap;
-using ids::kPolarFunctionBitmap;
-using ids::kPrintBitmap;
-using ids::kRangesBitmap;
-using ids::kTraceBitmap;
-using ids::kZoomBackBitmap;
-using ids::kZoomForwardBitmap;
-using ids::kZoomInBitmap;
-using ids::kZoomOutBitmap;
-using ids::kZoomResetBitmap;
 inline constexpr std::int32_t kToolbarBitmapSize = 20;
 
 // The PNG data of a picture; empty for an id the program does not have.

@@ -26,10 +26,10 @@
 namespace vantrel::testing {
 namespace {
 
+using ids::kCtlJobProperties;
+using ids::kCtlPrinterQueues;
+using ids::kDlgChoosePrinter;
 using platform::DialogScript;
-using view::kDlgChoosePrinter;
-using view::kLbPrinterQueues;
-using view::kPbJobProperties;
 
 // One scheduler for all tests of the process; every test starts with no queue.
 CupsScheduler& Scheduler(std::string& error) {
@@ -180,13 +180,13 @@ TEST_F(CupsPrintTest, DialogPathPrintsOnePageWithTheGraphFittedAndCentred) {
   AddPdfQueue("PDFFILE", "File PDF printer");
   SetDefault("PDFFILE");
   auto graph = MakeGraph(600, 450);
-  dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk));
+  dialogs->Queue(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidOk));
   view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
   ASSERT_TRUE(boxes->shown().empty()) << boxes->shown()[0].box.text;
   ASSERT_EQ(dialogs->shown().size(), 1u);
-  EXPECT_EQ(dialogs->shown()[0].StartControl(kLbPrinterQueues)->items,
+  EXPECT_EQ(dialogs->shown()[0].StartControl(ids::kCtlPrinterQueues)->items,
             std::vector<std::string>{"File PDF printer (PDFFILE)"});
-  EXPECT_EQ(dialogs->shown()[0].StartControl(kLbPrinterQueues)->selection, 0);
+  EXPECT_EQ(dialogs->shown()[0].StartControl(ids::kCtlPrinterQueues)->selection, 0);
   ASSERT_TRUE(Cups().WaitUntilIdle());
   EXPECT_EQ(NewJobs(), 1u);
 
@@ -202,10 +202,10 @@ TEST_F(CupsPrintTest, ThreeQueuesWithoutDefaultPrintOnTheSecond) {
   AddPdfQueue("BETA", "Second");
   AddPdfQueue("GAMMA", "Third");
   auto graph = MakeGraph(450, 450);
-  dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk));
+  dialogs->Queue(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidOk));
   view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
   ASSERT_EQ(dialogs->shown().size(), 1u);
-  const auto* list = dialogs->shown()[0].StartControl(kLbPrinterQueues);
+  const auto* list = dialogs->shown()[0].StartControl(ids::kCtlPrinterQueues);
   EXPECT_EQ(list->items, (std::vector<std::string>{"First (ALPHA)", "Second (BETA)", "Third (GAMMA)"}));
   EXPECT_EQ(list->selection, 1);
   ASSERT_TRUE(Cups().WaitUntilIdle());
@@ -222,10 +222,10 @@ TEST_F(CupsPrintTest, TheDefaultQueueIsPreselected) {
   AddPdfQueue("GAMMA", "Third");
   SetDefault("GAMMA");
   auto graph = MakeGraph(600, 450);
-  dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(platform::kDidCancel));
+  dialogs->Queue(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidCancel));
   view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
   ASSERT_EQ(dialogs->shown().size(), 1u);
-  EXPECT_EQ(dialogs->shown()[0].StartControl(kLbPrinterQueues)->selection, 2);
+  EXPECT_EQ(dialogs->shown()[0].StartControl(ids::kCtlPrinterQueues)->selection, 2);
   EXPECT_EQ(NewJobs(), 0u);
 }
 
@@ -247,7 +247,7 @@ TEST_F(CupsPrintTest, JobPropertiesEditedInQtsDialogReachTheJob) {
         static_cast<QDialog*>(dialog)->accept();
       },
       {.className = "QPageSetupDialog"});
-  dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(kPbJobProperties).Press(platform::kDidOk));
+  dialogs->Queue(DialogScript(ids::kDlgChoosePrinter).Press(ids::kCtlJobProperties).Press(platform::kDidOk));
   view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
   EXPECT_TRUE(answered);
   ASSERT_TRUE(Cups().WaitUntilIdle());
@@ -269,7 +269,7 @@ TEST_F(CupsPrintTest, AQueueWithoutCurrentFormGetsTheMessageAndNoJob) {
   ASSERT_TRUE(Cups().AddRawQueue("RAW", "No driver", error)) << error;
   SetDefault("RAW");
   auto graph = MakeGraph(600, 450);
-  dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk));
+  dialogs->Queue(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidOk));
   view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"No legal paper form found"});
   ASSERT_TRUE(Cups().WaitUntilIdle());

@@ -12,13 +12,13 @@
 namespace vantrel::testing {
 namespace {
 
+using ids::kCtlJobProperties;
+using ids::kCtlPrinterQueues;
+using ids::kDlgChoosePrinter;
 using platform::DialogScript;
 using platform::FORMINFO;
 using platform::RecordingSpooler;
 using platform::RECTL;
-using view::kDlgChoosePrinter;
-using view::kLbPrinterQueues;
-using view::kPbJobProperties;
 
 constexpr FORMINFO kPage{"Letter", 2400, 3300, {0, 0, 2400, 3300}, 300};
 
@@ -53,9 +53,9 @@ class PrintCommandTest : public PrintTest {
     EXPECT_TRUE(dialogs->errors().empty()) << dialogs->errors().front();
   }
   std::vector<std::string> ListedAtStart() const {
-    return dialogs->shown().at(0).StartControl(kLbPrinterQueues)->items;
+    return dialogs->shown().at(0).StartControl(ids::kCtlPrinterQueues)->items;
   }
-  int SelectedAtStart() const { return dialogs->shown().at(0).StartControl(kLbPrinterQueues)->selection; }
+  int SelectedAtStart() const { return dialogs->shown().at(0).StartControl(ids::kCtlPrinterQueues)->selection; }
 
   RecordingSpooler* spooler = nullptr;
 
@@ -80,7 +80,7 @@ TEST_F(PrintCommandTest, PreselectsTheDefaultQueueOrElseTheSecondEntry) {
     NewSpooler();
     for (std::size_t i = 0; i < c.defaults.size(); ++i)
       spooler->AddQueue(MakeQueue("Q" + std::to_string(i), c.defaults[i]));
-    Print(DialogScript(kDlgChoosePrinter).Press(platform::kDidCancel));
+    Print(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidCancel));
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(SelectedAtStart(), c.selected) << c.defaults.size() << " queues";
     EXPECT_EQ(ListedAtStart().size(), c.defaults.size());
@@ -92,7 +92,7 @@ TEST_F(PrintCommandTest, PreselectsTheDefaultQueueOrElseTheSecondEntry) {
 TEST_F(PrintCommandTest, ListsEachQueueAsCommentAndNameInSpoolerOrder) {
   spooler->AddQueue(MakeQueue("LASER"));
   spooler->AddQueue({{"PDF", "Virtual PDF printer", "CUPS", true}, kPage, true});
-  Print(DialogScript(kDlgChoosePrinter).Press(platform::kDidCancel));
+  Print(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidCancel));
   EXPECT_EQ(ListedAtStart(), (std::vector<std::string>{"Printer LASER (LASER)", "Virtual PDF printer (PDF)"}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(PrintCommandTest, PrintsTheViewFittedAndCentredOnThePageBelowItsTerm) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     NewSpooler();
     spooler->AddQueue(MakeQueue("PDF", true));
-    Print(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk), c.width, c.height);
+    Print(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidOk), c.width, c.height);
     ASSERT_EQ(spooler->Jobs().size(), 1u);
     const RecordingSpooler::Job& job = *spooler->Jobs().front();
     EXPECT_TRUE(job.ended);
@@ -152,7 +152,7 @@ TEST_F(PrintCommandTest, PaperColoursUnlessTheSettingsAskForTheScreens) {
     auto graph = MakeGraph(600, 450);
     graph->ADDCURVE(curves::CreateCurve(curves::kKindFunction, {"cos(x)"}, settings));
     graph->RESCALE();
-    dialogs->Queue(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk));
+    dialogs->Queue(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidOk));
     view::PRINTGRAPH(graph.get(), appInfo.FRAMEWINDOW);
     ASSERT_EQ(spooler->Jobs().size(), 1u);
     const platform::RecordingPresentationSpace& page = *spooler->Jobs().front()->space;
@@ -180,13 +180,19 @@ TEST_F(PrintCommandTest, EditedJobPropertiesReachTheJobOfTheirQueueOnly) {
     return true;
   });
   // Edited twice on A: the second edit starts from the first.
-  Print(DialogScript(kDlgChoosePrinter).Press(kPbJobProperties).Press(kPbJobProperties).Press(platform::kDidOk));
+  Print(DialogScript(ids::kDlgChoosePrinter)
+            .Press(ids::kCtlJobProperties)
+            .Press(ids::kCtlJobProperties)
+            .Press(platform::kDidOk));
   ASSERT_EQ(spooler->Jobs().size(), 1u);
   EXPECT_EQ(spooler->Jobs().back()->settings, "landscape@A;landscape@A;");
   EXPECT_EQ(spooler->Edits(), (std::vector<std::string>{"A", "A"}));
 
   // Edited on A, then B chosen: B prints with its own properties.
-  Print(DialogScript(kDlgChoosePrinter).Press(kPbJobProperties).Select(kLbPrinterQueues, 1).Press(platform::kDidOk));
+  Print(DialogScript(ids::kDlgChoosePrinter)
+            .Press(ids::kCtlJobProperties)
+            .Select(ids::kCtlPrinterQueues, 1)
+            .Press(platform::kDidOk));
   ASSERT_EQ(spooler->Jobs().size(), 2u);
   EXPECT_EQ(spooler->Jobs().back()->queue, "B");
   EXPECT_EQ(spooler->Jobs().back()->settings, "");
@@ -198,14 +204,17 @@ TEST_F(PrintCommandTest, CancelledJobPropertiesChangeNothing) {
     settings = "changed";
     return false;
   });
-  Print(DialogScript(kDlgChoosePrinter).Press(kPbJobProperties).Press(platform::kDidOk));
+  Print(DialogScript(ids::kDlgChoosePrinter).Press(ids::kCtlJobProperties).Press(platform::kDidOk));
   ASSERT_EQ(spooler->Jobs().size(), 1u);
   EXPECT_EQ(spooler->Jobs().back()->settings, "");
 }
 
 TEST_F(PrintCommandTest, OkAndJobPropWithoutSelectionDoNothing) {
   spooler->AddQueue(MakeQueue("ONLY"));  // one queue, no default: nothing selected
-  Print(DialogScript(kDlgChoosePrinter).Press(kPbJobProperties).Press(platform::kDidOk).Press(platform::kDidCancel));
+  Print(DialogScript(ids::kDlgChoosePrinter)
+            .Press(ids::kCtlJobProperties)
+            .Press(platform::kDidOk)
+            .Press(platform::kDidCancel));
   ASSERT_EQ(dialogs->shown().size(), 1u);
   EXPECT_EQ(dialogs->shown()[0].result, platform::kDidCancel);
   EXPECT_TRUE(spooler->Edits().empty());
@@ -215,7 +224,7 @@ TEST_F(PrintCommandTest, OkAndJobPropWithoutSelectionDoNothing) {
 
 TEST_F(PrintCommandTest, CancelPrintsNothing) {
   spooler->AddQueue(MakeQueue("A", true));
-  Print(DialogScript(kDlgChoosePrinter).Press(platform::kDidCancel));
+  Print(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidCancel));
   EXPECT_TRUE(spooler->Jobs().empty());
   EXPECT_TRUE(spooler->FormQueries().empty());
   EXPECT_TRUE(boxes->shown().empty());
@@ -249,7 +258,7 @@ TEST_F(PrintCommandTest, FailuresShowTheirMessageAndPrintNothing) {
   for (const Case& c : cases) {
     NewSpooler();
     c.arrange(*spooler);
-    Print(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk));
+    Print(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidOk));
     EXPECT_TRUE(spooler->Jobs().empty()) << c.what;
     EXPECT_EQ(dialogs->shown().size(), c.dialogShown ? 1u : 0u) << c.what;
     if (c.message.empty()) {
@@ -276,8 +285,8 @@ TEST_F(PrintCommandTest, GermanLibraryNamesTheDocumentAndTheMessages) {
   appInfo.LIBRARYHANDLE = LanguageLibrary(true);
   spooler->AddQueue(MakeQueue("A", true));
   spooler->AddQueue(MakeQueue("RAW", false, std::nullopt));
-  Print(DialogScript(kDlgChoosePrinter).Press(platform::kDidOk));
-  Print(DialogScript(kDlgChoosePrinter).Select(kLbPrinterQueues, 1).Press(platform::kDidOk));
+  Print(DialogScript(ids::kDlgChoosePrinter).Press(platform::kDidOk));
+  Print(DialogScript(ids::kDlgChoosePrinter).Select(ids::kCtlPrinterQueues, 1).Press(platform::kDidOk));
   ASSERT_EQ(spooler->Jobs().size(), 1u);
   EXPECT_EQ(spooler->Jobs()[0]->documentName, "Vantrel-Graph");
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Kein gültiges Papierformat gefunden"}));
@@ -288,7 +297,7 @@ TEST_F(PrintCommandTest, LongQueueTextsAreCutInTheChoice) {
   const std::string longComment(300, 'c');
   spooler->AddQueue({{"Q", longComment, std::string(300, 'd'), true}, kPage, true});
   view::PRINTERCHOICE choice;
-  auto dialog = platform::LoadDialog(appInfo.LIBRARYHANDLE, kDlgChoosePrinter,
+  auto dialog = platform::LoadDialog(appInfo.LIBRARYHANDLE, ids::kDlgChoosePrinter,
                                      view::PrinterChoiceProcedure(choice, appInfo.FRAMEWINDOW));
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(dialog->UserPress(platform::kDidOk));

@@ -31,7 +31,7 @@ double Coverage(const QImage& image) {
 
 TEST(ToolbarBitmaps, EachHasBothSizesAndItsOwnPicture) {
   std::set<std::string> seen;
-  for (std::uint32_t id = artwork::kExitBitmap; id <= artwork::kPrintBitmap; ++id) {
+  for (std::uint32_t id = ids::kExitBitmap; id <= ids::kPrintBitmap; ++id) {
     SCOPED_TRACE(id);
     const QImage normal = Decode(artwork::ArtworkPng(id));
     const QImage doubled = Decode(artwork::ArtworkPng2x(id));
@@ -55,14 +55,14 @@ TEST(ToolbarBitmaps, EachHasBothSizesAndItsOwnPicture) {
     EXPECT_TRUE(seen.insert(std::string(bytes.begin(), bytes.end())).second) << "same picture as another id";
   }
   EXPECT_TRUE(artwork::ArtworkPng(701).empty());
-  EXPECT_TRUE(artwork::ArtworkPng2x(artwork::kGraphPointer).empty());
+  EXPECT_TRUE(artwork::ArtworkPng2x(ids::kGraphPointer).empty());
 }
 
 // For a scaled screen the logo is drawn again at twice the size, not
 // enlarged: the same picture, with detail the small one cannot hold.
 TEST(LogoBitmap, HasATwiceSizedDrawingOfTheSamePicture) {
-  const QImage normal = Decode(artwork::ArtworkPng(artwork::kLogoBitmap)).convertToFormat(QImage::Format_RGB32);
-  const QImage doubled = Decode(artwork::ArtworkPng2x(artwork::kLogoBitmap)).convertToFormat(QImage::Format_RGB32);
+  const QImage normal = Decode(artwork::ArtworkPng(ids::kLogoBitmap)).convertToFormat(QImage::Format_RGB32);
+  const QImage doubled = Decode(artwork::ArtworkPng2x(ids::kLogoBitmap)).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(normal.size(), QSize(488, 186));
   ASSERT_EQ(doubled.size(), normal.size() * 2);
   const QImage shrunk = doubled.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -17,10 +17,10 @@ namespace vantrel::view {
 namespace {
 
 TEST(LogoPicture, CentredAndUpright) {
-  const platform::Bitmap logo = platform::DecodePng(artwork::ArtworkPng(artwork::kLogoBitmap));
+  const platform::Bitmap logo = platform::DecodePng(artwork::ArtworkPng(ids::kLogoBitmap));
   ASSERT_EQ(logo.width, 488);
   ASSERT_EQ(logo.height, 186);
-  const platform::Bitmap pointer = platform::DecodePng(artwork::ArtworkPng(artwork::kGraphPointer));
+  const platform::Bitmap pointer = platform::DecodePng(artwork::ArtworkPng(ids::kGraphPointer));
   EXPECT_EQ(pointer.width, 32);
   EXPECT_EQ(pointer.height, 32);
   EXPECT_TRUE(artwork::ArtworkPng(12345).empty());
@@ -49,7 +49,7 @@ TEST(LogoPicture, CentredAndUpright) {
 // twice-sized drawing, one for one, not the small picture enlarged.
 TEST(LogoPicture, CrispAtDevicePixelRatioTwo) {
   platform::EnsureGuiApplication();
-  const platform::Bitmap doubled = platform::DecodePng(artwork::ArtworkPng2x(artwork::kLogoBitmap));
+  const platform::Bitmap doubled = platform::DecodePng(artwork::ArtworkPng2x(ids::kLogoBitmap));
   ASSERT_EQ(doubled.width, 976);
   QImage image(1200, 900, QImage::Format_RGB32);
   image.setDevicePixelRatio(2.0);

@@ -86,7 +86,7 @@ TEST_F(ZoomMouse, RangesTooWideAreRefusedWithAMessage) {
 
 TEST_F(ZoomMouse, MovementWithoutDragShowsThePointer) {
   EXPECT_TRUE(view.MOUSEMOVE({450, 300}));
-  EXPECT_EQ(host.pointer, artwork::kGraphPointer);
+  EXPECT_EQ(host.pointer, ids::kGraphPointer);
   ASSERT_EQ(host.coords.size(), 1u);
   EXPECT_DOUBLE_EQ(host.coords[0].x1, 3.0);
   EXPECT_DOUBLE_EQ(host.coords[0].y1, 1.5);

@@ -31,7 +31,7 @@ TEST_F(HelpFixture, RequestsWithoutTablesShowContentsIndexAndOurOwnPanels) {
   EXPECT_EQ(shown[2].kind, HelpRequestKind::kHelpOnHelp);
   EXPECT_EQ(shown[3].kind, HelpRequestKind::kKeysHelp);
   EXPECT_EQ(shown[5].kind, HelpRequestKind::kDisplayPanel);
-  EXPECT_EQ(viewer_->PanelsShown(), (std::vector<std::uint16_t>{kHelpOnHelpPanel, 1000, 4711, 6020}));
+  EXPECT_EQ(viewer_->PanelsShown(), (std::vector<std::uint16_t>{ids::kHelpOnHelpPanel, 1000, 4711, 6020}));
   for (const HelpViewRequest& request : shown) {
     EXPECT_EQ(request.title, "Vantrel v2.1 online help");
     EXPECT_EQ(request.filePath, folder_.Path().string() + "/SAMPLE.HLP");
