@@ -35,7 +35,7 @@ class TCURVE {
   TCURVE(const TCURVE&) = delete;
   TCURVE& operator=(const TCURVE&) = delete;
 
-  // Slots in the design's order.
+  // Slots in their fixed order.
   virtual std::uint8_t MAKEFUNCTIONS() = 0;
   virtual void FREEFUNCTIONS() = 0;
   virtual bool NEEDSUPDATE(const settings::TSETTINGS& settings);

@@ -52,8 +52,8 @@ enum class TExportOutcome {
 // The export of the view's curves: every curve from `first` on, in chain
 // order, appends its block (format number `format`, each after its own
 // options dialog) to one new file, which then replaces fileName as a whole.
-// Replaces the design's truncate-then-append sequence; the overwrite
-// question comes before this call.
+// Never truncates the old file first, so a failed export loses nothing;
+// the overwrite question comes before this call.
 TExportOutcome ExportCurvesToFile(TCURVE* first, std::uint16_t format, const std::string& fileName,
                                   std::string* errorText = nullptr);
 // The same for one curve of the view alone.

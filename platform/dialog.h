@@ -130,7 +130,7 @@ class Dialog {
   // Runs the procedure with a command the program sends (APPLYPAGE to a page,
   // OK to a page, ...) and returns its answer; the dialog is not dismissed.
   std::uintptr_t SendCommand(std::uint16_t id, std::uintptr_t param = 0);
-  // Ends the dialog with `result` (the design's DISMISS).
+  // Ends the dialog with `result` (DISMISS).
   void Dismiss(std::uint32_t result);
   bool dismissed() const { return result_.has_value(); }
   std::uint32_t result() const { return result_.value_or(kDidError); }

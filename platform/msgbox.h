@@ -13,7 +13,7 @@
 
 namespace vantrel::platform {
 
-// The anchor block of the program's thread; kept for the design's
+// The anchor block of the program's thread; kept in the platform's
 // signatures, it selects nothing here.
 using HAB = std::uint32_t;
 // A window as an opaque id; 0 none, kDesktopWindow the desktop.

@@ -78,7 +78,7 @@ class TWINOBJECT : public platform::WindowObject {
   void WindowProc(WINMSG& message) override;
 
  protected:
-  // Creates the frame with its client (the design's window-layer creation),
+  // Creates the frame with its client (the window layer's creation),
   // then CREATECONTROLS and the client view.
   bool CreateFrame(const platform::FRAMECREATE& create);
   void DestroyFrame();

@@ -93,7 +93,7 @@ TEST(FormatReadable, FixedWhileItFitsAndShowsEnoughDigits) {
     const char* text;
   };
   const Row rows[] = {
-      {-6.0, 3, 0, 0, "-6.000"},  // the design's formats stay where they fit
+      {-6.0, 3, 0, 0, "-6.000"},  // the fixed formats stay where they fit
       {3.14159, 7, 15, 0, "      3.1415900"},
       {0.0, 7, 15, 1, "      0.0000000"},     // zero shows no digit, and needs none
       {1e-17, 7, 15, 0, "      0.0000000"},   // absolute precision: 7 decimals are enough

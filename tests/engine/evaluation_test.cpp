@@ -35,7 +35,7 @@ struct EvalRow {
 };
 
 const EvalRow kRows[] = {
-    // The evaluation table of the design.
+    // The documented evaluation cases.
     {"sqrt(x)", -4, 0, kErrNegTrunc, 6, "Sqrt"},
     {"x/(x-2)", 2, 0, kErrDivByZero, 3, ""},
     {"x^(1/3)", -8, 0, kErrNegTrunc, 4, "^"},

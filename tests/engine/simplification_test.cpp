@@ -21,7 +21,7 @@ struct FoldRow {
 };
 
 const FoldRow kRows[] = {
-    // The design's table.
+    // The documented cases.
     {"2+3", "B0[5]"},
     {"0", "B0[0]"},
     {"x+0", "B0[x]"},

@@ -21,7 +21,7 @@ struct TextRow {
 };
 
 const TextRow kRows[] = {
-    // The design's table, 4 decimals.
+    // The documented cases, 4 decimals.
     {"x^2", 0, 4, "(x^2.0000)"},
     {"x^2", 1, 4, "(2.0000*x)"},
     {"x^(2*x)", 1, 4, "(x^(2.0000*x)*((2.0000+0.0000*x)*ln(x)+(2.0000*x)/x))"},

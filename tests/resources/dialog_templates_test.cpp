@@ -191,7 +191,7 @@ std::vector<Expected> ExpectedDialogs() {
   };
 }
 
-TEST(DialogTemplates, TheEnglishTemplatesAreAsDesigned) {
+TEST(DialogTemplates, TheEnglishTemplatesHaveTheirLayout) {
   HMODULE english = 0;
   ASSERT_EQ(LoadResourceModule("DLLVntlE", english), kNoError);
   for (const Expected& x : ExpectedDialogs()) {

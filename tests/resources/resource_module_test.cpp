@@ -217,7 +217,7 @@ TEST(LanguageLibraries, StyleNamesAreStrings63To86) {
   for (const std::string& name : de) EXPECT_FALSE(name.empty());
 }
 
-TEST(LanguageLibraries, ResultAndExportDialogsAsDesigned) {
+TEST(LanguageLibraries, ResultAndExportDialogsHaveTheirLayout) {
   Module english("DLLVntlE");
   Module german("DLLVntlD");
   struct Expect {

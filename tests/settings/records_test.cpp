@@ -482,7 +482,7 @@ TEST_F(RecordLoading, UnusableValuesFailTheRecord) {
   }
 }
 
-// Values the design gives a meaning, or that drawing and sampling handle,
+// Values that have a meaning, or that drawing and sampling handle,
 // load as they are.
 TEST_F(RecordLoading, ValuesWithAMeaningAreKept) {
   struct Case {

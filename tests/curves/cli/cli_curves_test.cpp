@@ -1,5 +1,5 @@
 // vantrel-cli roots, turning, saddle, integral, errors and export: the output
-// of the program for the cases the design names, and the exit codes.
+// of the program for the documented cases, and the exit codes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -97,7 +97,7 @@ TEST(CliCurves, AnIntegralThatDoesNotExistIsReported) {
   EXPECT_EQ(nlohmann::json::parse(r.out)["integral_status"]["reason"], "pole");
 }
 
-TEST(CliCurves, PointSearchesFindTheDesignedPoints) {
+TEST(CliCurves, PointSearchesFindTheKnownPoints) {
   struct Search {
     std::vector<std::string> args;
     std::string title;
