@@ -1,5 +1,5 @@
 // Ids of the help tables and of the panels of the help files
-// (resources/help: each panel is <section id="panel-N">). One line per panel
+// (resources/<lang>/HLPVntl*.HLP: each panel is <section id="panel-N">). One line per panel
 // in VANTREL_PANEL_IDS, which makes both the constant and its entry in
 // kAllPanels.
 #pragma once

@@ -1,6 +1,6 @@
 // The list of languages and the texts each gives outside its library. Built
 // once with the program's list and once with the pretend language of
-// tests/resources/xx (VANTREL_LANGUAGE_CODES names the codes expected).
+// tests/resources/CMakeLists.txt (VANTREL_LANGUAGE_CODES names the codes expected).
 #include <gtest/gtest.h>
 
 #include <map>

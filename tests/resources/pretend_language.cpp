@@ -34,10 +34,8 @@ std::string Translate(const std::string& source, const std::string& code) {
       while (j < source.size() && source[j] != c) j += source[j] == '\\' ? 2 : 1;
       const std::string literal = source.substr(i, j + 1 - i);
       const bool empty = literal.size() == 2;
-      if (c == '"' && !empty && StartsText(lastCode))
-        out += "\"" + code + " " + literal.substr(1);
-      else
-        out += literal;
+      if (c == '"' && !empty && StartsText(lastCode)) out += "\"" + code + " " + literal.substr(1);
+      else out += literal;
       lastCode = c;
       i = j;
       continue;
