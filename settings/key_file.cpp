@@ -26,7 +26,7 @@ void ShowOwnMessage(const APPINFO& info, std::uint32_t textId, std::uint32_t sty
   platform::TSTRINGLIST args;
   // The list is a stack: the last one added fills the first "%s".
   for (auto path = std::rbegin(paths); path != std::rend(paths); ++path) args.ADDSTRING(*path);
-  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0, platform::kOwnError + info.STRINGOFFSET,
+  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0, ids::kOwnError + info.STRINGOFFSET,
                            textId + info.STRINGOFFSET, nullptr, &args, 0, style);
 }
 
@@ -46,7 +46,7 @@ bool ReadUserProfile(APPINFO& info) {
   auto profile = platform::OpenUserProfile();
   if (!profile) {
     // The program ends without a window; say why instead of vanishing.
-    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {platform::UserProfilePath()});
+    ShowOwnMessage(info, ids::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {platform::UserProfilePath()});
     return false;
   }
   info.WORKINGPATH = CutText(UsableWorkingPath(CutText(profile->QueryString(kUserApplication, "WorkingPath", ""))));
@@ -86,10 +86,10 @@ KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::str
     if (status == platform::ProfileStatus::NotFound) return KeyFileLoad::NotFound;
     if (status == platform::ProfileStatus::Damaged && !damagedCopy.empty()) {
       // Moved aside: the program goes on with the defaults, and says so.
-      ShowOwnMessage(info, platform::kOwnKeyFileDamaged, kStyleOkCriticalInfo, {path, damagedCopy});
+      ShowOwnMessage(info, ids::kOwnKeyFileDamaged, kStyleOkCriticalInfo, {path, damagedCopy});
       return KeyFileLoad::LoadFailed;
     }
-    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {path});
+    ShowOwnMessage(info, ids::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {path});
     return KeyFileLoad::OpenFailed;
   }
   if (settings.LOAD(*profile)) {
@@ -104,9 +104,9 @@ KeyFileLoad LoadKeyFile(TSETTINGS& settings, const APPINFO& info, const std::str
   }
   profile->Close();
   if (!damagedCopy.empty()) {
-    ShowOwnMessage(info, platform::kOwnKeyFileDamaged, kStyleOkCriticalInfo, {path, damagedCopy});
+    ShowOwnMessage(info, ids::kOwnKeyFileDamaged, kStyleOkCriticalInfo, {path, damagedCopy});
   } else {
-    ShowOwnMessage(info, platform::kOwnCannotReadProfile, kStyleOkCriticalInfo, {path});
+    ShowOwnMessage(info, ids::kOwnCannotReadProfile, kStyleOkCriticalInfo, {path});
   }
   return kept ? KeyFileLoad::LoadFailed : KeyFileLoad::LoadFailedNotKept;
 }
@@ -115,14 +115,14 @@ bool SaveKeyFile(const TSETTINGS& settings, const APPINFO& info, const std::stri
   // The file appears only whole: a first run killed before this leaves none.
   auto profile = platform::Profile::Open(path, platform::ProfileOpenMode::CreateOnWrite);
   if (!profile) {
-    ShowOwnMessage(info, platform::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {path});
+    ShowOwnMessage(info, ids::kOwnCannotOpenProfile, kStyleOkCriticalInfo, {path});
     return false;
   }
   // All five records reach the file in one replacement, or none does.
   profile->BeginBatch();
   const bool saved = settings.SAVE(*profile) && profile->CommitBatch();
   profile->Close();
-  if (!saved) ShowOwnMessage(info, platform::kOwnErrorClosingProfile, kStyleOkCritical, {path});
+  if (!saved) ShowOwnMessage(info, ids::kOwnErrorClosingProfile, kStyleOkCritical, {path});
   return saved;
 }
 

@@ -28,7 +28,7 @@ bool FamilyStepMovesT(const TFAMILYRANGE& family) {
 
 std::string FamilyStepMessage(const APPINFO& info, const TFAMILYRANGE& family) {
   platform::TMSGSTRING text;
-  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, platform::kOwnStepTooSmall + info.STRINGOFFSET);
+  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, ids::kOwnStepTooSmall + info.STRINGOFFSET);
   platform::TSTRINGLIST args;
   PushFamily(args, family);
   text.REPLACE(&args);
@@ -39,8 +39,8 @@ bool CheckFamilyStep(const APPINFO& info, const TFAMILYRANGE& family, platform::
   if (FamilyStepMovesT(family)) return true;
   platform::TSTRINGLIST args;
   PushFamily(args, family);
-  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, platform::kOwnError + info.STRINGOFFSET,
-                           platform::kOwnStepTooSmall + info.STRINGOFFSET, nullptr, &args, 0,
+  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, ids::kOwnError + info.STRINGOFFSET,
+                           ids::kOwnStepTooSmall + info.STRINGOFFSET, nullptr, &args, 0,
                            platform::kMbOk | platform::kMbIconCritical);
   return false;
 }
@@ -51,7 +51,7 @@ bool RangeWidthIsFinite(double minimum, double maximum) {
 
 std::string RangeWidthMessage(const APPINFO& info, double minimum, double maximum) {
   platform::TMSGSTRING text;
-  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, platform::kOwnRangeTooWide + info.STRINGOFFSET);
+  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, ids::kOwnRangeTooWide + info.STRINGOFFSET);
   platform::TSTRINGLIST args;
   PushBounds(args, minimum, maximum);
   text.REPLACE(&args);
@@ -62,8 +62,8 @@ bool CheckRangeWidth(const APPINFO& info, double minimum, double maximum, platfo
   if (RangeWidthIsFinite(minimum, maximum)) return true;
   platform::TSTRINGLIST args;
   PushBounds(args, minimum, maximum);
-  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, platform::kOwnError + info.STRINGOFFSET,
-                           platform::kOwnRangeTooWide + info.STRINGOFFSET, nullptr, &args, 0,
+  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, ids::kOwnError + info.STRINGOFFSET,
+                           ids::kOwnRangeTooWide + info.STRINGOFFSET, nullptr, &args, 0,
                            platform::kMbOk | platform::kMbIconCritical);
   return false;
 }

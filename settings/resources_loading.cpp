@@ -27,8 +27,8 @@ bool LOADRESOURCES(APPINFO& info) {
     titleArguments.ADDSTRING(FormatFixed(rc, 0));
     platform::TSTRINGLIST textArguments;
     textArguments.ADDSTRING(info.LIBRARYNAME);
-    platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0, platform::kOwnErrorCode + info.STRINGOFFSET,
-                             platform::kOwnErrorOpeningLibrary + info.STRINGOFFSET, &titleArguments, &textArguments, 0,
+    platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, 0, ids::kOwnErrorCode + info.STRINGOFFSET,
+                             ids::kOwnErrorOpeningLibrary + info.STRINGOFFSET, &titleArguments, &textArguments, 0,
                              platform::kMbOk | platform::kMbIconCritical);
     return false;
   }

@@ -22,7 +22,7 @@ constexpr std::uint32_t kTitleSecurityQuery = ids::kStrSecurityQuery;
 constexpr std::uint32_t kTextOverwrite = ids::kStrOverwrite;
 constexpr std::uint32_t kPlainTextName = ids::kStrPlainTextFormat;
 constexpr std::uint32_t kOwnTitleError = 1;
-constexpr std::uint32_t kOwnTextCannotWrite = platform::kOwnCannotWriteFile;
+constexpr std::uint32_t kOwnTextCannotWrite = ids::kOwnCannotWriteFile;
 
 // The file counts as existing unless it is plainly not there.
 bool FileExists(const std::string& path) {

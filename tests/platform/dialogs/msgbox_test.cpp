@@ -23,8 +23,8 @@ TEST_F(ShowMessageBoxTest, ShowsLoadedAndFilledTitleAndText) {
   title.ADDSTRING("2");
   TSTRINGLIST text;
   text.ADDSTRING("/opt/vantrel/DLLVntlD.so");
-  const std::uint32_t result = ShowMessageBox(0, kOwnResources, 0, 7 + kOwnLanguageOffset, 5 + kOwnLanguageOffset,
-                                              &title, &text, 42, kMbOk | kMbIconCritical);
+  const std::uint32_t result = ShowMessageBox(0, kOwnResources, 0, 7 + ids::kOwnLanguageOffset,
+                                              5 + ids::kOwnLanguageOffset, &title, &text, 42, kMbOk | kMbIconCritical);
   EXPECT_EQ(result, kMbidOk);
   ASSERT_EQ(script_->shown().size(), 1u);
   const MessageBoxRequest& box = script_->shown()[0].box;
