@@ -19,23 +19,13 @@
 #include "ids/commands.h"
 #include "ids/dialogs.h"
 #include "ids/help.h"
+#include "loaded_module.h"
 #include "platform/resource_module.h"
 
 namespace vantrel::platform {
 namespace {
 
-class Module {
- public:
-  explicit Module(const char* name) { rc_ = LoadResourceModule(name, handle_); }
-  ~Module() {
-    if (rc_ == kNoError) FreeResourceModule(handle_);
-  }
-  HMODULE handle() const { return handle_; }
-
- private:
-  std::uint32_t rc_ = 0;
-  HMODULE handle_ = 0;
-};
+using Module = testing::LoadedModule;
 
 constexpr std::uint16_t kNoPanel = 0;
 

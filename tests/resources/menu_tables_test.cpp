@@ -22,24 +22,14 @@
 #include "ids/controls.h"
 #include "ids/dialogs.h"
 #include "ids/help.h"
+#include "loaded_module.h"
 #include "platform/resource_module.h"
 #include "resources/resource_parts.h"
 
 namespace vantrel::platform {
 namespace {
 
-class Module {
- public:
-  explicit Module(const char* name) { rc_ = LoadResourceModule(name, handle_); }
-  ~Module() {
-    if (rc_ == kNoError) FreeResourceModule(handle_);
-  }
-  HMODULE handle() const { return handle_; }
-
- private:
-  std::uint32_t rc_ = 0;
-  HMODULE handle_ = 0;
-};
+using Module = testing::LoadedModule;
 
 const char* const kLibraries[] = {"DLLVntlE", "DLLVntlD"};
 

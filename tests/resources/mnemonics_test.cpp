@@ -8,24 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "loaded_module.h"
 #include "platform/resource_module.h"
 
 namespace vantrel::platform {
 namespace {
 
-class Module {
- public:
-  explicit Module(const char* name) { rc_ = LoadResourceModule(name, handle_); }
-  ~Module() {
-    if (rc_ == kNoError) FreeResourceModule(handle_);
-  }
-  bool loaded() const { return rc_ == kNoError; }
-  const VantrelResourceTable& table() const { return *ResourceTableOf(handle_); }
-
- private:
-  std::uint32_t rc_ = 0;
-  HMODULE handle_ = 0;
-};
+using Module = testing::LoadedModule;
 
 // The marked letter in lower case (a whole UTF-8 character when it is not
 // ASCII); empty when the text has no mnemonic.

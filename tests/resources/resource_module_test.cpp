@@ -13,6 +13,7 @@
 #include "ids/controls.h"
 #include "ids/dialogs.h"
 #include "ids/strings.h"
+#include "loaded_module.h"
 #include "settings/resources_loading.h"
 
 namespace vantrel::platform {
@@ -20,22 +21,7 @@ namespace {
 
 const std::string kBinDir = VANTREL_BIN_DIR;
 
-// Loads a module for the test's lifetime.
-class Module {
- public:
-  explicit Module(const std::string& name) { rc_ = LoadResourceModule(name, handle_, &failed_); }
-  ~Module() {
-    if (rc_ == kNoError) FreeResourceModule(handle_);
-  }
-  std::uint32_t rc() const { return rc_; }
-  HMODULE handle() const { return handle_; }
-  const std::string& failed() const { return failed_; }
-
- private:
-  std::uint32_t rc_ = 0;
-  HMODULE handle_ = 0;
-  std::string failed_;
-};
+using Module = testing::LoadedModule;
 
 TEST(ResourceModule, LoadsBothLibrariesByNameAndByPath) {
   for (const std::string& name :
