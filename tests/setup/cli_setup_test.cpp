@@ -7,17 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/setup/setup_environment.h"
 #include "tests/setup/setup_script.h"
+#include "tests/support/cli_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
 using vantrel::testing::InstallInto;
 using vantrel::testing::Press;
 using vantrel::testing::ReadFile;
@@ -28,24 +29,13 @@ using vantrel::testing::WriteFile;
 struct Output {
   int status = -1;
   std::string out;
+  std::string err;
 };
 
-// Runs a command line through the shell (the test's own arguments only).
-Output RunCommand(const std::string& command) {
-  Output result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::string Quoted(const fs::path& path) {
-  std::string out = "'";
-  for (char c : path.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
+// Runs a program with its arguments as they are, as a user's shell would.
+Output RunWith(const fs::path& program, const std::vector<std::string>& args) {
+  const vantrel::testing::CliResult r = vantrel::testing::RunProgram(program.string(), args);
+  return {r.exitCode, r.out, r.err};
 }
 
 const char* const kFiles[] = {"vantrel",     "DLLVntlE.so",  "DLLVntlD.so",  "HLPVntlE.HLP", "HLPVntlD.HLP",
@@ -63,23 +53,28 @@ class SetupCli : public ::testing::Test {
   Output Setup(const std::string& script) {
     const fs::path file = env_.Root() / "script.txt";
     WriteFile(file, script);
-    return RunCommand(Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(file) + " 2>" +
-                      Quoted(env_.Root() / "stderr.txt"));
+    return Kept(RunWith(dist_ / "vantrel-setup", {"--script", file.string()}));
   }
-  std::string Errors() const { return ReadFile(env_.Root() / "stderr.txt"); }
+  // What the last run of Setup or SetupAsUser wrote to stderr.
+  std::string Errors() const { return errors_; }
 
   // Runs setup as a normal user: as root, as "nobody" through setpriv, with
   // the test's folder handed over to that user.
   Output SetupAsUser(const std::string& script) {
     const fs::path file = env_.Root() / "script.txt";
     WriteFile(file, script);
-    std::string prefix;
-    if (::geteuid() == 0) {
-      GiveToNobody(env_.Root());
-      prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    }
-    return RunCommand(prefix + Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(file) + " 2>" +
-                      Quoted(env_.Root() / "stderr.txt"));
+    const std::vector<std::string> args = {"--script", file.string()};
+    if (::geteuid() != 0) return Kept(RunWith(dist_ / "vantrel-setup", args));
+    GiveToNobody(env_.Root());
+    std::vector<std::string> asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                         (dist_ / "vantrel-setup").string()};
+    asNobody.insert(asNobody.end(), args.begin(), args.end());
+    return Kept(RunWith(kSetpriv, asNobody));
+  }
+
+  Output Kept(Output output) {
+    errors_ = output.err;
+    return output;
   }
 
   static void GiveToNobody(const fs::path& root) {
@@ -89,6 +84,7 @@ class SetupCli : public ::testing::Test {
 
   SetupEnvironment env_;
   fs::path dist_;
+  std::string errors_;
 };
 
 std::string Repeated(const std::string& line, int times) {
@@ -175,9 +171,9 @@ TEST_F(SetupCli, InstallsIntoAFolderWithSpacesQuotesAndUmlautsAndUninstalls) {
       << entry;
   EXPECT_NE(entry.find("\nPath=" + folder + "/my \"odd\" $dir ü\n"), std::string::npos) << entry;
   ASSERT_STRNE(DESKTOP_FILE_VALIDATE, "") << "desktop-file-validate is missing (package desktop-file-utils)";
-  const Output validate = RunCommand(std::string(DESKTOP_FILE_VALIDATE) + " " + Quoted(env_.DesktopEntry()) + " 2>&1");
-  EXPECT_EQ(validate.status, 0) << validate.out;
-  EXPECT_EQ(validate.out, "");
+  const Output validate = RunWith(DESKTOP_FILE_VALIDATE, {env_.DesktopEntry().string()});
+  EXPECT_EQ(validate.status, 0) << validate.out << validate.err;
+  EXPECT_EQ(validate.out + validate.err, "");
 
   const Output uninstall = Setup(UninstallIn() + "6\n1\n1\n");
   EXPECT_EQ(uninstall.status, 0) << Errors();
@@ -198,18 +194,17 @@ TEST_F(SetupCli, ExitCodesTellScriptFaultsAndWrongUse) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(Errors().find("vantrel-setup: script: dialog 302: no answer; took Cancel"), std::string::npos) << Errors();
 
-  EXPECT_EQ(
-      RunCommand(Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(env_.Root() / "none.txt") + " 2>&1").status,
-      2);
-  EXPECT_EQ(RunCommand(Quoted(dist_ / "vantrel-setup") + " --bogus 2>&1").status, 2);
+  const fs::path setup = dist_ / "vantrel-setup";
+  EXPECT_EQ(RunWith(setup, {"--script", (env_.Root() / "none.txt").string()}).status, 2);
+  EXPECT_EQ(RunWith(setup, {"--bogus"}).status, 2);
   // A script is read only up to 1 MiB: longer files and endless devices are refused.
   WriteFile(env_.Root() / "long.txt", std::string(1024 * 1024 + 1, '\n'));
   for (const fs::path& script : {env_.Root() / "long.txt", fs::path("/dev/zero")}) {
-    const Output refused = RunCommand(Quoted(dist_ / "vantrel-setup") + " --script " + Quoted(script) + " 2>&1");
+    const Output refused = RunWith(setup, {"--script", script.string()});
     EXPECT_EQ(refused.status, 2) << script;
-    EXPECT_NE(refused.out.find("is longer than 1024 KiB"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.err.find("is longer than 1024 KiB"), std::string::npos) << refused.err;
   }
-  const Output help = RunCommand(Quoted(dist_ / "vantrel-setup") + " --help");
+  const Output help = RunWith(setup, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
 }
