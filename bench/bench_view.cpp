@@ -54,6 +54,10 @@ class SampledSine : public curves::TCURVE {
   void FREEFUNCTIONS() override {}
   void CALCULATE() override {}
   std::uint16_t GETKIND() const override { return curves::kKindFunction; }
+  void SETCOMMANDS(curves::TCURVECOMMANDS& commands) const override {
+    ++commands.curves;
+    ++commands.functions;
+  }
   bool EXPORT(std::uint16_t, curves::TExportFile&) override { return true; }
   void SHOWERRORS() override {}
   std::vector<curves::TFailureList> FailureLists() override { return {}; }

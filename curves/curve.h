@@ -3,6 +3,7 @@
 // curves (std::unique_ptr<TCURVE>) and links them; a curve owns its lists and
 // the parser handles it created.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +28,15 @@ inline constexpr std::uint16_t kKindFamily = 2;
 inline constexpr std::uint16_t kKindParameter = 3;
 inline constexpr std::uint16_t kKindPolar = 4;
 
+// What the curves of a view offer the commands that depend on them
+// (SETCOMMANDS): every curve can be exported and its failed samples listed;
+// the analyses (roots, turning and saddle points, integral, trace,
+// intersections) need ordinary functions.
+struct TCURVECOMMANDS {
+  std::size_t curves = 0;
+  std::size_t functions = 0;
+};
+
 // Export format numbers; 0 is "Plain Text (ASCII)" (string 160).
 inline constexpr std::uint16_t kExportPlainText = 0;
 
@@ -46,6 +56,9 @@ class TCURVE {
   virtual void UPDATE();
   virtual void INVALIDATE();
   virtual std::uint16_t GETKIND() const = 0;
+  // Adds what this curve offers; the view switches the commands by the sum
+  // over its curves.
+  virtual void SETCOMMANDS(TCURVECOMMANDS& commands) const = 0;
   // Adds the names of the export formats (string 160).
   virtual void GETEXPORTFORMATS(std::vector<std::string>& formats);
   // Appends the curve's block to the export file (curves/export_file.h),

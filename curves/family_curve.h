@@ -19,6 +19,7 @@ class TFAMILYCURVE : public TCURVE {
   bool NEEDSUPDATE(const settings::TSETTINGS& settings) override;
   void CALCULATE() override;
   std::uint16_t GETKIND() const override { return kKindFamily; }
+  void SETCOMMANDS(TCURVECOMMANDS& commands) const override { ++commands.curves; }
   bool EXPORT(std::uint16_t format, TExportFile& file) override;
   void SHOWERRORS() override;
   std::vector<TFailureList> FailureLists() override;

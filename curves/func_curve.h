@@ -24,6 +24,10 @@ class TFUNCCURVE : public TCURVE {
   void FREEFUNCTIONS() override;
   void CALCULATE() override;
   std::uint16_t GETKIND() const override { return kKindFunction; }
+  void SETCOMMANDS(TCURVECOMMANDS& commands) const override {
+    ++commands.curves;
+    ++commands.functions;
+  }
   bool EXPORT(std::uint16_t format, TExportFile& file) override;
   void SHOWERRORS() override;
   std::vector<TFailureList> FailureLists() override;

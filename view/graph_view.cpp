@@ -67,9 +67,9 @@ void TGRAPHVIEW::RESCALE() {
 void TGRAPHVIEW::UPDATECOMMANDS() {
   // With several curves each command asks which one; the analyses need a
   // function graph among them.
-  const auto functions = static_cast<std::size_t>(std::count_if(
-      curves_.begin(), curves_.end(), [](const auto& curve) { return curve->GETKIND() == curves::kKindFunction; }));
-  ApplyCommandOffer({true, curves_.size(), functions, CanZoomBack(), CanZoomForward()});
+  curves::TCURVECOMMANDS offered;
+  for (const auto& curve : curves_) curve->SETCOMMANDS(offered);
+  ApplyCommandOffer({true, offered.curves, offered.functions, CanZoomBack(), CanZoomForward()});
 }
 
 std::uintptr_t TGRAPHVIEW::COMMAND(std::uint16_t id, void* param) {

@@ -33,13 +33,14 @@ TEST_F(CurveFactory, EachKindMakesItsOwnCurveFromItsTerms) {
     std::uint16_t kind;
     std::vector<std::string> terms;
     std::size_t lists;  // with the default settings and no derivatives
+    bool analyses;      // offers roots, turning and saddle points, integral
   };
   settings.RANGES.FAMILY = {0, 2, 1};
   const Case cases[] = {
-      {kKindFunction, {"sin(x)"}, 1},
-      {kKindFamily, {"x*t"}, 3},
-      {kKindParameter, {"cos(t)", "sin(t)"}, 1},
-      {kKindPolar, {"phi/2"}, 1},
+      {kKindFunction, {"sin(x)"}, 1, true},
+      {kKindFamily, {"x*t"}, 3, false},
+      {kKindParameter, {"cos(t)", "sin(t)"}, 1, false},
+      {kKindPolar, {"phi/2"}, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -53,6 +54,11 @@ TEST_F(CurveFactory, EachKindMakesItsOwnCurveFromItsTerms) {
     // Sampled before anyone sees it.
     ASSERT_EQ(curve->Lists().size(), c.lists);
     EXPECT_EQ(curve->GetListHead()->GETCOUNT(), settings.OPTIONS.VALUES);
+    // Every curve can be exported and its errors listed; only a function analysed.
+    TCURVECOMMANDS offered{1, 1};
+    curve->SETCOMMANDS(offered);
+    EXPECT_EQ(offered.curves, 2u);
+    EXPECT_EQ(offered.functions, c.analyses ? 2u : 1u);
   }
   EXPECT_TRUE(Boxes().empty());
 }

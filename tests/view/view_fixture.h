@@ -61,6 +61,11 @@ class HandCurve : public curves::TCURVE {
   void FREEFUNCTIONS() override {}
   void CALCULATE() override { ++calculations; }
   std::uint16_t GETKIND() const override { return kind_; }
+  // Offers what a curve of its kind offers.
+  void SETCOMMANDS(curves::TCURVECOMMANDS& commands) const override {
+    ++commands.curves;
+    if (kind_ == curves::kKindFunction) ++commands.functions;
+  }
   bool EXPORT(std::uint16_t, curves::TExportFile&) override { return true; }
   void SHOWERRORS() override {}
   settings::VIEWRANGE GETEXTENT() override { return extent_; }
