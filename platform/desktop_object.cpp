@@ -1,27 +1,18 @@
 #include "platform/desktop_object.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/atomic_file.h"
 #include "platform/desktop_entry_text.h"
+#include "platform/xdg_folders.h"
 
 namespace vantrel::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string DataHome() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  // A relative XDG_DATA_HOME is invalid and ignored.
-  if (xdg != nullptr && *xdg == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return (fs::path(home) / ".local" / "share").string();
-  return {};
-}
 
 std::string BaseName(std::string_view objectId) {
   const std::string file = DesktopEntryFileName(objectId);
@@ -30,7 +21,7 @@ std::string BaseName(std::string_view objectId) {
 
 // Icons go where the icon theme looks for them; the entry names the file.
 fs::path IconPath(std::string_view objectId) {
-  return fs::path(DataHome()) / "icons" / "hicolor" / "32x32" / "apps" / (BaseName(objectId) + ".png");
+  return fs::path(DataHomeFolder()) / "icons" / "hicolor" / "32x32" / "apps" / (BaseName(objectId) + ".png");
 }
 
 std::string ReadText(const fs::path& path) {
@@ -76,7 +67,7 @@ std::map<std::string, std::string> ParseSetupString(std::string_view setupString
 }
 
 std::string DesktopEntryFolder() {
-  const std::string data = DataHome();
+  const std::string data = DataHomeFolder();
   return data.empty() ? std::string() : (fs::path(data) / "applications").string();
 }
 
