@@ -20,6 +20,20 @@ void PushFamily(platform::TSTRINGLIST& args, const TFAMILYRANGE& family) {
   args.ADDSTRING(FormatG17(family.TSTEP));
 }
 
+// The own string `textId` in the language of info, its "%s" filled by args.
+std::string OwnText(const APPINFO& info, std::uint32_t textId, platform::TSTRINGLIST& args) {
+  platform::TMSGSTRING text;
+  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, textId + info.STRINGOFFSET);
+  text.REPLACE(&args);
+  return text.GETSTRING();
+}
+
+// The same text in a critical box ("Error", OK) owned by `owner`.
+void ShowOwnError(const APPINFO& info, std::uint32_t textId, platform::TSTRINGLIST& args, platform::HWND owner) {
+  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, ids::kOwnError + info.STRINGOFFSET,
+                           textId + info.STRINGOFFSET, nullptr, &args, 0, platform::kMbOk | platform::kMbIconCritical);
+}
+
 }  // namespace
 
 bool FamilyStepMovesT(const TFAMILYRANGE& family) {
@@ -27,21 +41,16 @@ bool FamilyStepMovesT(const TFAMILYRANGE& family) {
 }
 
 std::string FamilyStepMessage(const APPINFO& info, const TFAMILYRANGE& family) {
-  platform::TMSGSTRING text;
-  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, ids::kOwnStepTooSmall + info.STRINGOFFSET);
   platform::TSTRINGLIST args;
   PushFamily(args, family);
-  text.REPLACE(&args);
-  return text.GETSTRING();
+  return OwnText(info, ids::kOwnStepTooSmall, args);
 }
 
 bool CheckFamilyStep(const APPINFO& info, const TFAMILYRANGE& family, platform::HWND owner) {
   if (FamilyStepMovesT(family)) return true;
   platform::TSTRINGLIST args;
   PushFamily(args, family);
-  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, ids::kOwnError + info.STRINGOFFSET,
-                           ids::kOwnStepTooSmall + info.STRINGOFFSET, nullptr, &args, 0,
-                           platform::kMbOk | platform::kMbIconCritical);
+  ShowOwnError(info, ids::kOwnStepTooSmall, args, owner);
   return false;
 }
 
@@ -50,21 +59,16 @@ bool RangeWidthIsFinite(double minimum, double maximum) {
 }
 
 std::string RangeWidthMessage(const APPINFO& info, double minimum, double maximum) {
-  platform::TMSGSTRING text;
-  text.LOADSTRING(info.ANCHORBLOCK, platform::kOwnResources, ids::kOwnRangeTooWide + info.STRINGOFFSET);
   platform::TSTRINGLIST args;
   PushBounds(args, minimum, maximum);
-  text.REPLACE(&args);
-  return text.GETSTRING();
+  return OwnText(info, ids::kOwnRangeTooWide, args);
 }
 
 bool CheckRangeWidth(const APPINFO& info, double minimum, double maximum, platform::HWND owner) {
   if (RangeWidthIsFinite(minimum, maximum)) return true;
   platform::TSTRINGLIST args;
   PushBounds(args, minimum, maximum);
-  platform::ShowMessageBox(info.ANCHORBLOCK, platform::kOwnResources, owner, ids::kOwnError + info.STRINGOFFSET,
-                           ids::kOwnRangeTooWide + info.STRINGOFFSET, nullptr, &args, 0,
-                           platform::kMbOk | platform::kMbIconCritical);
+  ShowOwnError(info, ids::kOwnRangeTooWide, args, owner);
   return false;
 }
 
