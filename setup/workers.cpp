@@ -42,8 +42,7 @@ void InstallWorker(PROGRESSPARAMS& params) {
   // What the uninstall may delete again: the files of an earlier install
   // into this folder, what this run copies, and the key file the program
   // makes.
-  std::vector<std::string> installed =
-      ReadInstallManifest(params.targetFolder).value_or(std::vector<std::string>{std::string(kKeyFile)});
+  std::vector<std::string> installed = ReadInstallManifest(params.targetFolder).value_or(std::vector<std::string>{});
   auto listInstalled = [&installed](std::string_view name) {
     if (std::find(installed.begin(), installed.end(), name) == installed.end()) installed.emplace_back(name);
   };
@@ -62,15 +61,12 @@ void InstallWorker(PROGRESSPARAMS& params) {
     return result != CopyResult::kStopped && !report.Stopped();
   };
 
-  if (params.sourceFolder != params.targetFolder) {
-    for (std::string_view name : kInstallFiles) {
-      if (!copy(name)) return;
-      if (::access(JoinPath(params.targetFolder, name).c_str(), F_OK) == 0) listInstalled(name);
-    }
-  } else {
-    // Installed where it was unpacked: the files there are the installation.
-    for (std::string_view name : kInstallFiles)
-      if (::access(JoinPath(params.targetFolder, name).c_str(), F_OK) == 0) listInstalled(name);
+  // Installed where it was unpacked, nothing is copied: the files there are
+  // the installation.
+  const bool elsewhere = params.sourceFolder != params.targetFolder;
+  for (std::string_view name : kInstallFiles) {
+    if (elsewhere && !copy(name)) return;
+    if (::access(JoinPath(params.targetFolder, name).c_str(), F_OK) == 0) listInstalled(name);
   }
   // Also when both folders are the same: the copy then finds the file
   // itself there and leaves it alone.
