@@ -12,10 +12,9 @@ namespace vantrel::shell {
 using platform::PresentationSpace;
 using platform::RECTL;
 
-void DrawSunkenBorder(PresentationSpace& ps, const RECTL& rect) {
+void DrawSunkenBorder(PresentationSpace& ps, const RECTL& rect, const platform::DESKTOPCOLORS& colors) {
   const std::int32_t left = rect.xLeft, bottom = rect.yBottom;
   const std::int32_t right = rect.xRight - 1, top = rect.yTop - 1;
-  const platform::DESKTOPCOLORS colors = platform::QueryDesktopColors();
   const std::int32_t saved = ps.Color();
   ps.SetColor(colors.shadow);
   ps.Move({left, bottom});
@@ -132,13 +131,14 @@ void TWINOBJECT::SETSTATUSTEXT(std::uint16_t number, std::string_view text, std:
   }
   std::unique_ptr<PresentationSpace> ps = Client()->GetPresentationSpace();
   if (!ps) return;
+  const platform::DESKTOPCOLORS colors = platform::QueryDesktopColors();
   if (wholeBar) {
-    PaintStatusBar(*ps);
+    PaintStatusBar(*ps, colors);
     return;
   }
   // Only this field, whole: outline, inside and text.
-  DrawSunkenBorder(*ps, FieldOutline(*it));
-  PaintField(*ps, *it);
+  DrawSunkenBorder(*ps, FieldOutline(*it), colors);
+  PaintField(*ps, *it, colors);
 }
 
 void TWINOBJECT::ENABLECOMMAND(std::uint16_t command, bool enable) {
@@ -186,29 +186,30 @@ void TWINOBJECT::Layout() {
 
 void TWINOBJECT::Paint(PresentationSpace& ps) {
   const RECTL bounds = ps.Bounds();
-  ps.FillRect(bounds, platform::QueryDesktopColors().buttonFace);
-  PaintToolBar(ps);
-  PaintStatusBar(ps);
+  const platform::DESKTOPCOLORS colors = platform::QueryDesktopColors();
+  ps.FillRect(bounds, colors.buttonFace);
+  PaintToolBar(ps, colors);
+  PaintStatusBar(ps, colors);
 }
 
-void TWINOBJECT::PaintToolBar(PresentationSpace& ps) {
+void TWINOBJECT::PaintToolBar(PresentationSpace& ps, const platform::DESKTOPCOLORS& colors) {
   if (toolBarHeight_ == 0) return;
   const VIEWAREARECT area = VIEWAREA();
   const RECTL band{area.x, area.y + area.height, area.x + area.width, area.y + area.height + toolBarHeight_};
-  ps.FillRect(band, platform::QueryDesktopColors().buttonFace);
-  DrawSunkenBorder(ps, band);
+  ps.FillRect(band, colors.buttonFace);
+  DrawSunkenBorder(ps, band, colors);
 }
 
-void TWINOBJECT::PaintStatusBar(PresentationSpace& ps) {
+void TWINOBJECT::PaintStatusBar(PresentationSpace& ps, const platform::DESKTOPCOLORS& colors) {
   if (statusBarHeight_ == 0) return;
   const VIEWAREARECT area = VIEWAREA();
   const RECTL bar{area.x, 0, area.x + area.width, statusBarHeight_};
-  ps.FillRect(bar, platform::QueryDesktopColors().buttonFace);
-  DrawSunkenBorder(ps, bar);
+  ps.FillRect(bar, colors.buttonFace);
+  DrawSunkenBorder(ps, bar, colors);
   for (const TSTATUSFIELD& field : statusFields_) {
     if (field.overlay != hintMode_) continue;
-    DrawSunkenBorder(ps, FieldOutline(field));
-    PaintField(ps, field);
+    DrawSunkenBorder(ps, FieldOutline(field), colors);
+    PaintField(ps, field, colors);
     // In hint mode the first overlay field stands alone.
     if (hintMode_) return;
   }
@@ -221,12 +222,11 @@ RECTL TWINOBJECT::FieldOutline(const TSTATUSFIELD& field) const {
   return {field.x, field.y, right, field.y + field.height};
 }
 
-void TWINOBJECT::PaintField(PresentationSpace& ps, const TSTATUSFIELD& field) {
+void TWINOBJECT::PaintField(PresentationSpace& ps, const TSTATUSFIELD& field, const platform::DESKTOPCOLORS& colors) {
   const RECTL outline = FieldOutline(field);
   // Inside the one-pixel outline; nothing of a long text reaches past it.
   const RECTL inside{outline.xLeft + 1, outline.yBottom + 1, std::max(outline.xLeft + 1, outline.xRight - 1),
                      std::max(outline.yBottom + 1, outline.yTop - 1)};
-  const platform::DESKTOPCOLORS colors = platform::QueryDesktopColors();
   ps.FillRect(inside, colors.buttonFace);
   if (field.text.empty()) return;
   ps.SetClip(inside);

@@ -101,11 +101,13 @@ class TWINOBJECT : public platform::WindowObject {
   std::uint8_t textOffset_ = 6;
 
  private:
+  // The bars are painted in the desktop's colours of the moment, asked once
+  // per paint.
   void Paint(platform::PresentationSpace& ps);
-  void PaintToolBar(platform::PresentationSpace& ps);
-  void PaintStatusBar(platform::PresentationSpace& ps);
+  void PaintToolBar(platform::PresentationSpace& ps, const platform::DESKTOPCOLORS& colors);
+  void PaintStatusBar(platform::PresentationSpace& ps, const platform::DESKTOPCOLORS& colors);
   // A field's inside and text, the text clipped to the inside.
-  void PaintField(platform::PresentationSpace& ps, const TSTATUSFIELD& field);
+  void PaintField(platform::PresentationSpace& ps, const TSTATUSFIELD& field, const platform::DESKTOPCOLORS& colors);
   // The field's outline (left, bottom, right, top; right and top exclusive).
   platform::RECTL FieldOutline(const TSTATUSFIELD& field) const;
   void Layout();
@@ -120,6 +122,7 @@ class TWINOBJECT : public platform::WindowObject {
 };
 
 // A sunken one-pixel border around a rectangle (right and top exclusive).
-void DrawSunkenBorder(platform::PresentationSpace& ps, const platform::RECTL& rect);
+void DrawSunkenBorder(platform::PresentationSpace& ps, const platform::RECTL& rect,
+                      const platform::DESKTOPCOLORS& colors);
 
 }  // namespace vantrel::shell
