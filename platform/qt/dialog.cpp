@@ -31,6 +31,7 @@
 
 #include "common/number_format.h"
 #include "platform/dialog_ending.h"
+#include "platform/qt/widget_support.h"
 
 namespace vantrel::platform {
 
@@ -410,10 +411,8 @@ class WidgetDialog {
     const QScreen* screen = QApplication::screenAt(QCursor::pos());
     if (screen == nullptr) screen = QApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
     const QSize wanted = window_.size();
-    const QSize fitted(std::min(wanted.width(), area.width() * 95 / 100),
-                       std::min(wanted.height(), area.height() * 90 / 100));
+    const QSize fitted = qt::FittedSize(wanted, *screen);
     if (fitted == wanted) return;
     const QList<QWidget*> children = window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int right = 0, bottom = 0;

@@ -35,13 +35,17 @@ QPixmap PixmapFromPng(std::span<const unsigned char> png, int logicalSize) {
   return pixmap;
 }
 
+QSize FittedSize(const QSize& wanted, const QScreen& screen) {
+  const QRect area = screen.availableGeometry();
+  return {std::min(wanted.width(), area.width() * 95 / 100), std::min(wanted.height(), area.height() * 90 / 100)};
+}
+
 QRect FittedToScreen(const QRect& wanted) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return wanted;
   const QRect area = screen->availableGeometry();
-  // Room for the frame the window manager adds around the window.
-  const int width = std::min(wanted.width(), area.width() * 95 / 100);
-  const int height = std::min(wanted.height(), area.height() * 90 / 100);
+  const QSize fitted = FittedSize(wanted.size(), *screen);
+  const int width = fitted.width(), height = fitted.height();
   const int x = std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - width));
   const int y = std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
   return {x, y, width, height};

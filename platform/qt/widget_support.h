@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+class QScreen;
+
 namespace vantrel::platform::qt {
 
 QString FromText(const std::string& text);
@@ -23,8 +25,10 @@ std::uint16_t ModifierBits(Qt::KeyboardModifiers modifiers);
 QPixmap PixmapFromPng(std::span<const unsigned char> png, int logicalSize = 0);
 
 // `wanted` (in device-independent pixels) made to fit the available part of
-// the primary screen: at a scale factor of 2 a window of 1024 x 720 is too
-// large for a 1280 x 1024 screen. Moved inside the screen as well.
+// the screen, with room for the frame the window manager adds: at a scale
+// factor of 2 a window of 1024 x 720 is too large for a 1280 x 1024 screen.
+QSize FittedSize(const QSize& wanted, const QScreen& screen);
+// The same on the primary screen, and moved inside it as well.
 QRect FittedToScreen(const QRect& wanted);
 
 // Lets Qt's event loop run the posted messages (installed once).
