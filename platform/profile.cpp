@@ -218,19 +218,7 @@ bool Profile::WriteData(std::string_view application, std::string_view key, cons
   if (application.empty() || key.empty() || (data == nullptr && size > 0)) return false;
   const std::string value(static_cast<const char*>(data), size);
   return Commit(*impl_, [&](ProfileContents& contents, ProfileIndex& index) {
-    std::size_t app = index.Application(application);
-    if (app == ProfileIndex::kNone) {
-      app = contents.size();
-      contents.push_back(ProfileApplication{std::string(application), {}});
-      index.AddApplication(contents.back().name, app);
-    }
-    std::vector<ProfileEntry>& entries = contents[app].entries;
-    if (const std::size_t at = index.Key(app, key); at != ProfileIndex::kNone) {
-      entries[at].value = value;
-      return true;
-    }
-    index.AddKey(app, std::string(key), entries.size());
-    entries.push_back(ProfileEntry{std::string(key), value});
+    index.Set(contents, index.ApplicationOrNew(contents, application), std::string(key), value);
     return true;
   });
 }

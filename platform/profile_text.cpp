@@ -121,6 +121,24 @@ std::size_t ProfileIndex::Key(std::size_t application, std::string_view key) con
   return found == keys_[application].end() ? kNone : found->second;
 }
 
+std::size_t ProfileIndex::ApplicationOrNew(ProfileContents& contents, std::string_view name) {
+  const std::size_t found = Application(name);
+  if (found != kNone) return found;
+  contents.push_back(ProfileApplication{std::string(name), {}});
+  AddApplication(contents.back().name, contents.size() - 1);
+  return contents.size() - 1;
+}
+
+void ProfileIndex::Set(ProfileContents& contents, std::size_t application, std::string key, std::string value) {
+  std::vector<ProfileEntry>& entries = contents[application].entries;
+  if (const std::size_t at = Key(application, key); at != kNone) {
+    entries[at].value = std::move(value);
+    return;
+  }
+  AddKey(application, key, entries.size());
+  entries.push_back(ProfileEntry{std::move(key), std::move(value)});
+}
+
 void ProfileIndex::AddApplication(const std::string& name, std::size_t position) {
   applications_.emplace(name, position);
   if (keys_.size() <= position) keys_.resize(position + 1);
@@ -167,12 +185,7 @@ std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size
       if (line.size() < 3 || line.back() != ']') return damaged();
       auto name = UnescapeProfileName(line.substr(1, line.size() - 2));
       if (!name || name->empty()) return damaged();
-      current = index.Application(*name);
-      if (current == ProfileIndex::kNone) {
-        current = contents.size();
-        contents.push_back(ProfileApplication{*name, {}});
-        index.AddApplication(*name, current);
-      }
+      current = index.ApplicationOrNew(contents, *name);
       continue;
     }
     const std::size_t eq = line.find('=');
@@ -182,13 +195,7 @@ std::optional<ProfileContents> ParseProfileText(std::string_view text, std::size
     auto key = UnescapeProfileName(keyText);
     auto value = UnescapeProfileValue(LayoutBlanksRemoved(line.substr(eq + 1)));
     if (!key || !value) return damaged();
-    std::vector<ProfileEntry>& entries = contents[current].entries;
-    if (const std::size_t at = index.Key(current, *key); at != ProfileIndex::kNone) {
-      entries[at].value = std::move(*value);
-    } else {
-      index.AddKey(current, *key, entries.size());
-      entries.push_back(ProfileEntry{std::move(*key), std::move(*value)});
-    }
+    index.Set(contents, current, std::move(*key), std::move(*value));
   }
   const bool erased = std::erase_if(contents, [](const ProfileApplication& app) { return app.entries.empty(); }) > 0;
   if (indexOut) *indexOut = erased ? ProfileIndex(contents) : std::move(index);

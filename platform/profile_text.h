@@ -38,11 +38,18 @@ class ProfileIndex {
   // The position of the key among the entries of that application, or kNone.
   std::size_t Key(std::size_t application, std::string_view key) const;
 
+  // The position of the application in contents, which gets it (without
+  // keys) at its end when it is new.
+  std::size_t ApplicationOrNew(ProfileContents& contents, std::string_view name);
+  // Sets the key of the application at that position to value; a new key
+  // goes behind the others.
+  void Set(ProfileContents& contents, std::size_t application, std::string key, std::string value);
+
+ private:
   // Record an application or entry just appended at `position`.
   void AddApplication(const std::string& name, std::size_t position);
   void AddKey(std::size_t application, const std::string& key, std::size_t position);
 
- private:
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
