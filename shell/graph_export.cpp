@@ -52,11 +52,10 @@ void ReportWriteFailure(const settings::APPINFO& info, const std::string& path) 
 
 }  // namespace
 
-void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, const settings::APPINFO& info, curves::TCURVE* curve) {
-  if (graph.CurveCount() == 0) return;
+void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, const settings::APPINFO& info, curves::TCURVE& curve) {
   graph.RESCALE();
   std::vector<std::string> formats;
-  (curve ? curve : graph.HeadCurve())->GETEXPORTFORMATS(formats);
+  curve.GETEXPORTFORMATS(formats);
   if (formats.empty()) return;
 
   platform::FILEDLG dialog;
@@ -77,12 +76,11 @@ void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, const settings::
                                  platform::kMbYesNo | platform::kMbIconQuestion) == platform::kMbidNo)
       return;
   }
-  // Every curve's block goes into one new file that replaces the old one
-  // only when all are written: a cancelled options dialog or a failed write
+  // The curve's block goes into a new file that replaces the old one only
+  // when all of it is written: a cancelled options dialog or a failed write
   // leaves the old file as it was.
-  const curves::TExportOutcome outcome = curve ? curves::ExportCurveToFile(*curve, format, dialog.fullFile)
-                                               : curves::ExportCurvesToFile(graph.HeadCurve(), format, dialog.fullFile);
-  if (outcome == curves::TExportOutcome::Failed) ReportWriteFailure(info, dialog.fullFile);
+  if (curves::ExportCurveToFile(curve, format, dialog.fullFile) == curves::TExportOutcome::Failed)
+    ReportWriteFailure(info, dialog.fullFile);
 }
 
 }  // namespace vantrel::shell

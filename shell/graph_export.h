@@ -1,5 +1,5 @@
-// The graph view's "Export to file" command: the file dialog, the
-// overwrite question, then every curve's block.
+// The graph view's "Export to file" command for one of its curves: the file
+// dialog, the overwrite question, then the curve's block.
 #pragma once
 #include "platform/msgbox.h"
 #include "settings/app_info.h"
@@ -7,8 +7,6 @@
 
 namespace vantrel::shell {
 
-// Only `curve` when one is given, else every curve of the view.
-void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, const settings::APPINFO& info,
-                 curves::TCURVE* curve = nullptr);
+void ExportGraph(view::TGRAPHVIEW& graph, platform::HWND owner, const settings::APPINFO& info, curves::TCURVE& curve);
 
 }  // namespace vantrel::shell

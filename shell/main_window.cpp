@@ -332,7 +332,7 @@ void TMAINWINDOW::Print(WINMSG&) { view::PRINTGRAPH(View(), Handle()); }
 void TMAINWINDOW::Export(WINMSG&) {
   auto* graph = dynamic_cast<view::TGRAPHVIEW*>(View());
   if (!graph) return;
-  if (curves::TCURVE* curve = ChooseCurve(*graph, false)) ExportGraph(*graph, Handle(), appInfo_, curve);
+  if (curves::TCURVE* curve = ChooseCurve(*graph, false)) ExportGraph(*graph, Handle(), appInfo_, *curve);
 }
 
 void TMAINWINDOW::FunctionCommand(WINMSG& message) { RunFunctionCommand(*this, message.Command()); }
