@@ -110,7 +110,14 @@ void UninstallWorker(PROGRESSPARAMS& params) {
   const std::string deleting = report.Text(ids::setup::kStrDeleting);
   std::int16_t counter = 0;
 
+  // Only what the install listed: the sequence has checked that the folder
+  // holds an installation of ours.
+  const auto listed = [&params](std::string_view name) {
+    return std::find(params.installedFiles.begin(), params.installedFiles.end(), name) != params.installedFiles.end();
+  };
+  // False when the user broke off; a file the install did not list stays.
   auto remove = [&](std::string_view name, std::string stepText) {
+    if (!listed(name)) return true;
     ++counter;
     report.Progress(std::move(stepText), counter);
     if (::unlink(JoinPath(params.sourceFolder, name).c_str()) != 0) {
@@ -121,19 +128,13 @@ void UninstallWorker(PROGRESSPARAMS& params) {
     return !report.Stopped();
   };
 
-  // Only what the install listed: the sequence has checked that the folder
-  // holds an installation of ours. The program goes last of the files, and
-  // only when the rest of it is gone, so that a run that could not finish
-  // leaves a folder that the next run still knows as ours.
-  const auto listed = [&params](std::string_view name) {
-    return std::find(params.installedFiles.begin(), params.installedFiles.end(), name) != params.installedFiles.end();
-  };
+  // The program goes last of the files, and only when the rest of it is
+  // gone, so that a run that could not finish leaves a folder that the next
+  // run still knows as ours.
   for (std::size_t i = 1; i < kInstallFiles.size(); ++i)
-    if (listed(kInstallFiles[i]) && !remove(kInstallFiles[i], deleting + std::string(kInstallFiles[i]))) return;
-  if (!params.incomplete && listed(kInstallFiles[0]) &&
-      !remove(kInstallFiles[0], deleting + std::string(kInstallFiles[0])))
-    return;
-  if (listed(kKeyFile) && !remove(kKeyFile, report.Text(ids::setup::kStrDeletingProfiles))) return;
+    if (!remove(kInstallFiles[i], deleting + std::string(kInstallFiles[i]))) return;
+  if (!params.incomplete && !remove(kInstallFiles[0], deleting + std::string(kInstallFiles[0]))) return;
+  if (!remove(kKeyFile, report.Text(ids::setup::kStrDeletingProfiles))) return;
   RemoveLeftoverCopies(params.sourceFolder);
   if (!params.incomplete) ::unlink(JoinPath(params.sourceFolder, kManifestFile).c_str());
   // The program is still there: keep what starts it and what lets setup
