@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -66,15 +68,25 @@ class WindowRun : public ::testing::Test {
   }
 
   std::vector<std::string> Environment() const {
+    const std::vector<std::string> own = {
+        "USER_INI=" + (folder_ / "OS2.INI").string(),
+        "HOME=" + (folder_ / "home").string(),
+        "XDG_CONFIG_HOME=" + (folder_ / "home" / ".config").string(),
+        "XDG_DATA_HOME=" + (folder_ / "home" / ".local" / "share").string(),
+        "QT_QPA_PLATFORM=offscreen",
+        // No print queues: a run must not print on the machine's printers.
+        "CUPS_SERVER=" + (folder_ / "no-print-server").string(),
+    };
+    // An inherited entry of the same name would be the one the program reads.
     std::vector<std::string> env;
-    for (char** entry = environ; *entry != nullptr; ++entry) env.emplace_back(*entry);
-    env.push_back("USER_INI=" + (folder_ / "OS2.INI").string());
-    env.push_back("HOME=" + (folder_ / "home").string());
-    env.push_back("XDG_CONFIG_HOME=" + (folder_ / "home" / ".config").string());
-    env.push_back("XDG_DATA_HOME=" + (folder_ / "home" / ".local" / "share").string());
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    // No print queues: a run must not print on the machine's printers.
-    env.push_back("CUPS_SERVER=" + (folder_ / "no-print-server").string());
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string_view inherited = *entry;
+      const auto sameName = [&](const std::string& set) {
+        return inherited.substr(0, inherited.find('=') + 1) == std::string_view(set).substr(0, set.find('=') + 1);
+      };
+      if (std::none_of(own.begin(), own.end(), sameName)) env.emplace_back(inherited);
+    }
+    env.insert(env.end(), own.begin(), own.end());
     return env;
   }
 
