@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/extended_constants.h"
+
 namespace vantrel::engine {
 namespace {
 
@@ -17,14 +19,7 @@ constexpr int kLibraryUlps = 2;
 constexpr mpfr_prec_t kDouble = 53;
 constexpr mpfr_prec_t kExtended = 64;
 
-// The constants of guarded_math.cpp.
-constexpr long double kHalfPi = 1.5707963267948966;
-constexpr long double kPi = 3.141592653589793;
-constexpr long double kHalfPi1 = 0x1.921fb54400000000p+0L;
-constexpr long double kHalfPi2 = 0x1.0b4611a600000000p-34L;
-constexpr long double kHalfPi3 = 0x1.3198a2e03707344ap-69L;
-constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
-constexpr double kTanReduced = 0x1p30;  // below it, the point tangent reduces by itself
+using namespace extended;
 constexpr double kQuarterPiAndMore = 0.78539816339744831 + 0x1p-30;
 
 // Outside the domain wherever the value is a number: fails there (everywhere
