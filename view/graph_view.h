@@ -139,6 +139,8 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   void RecordRange();
 
   bool GoTo(const VIEWRANGE& range);
+  // One range back or forward in the history; the alarm where there is none.
+  bool StepHistory(bool back);
   // The trace.
   struct TRACESTATE {
     std::size_t graph = 0;
