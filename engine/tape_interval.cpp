@@ -11,15 +11,6 @@
 
 namespace vantrel::engine {
 
-void TIntervalState::Fix(const TVARENTRY* var, double value) {
-  for (auto& fixed : fixed_)
-    if (fixed.first == var) {
-      fixed.second = value;
-      return;
-    }
-  fixed_.emplace_back(var, value);
-}
-
 void TIntervalState::StartRange(double lo, double hi) {
   VANTREL_ASSERT(lo <= hi);
   range_ = {lo, hi};
@@ -27,10 +18,7 @@ void TIntervalState::StartRange(double lo, double hi) {
 }
 
 TInterval TIntervalState::ValueOf(const TVARENTRY* var) const {
-  if (var == varying_) return range_;
-  for (const auto& fixed : fixed_)
-    if (fixed.first == var) return interval::Point(fixed.second);
-  return interval::Point(var ? var->VALUE : 0.0);
+  return var == varying_ ? range_ : interval::Point(fixed_.ValueOf(var));
 }
 
 TEnclosure TFunctionTape::RunInterval(TIntervalState& s) const {
