@@ -33,16 +33,21 @@ void Widen(mpfi_ptr v, int ulps) {
   }
 }
 
-// The interval as doubles, outward; a NaN bound bounds nothing.
-TInterval ToDoubles(mpfi_srcptr v, int ulps = 0) {
-  TInterval r;
-  r.lo = mpfr_nan_p(&v->left) ? -kInf : mpfr_get_d(&v->left, MPFR_RNDD);
-  r.hi = mpfr_nan_p(&v->right) ? kInf : mpfr_get_d(&v->right, MPFR_RNDU);
+// `ulps` doubles outward on either side.
+TInterval Widened(TInterval r, int ulps) {
   for (int i = 0; i < ulps; ++i) {
     r.lo = interval::NextDown(r.lo);
     r.hi = interval::NextUp(r.hi);
   }
   return r;
+}
+
+// The interval as doubles, outward; a NaN bound bounds nothing.
+TInterval ToDoubles(mpfi_srcptr v, int ulps = 0) {
+  TInterval r;
+  r.lo = mpfr_nan_p(&v->left) ? -kInf : mpfr_get_d(&v->left, MPFR_RNDD);
+  r.hi = mpfr_nan_p(&v->right) ? kInf : mpfr_get_d(&v->right, MPFR_RNDU);
+  return Widened(r, ulps);
 }
 
 void Set(mpfi_ptr v, double lo, double hi) { mpfi_interv_d(v, lo, hi); }
@@ -117,13 +122,6 @@ struct TIntervalMath::TScratch {
     arb_get_ubound_arf(hi, b, kDouble);
     return arf_get_d(hi, ARF_RND_CEIL);
   }
-  static TInterval Widened(TInterval r) {
-    for (int i = 0; i < kLibraryUlps; ++i) {
-      r.lo = interval::NextDown(r.lo);
-      r.hi = interval::NextUp(r.hi);
-    }
-    return r;
-  }
 
   // A function of the C library in double precision over [from, to].
   TInterval Library(TLibraryFunction f, double from, double to) {
@@ -137,14 +135,14 @@ struct TIntervalMath::TScratch {
       const double rLo = LowerOf(image);
       arb_set_d(ball, to);
       Apply(f, image, ball);
-      if (low && arb_is_finite(image)) return Widened({rLo, UpperOf(image)});
+      if (low && arb_is_finite(image)) return Widened({rLo, UpperOf(image)}, kLibraryUlps);
     } else if (finite && (f == TLibraryFunction::Sin || f == TLibraryFunction::Cos) && to - from <= kNarrow &&
                std::fabs(from) < 1e15 && std::fabs(to) < 1e15) {
       arf_set_d(lo, from);
       arf_set_d(hi, to);
       arb_set_interval_arf(ball, lo, hi, kDouble);
       Apply(f, image, ball);
-      if (arb_is_finite(image)) return Widened({LowerOf(image), UpperOf(image)});
+      if (arb_is_finite(image)) return Widened({LowerOf(image), UpperOf(image)}, kLibraryUlps);
     }
     Set(d[0], from, to);
     Mpfi(f, d[1], d[0]);
