@@ -75,6 +75,7 @@ struct TIntervalMath::TScratch {
   mpfi_t x[8];  // extended precision
   arb_t ball, image;
   arf_t lo, hi;
+  mpfr_t halfPiParts[3];  // kHalfPi1, kHalfPi2, kHalfPi3 at 64 bits, for Tan
   TScratch() {
     for (auto& v : d) mpfi_init2(v, kDouble);
     for (auto& v : x) mpfi_init2(v, kExtended);
@@ -82,6 +83,11 @@ struct TIntervalMath::TScratch {
     arb_init(image);
     arf_init(lo);
     arf_init(hi);
+    const long double parts[] = {kHalfPi1, kHalfPi2, kHalfPi3};
+    for (int i = 0; i < 3; ++i) {
+      mpfr_init2(halfPiParts[i], kExtended);
+      mpfr_set_ld(halfPiParts[i], parts[i], MPFR_RNDN);
+    }
   }
   ~TScratch() {
     for (auto& v : d) mpfi_clear(v);
@@ -90,6 +96,7 @@ struct TIntervalMath::TScratch {
     arb_clear(image);
     arf_clear(lo);
     arf_clear(hi);
+    for (auto& v : halfPiParts) mpfr_clear(v);
   }
   TScratch(const TScratch&) = delete;
   TScratch& operator=(const TScratch&) = delete;
@@ -294,15 +301,11 @@ TGuarded TIntervalMath::Tan(const TInterval& a) {
     if (kHi - kLo >= 3) return {unknown, false};
     for (long double kk = kLo; kk <= kHi; kk += 1) {
       Set(r, lo, hi);
-      for (long double part : {kHalfPi1, kHalfPi2, kHalfPi3}) {
+      for (const auto& part : s_->halfPiParts) {
         mpfi_set_d(k, 0);
         mpfr_set_ld(&k->left, kk * 1.0L, MPFR_RNDD);
         mpfr_set_ld(&k->right, kk * 1.0L, MPFR_RNDU);
-        mpfr_t p;
-        mpfr_init2(p, kExtended);
-        mpfr_set_ld(p, part, MPFR_RNDN);
-        mpfi_mul_fr(k, k, p);
-        mpfr_clear(p);
+        mpfi_mul_fr(k, k, part);
         mpfi_sub(r, r, k);
       }
       // k is the nearest whole number to x * 2/pi, so |r| <= pi/4 + 2^-33
