@@ -2,7 +2,6 @@
 // on intervals instead of doubles, each guard turned into the interval's
 // flags. A shared subtree is computed once per interval, as it is once per
 // sample by the point evaluation.
-#include <algorithm>
 
 #include "common/invariant.h"
 #include "engine/function_tape.h"
@@ -23,7 +22,8 @@ TInterval TIntervalState::ValueOf(const TVARENTRY* var) const {
 
 TEnclosure TFunctionTape::RunInterval(TIntervalState& s) const {
   using namespace interval;
-  s.stack_.resize(static_cast<std::size_t>(std::max(blockDepth_, StackDepth(code_))) + 1);
+  // blockDepth_ is at least the depth of code_ (Compile measured it).
+  s.stack_.resize(static_cast<std::size_t>(blockDepth_) + 1);
   if (s.slots_.size() < static_cast<std::size_t>(slotEnd_)) {
     s.slots_.resize(static_cast<std::size_t>(slotEnd_));
     s.slotRange_.resize(static_cast<std::size_t>(slotEnd_), 0);
