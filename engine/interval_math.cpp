@@ -59,6 +59,12 @@ void Join(TInterval& sum, bool& any, const TInterval& part) {
   sum = any ? interval::Hull(sum, part) : part;
   any = true;
 }
+// The same for library intervals.
+void Join(mpfi_ptr sum, bool& any, mpfi_srcptr part) {
+  if (any) mpfi_union(sum, sum, part);
+  else mpfi_set(sum, part);
+  any = true;
+}
 
 }  // namespace
 
@@ -161,11 +167,6 @@ struct TIntervalMath::TScratch {
   void ArcCosExtended(mpfi_ptr out, mpfi_srcptr in) {
     mpfi_ptr part = x[4], w = x[5], acc = x[6];
     bool any = false;
-    auto add = [&](mpfi_srcptr v) {
-      if (any) mpfi_union(acc, acc, v);
-      else mpfi_set(acc, v);
-      any = true;
-    };
     // x > 0 and x < 0: atan(sqrt(1 - x*x) / x), plus pi for x < 0.
     for (int side : {1, -1}) {
       if (side > 0 ? mpfr_sgn(&in->right) <= 0 : mpfr_sgn(&in->left) >= 0) continue;
@@ -183,11 +184,11 @@ struct TIntervalMath::TScratch {
         mpfi_set_d(part, static_cast<double>(kPi));
         mpfi_add(w, w, part);
       }
-      add(w);
+      Join(acc, any, w);
     }
     if (HasZero(in)) {
       mpfi_set_d(w, static_cast<double>(kHalfPi));
-      add(w);
+      Join(acc, any, w);
     }
     mpfi_set(out, acc);
   }
@@ -434,9 +435,7 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
         if (mpfr_sgn(&v->left) < 0) mpfr_set_ui(&v->left, 0, MPFR_RNDD);
         if (sign < 0) mpfi_inv(v, v);
       }
-      if (accAny) mpfi_union(acc, acc, v);
-      else mpfi_set(acc, v);
-      accAny = true;
+      Join(acc, accAny, v);
     }
   };
   const double tiny = std::numeric_limits<double>::denorm_min();
