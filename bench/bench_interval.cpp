@@ -27,6 +27,12 @@ const char* const kTerm = "sin(x)+cos(2*x)+sin(3*x)+arctan(x)";
 
 double PieceStart(int i) { return kFrom + (kTo - kFrom) * i / kPieces; }
 
+// The time of one evaluation: each iteration evaluates every piece once.
+void PerEvaluation(benchmark::State& state) {
+  state.counters["ns_per_eval"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPieces,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_Point(benchmark::State& state) {
   TPARSER p;
   p.CREATEVAR("x", 0);
@@ -40,8 +46,7 @@ void BM_Point(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["ns_per_eval"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPieces,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  PerEvaluation(state);
 }
 
 // The engine's interval mode: outward-rounded doubles for + - *, MPFI for
@@ -63,8 +68,7 @@ void BM_Interval(benchmark::State& state, int derivatives) {
     }
     benchmark::DoNotOptimize(width);
   }
-  state.counters["ns_per_eval"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPieces,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  PerEvaluation(state);
 }
 
 // The same sum with every operation in MPFI at double precision.
@@ -89,8 +93,7 @@ void BM_MpfiOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(width);
   }
   for (auto* v : {&x, &t, &u, &s}) mpfi_clear(*v);
-  state.counters["ns_per_eval"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPieces,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  PerEvaluation(state);
 }
 
 #ifdef VANTREL_HAVE_ARB
@@ -125,8 +128,7 @@ void BM_ArbOnly(benchmark::State& state) {
   for (auto* v : {&x, &t, &u, &s}) arb_clear(*v);
   arf_clear(lo);
   arf_clear(hi);
-  state.counters["ns_per_eval"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPieces,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  PerEvaluation(state);
 }
 BENCHMARK(BM_ArbOnly);
 #endif

@@ -12,8 +12,7 @@ TBlockSampler::TBlockSampler(TPARSER& parser, const std::vector<THandle>& handle
   if (!varying_) error_ = kErrVarNotFound;
   state_.SetVarying(varying_);
   for (THandle h : handles) {
-    TFUNCENTRY* entry = parser_.PFUNCLIST;
-    while (entry && entry->HANDLE != h) entry = entry->NEXT;
+    TFUNCENTRY* entry = parser_.EntryFromHandle(h);
     if (!entry || !entry->ROOT) {
       if (error_ == 0) error_ = kErrBadHandle;
       entry = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/invariant.h"
+#include "engine/fixed_values.h"
 #include "engine/function_tape.h"
 
 namespace vantrel::engine {
@@ -33,9 +34,9 @@ class TBlockState {
   // The variable that takes the block's values; every other variable is read
   // from its entry, unless a value of its own is fixed here for this state.
   void SetVarying(const TVARENTRY* var) { varying_ = var; }
-  void Fix(const TVARENTRY* var, double value);
+  void Fix(const TVARENTRY* var, double value) { fixed_.Fix(var, value); }
   // The value a variable has for this state's evaluations.
-  double ValueOf(const TVARENTRY* var) const;
+  double ValueOf(const TVARENTRY* var) const { return fixed_.ValueOf(var); }
 
   // The next block: n values (1 to kBlockSize) that stay readable while the
   // block's programs run. Values shared between programs (TMemoSlot) hold
@@ -57,7 +58,7 @@ class TBlockState {
   }
 
   const TVARENTRY* varying_ = nullptr;
-  std::vector<std::pair<const TVARENTRY*, double>> fixed_;
+  TFixedValues fixed_;
   const double* xs_ = nullptr;
   std::uint32_t n_ = 0;
   std::uint64_t block_ = 0;

@@ -17,21 +17,6 @@
 
 namespace vantrel::engine {
 
-void TBlockState::Fix(const TVARENTRY* var, double value) {
-  for (auto& fixed : fixed_)
-    if (fixed.first == var) {
-      fixed.second = value;
-      return;
-    }
-  fixed_.emplace_back(var, value);
-}
-
-double TBlockState::ValueOf(const TVARENTRY* var) const {
-  for (const auto& fixed : fixed_)
-    if (fixed.first == var) return fixed.second;
-  return var ? var->VALUE : 0.0;
-}
-
 void TBlockState::StartBlock(const double* xs, std::uint32_t n) {
   xs_ = xs;
   VANTREL_ASSERT(n >= 1 && n <= kBlockSize);

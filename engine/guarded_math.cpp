@@ -6,26 +6,19 @@
 #include <cstring>
 
 #include "common/invariant.h"
+#include "engine/extended_constants.h"
 #include "engine/parser_object.h"
 
 namespace vantrel::engine {
 namespace {
 
-constexpr long double kHalfPi = 1.5707963267948966;
-constexpr long double kPi = 3.141592653589793;
+using namespace extended;
 
 [[gnu::cold, gnu::noinline]] double Fail(TPARSER& p, std::uint8_t code, const char* info, TRaise kind) {
   p.SETLASTERROR(code, 0, info);
   p.Raise(kind);
   return 0.0;
 }
-
-// pi/2 in three parts (32, 32 and 64 significant bits), so that k * part is
-// exact for |k| < 2^30 and the reduced argument keeps full extended precision.
-constexpr long double kHalfPi1 = 0x1.921fb54400000000p+0L;
-constexpr long double kHalfPi2 = 0x1.0b4611a600000000p-34L;
-constexpr long double kHalfPi3 = 0x1.3198a2e03707344ap-69L;
-constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
 
 // tan x = sin x / cos x in extended precision; false where cos x is exactly
 // zero. The library's long double sine is exact but slow; for |x| < 2^30 we
@@ -35,7 +28,7 @@ constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
 [[gnu::always_inline]] inline bool TanExtended(double x, long double& t) {
   const long double xe = x;
 #if defined(__x86_64__) || defined(__i386__)
-  if (std::fabs(xe) < 0x1p30L) {
+  if (std::fabs(xe) < kTanReduced) {
     const long double k = __builtin_rintl(xe * kTwoOverPi);
     const long double r = ((xe - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
     long double tr, one;

@@ -51,11 +51,6 @@ inline double NextUp(double v) {
 }
 inline double NextDown(double v) { return -NextUp(-v); }
 
-// Bounds of a result rounded to nearest: one double outward; a NaN bound
-// (inf - inf, 0 * inf) bounds nothing.
-inline double Lower(double v) { return std::isnan(v) ? -kInf : NextDown(v); }
-inline double Upper(double v) { return std::isnan(v) ? kInf : NextUp(v); }
-
 // Bounds of a + b and a * b: moved outward only where rounding changed them,
 // so that 1 - 1 * 1 stays exactly 0 (sqrt(1 - x*x) at x = 1 is defined).
 inline bool SumIsExact(double a, double b, double s) {

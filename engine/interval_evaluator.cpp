@@ -12,8 +12,7 @@ TIntervalEvaluator::TIntervalEvaluator(TPARSER& parser, const std::vector<THandl
   if (!varying) error_ = kErrVarNotFound;
   state_.SetVarying(varying);
   for (THandle h : handles) {
-    const TFUNCENTRY* entry = parser_.PFUNCLIST;
-    while (entry && entry->HANDLE != h) entry = entry->NEXT;
+    const TFUNCENTRY* entry = parser_.EntryFromHandle(h);
     if (!entry || !entry->ROOT) {
       if (error_ == 0) error_ = kErrBadHandle;
       entry = nullptr;

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/extended_constants.h"
+
 namespace vantrel::engine {
 namespace {
 
@@ -17,14 +19,7 @@ constexpr int kLibraryUlps = 2;
 constexpr mpfr_prec_t kDouble = 53;
 constexpr mpfr_prec_t kExtended = 64;
 
-// The constants of guarded_math.cpp.
-constexpr long double kHalfPi = 1.5707963267948966;
-constexpr long double kPi = 3.141592653589793;
-constexpr long double kHalfPi1 = 0x1.921fb54400000000p+0L;
-constexpr long double kHalfPi2 = 0x1.0b4611a600000000p-34L;
-constexpr long double kHalfPi3 = 0x1.3198a2e03707344ap-69L;
-constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
-constexpr double kTanReduced = 0x1p30;  // below it, the point tangent reduces by itself
+using namespace extended;
 constexpr double kQuarterPiAndMore = 0.78539816339744831 + 0x1p-30;
 
 // Outside the domain wherever the value is a number: fails there (everywhere
@@ -38,16 +33,21 @@ void Widen(mpfi_ptr v, int ulps) {
   }
 }
 
-// The interval as doubles, outward; a NaN bound bounds nothing.
-TInterval ToDoubles(mpfi_srcptr v, int ulps = 0) {
-  TInterval r;
-  r.lo = mpfr_nan_p(&v->left) ? -kInf : mpfr_get_d(&v->left, MPFR_RNDD);
-  r.hi = mpfr_nan_p(&v->right) ? kInf : mpfr_get_d(&v->right, MPFR_RNDU);
+// `ulps` doubles outward on either side.
+TInterval Widened(TInterval r, int ulps) {
   for (int i = 0; i < ulps; ++i) {
     r.lo = interval::NextDown(r.lo);
     r.hi = interval::NextUp(r.hi);
   }
   return r;
+}
+
+// The interval as doubles, outward; a NaN bound bounds nothing.
+TInterval ToDoubles(mpfi_srcptr v, int ulps = 0) {
+  TInterval r;
+  r.lo = mpfr_nan_p(&v->left) ? -kInf : mpfr_get_d(&v->left, MPFR_RNDD);
+  r.hi = mpfr_nan_p(&v->right) ? kInf : mpfr_get_d(&v->right, MPFR_RNDU);
+  return Widened(r, ulps);
 }
 
 void Set(mpfi_ptr v, double lo, double hi) { mpfi_interv_d(v, lo, hi); }
@@ -57,6 +57,12 @@ bool HasZero(mpfi_srcptr v) { return mpfr_sgn(&v->left) <= 0 && mpfr_sgn(&v->rig
 // Grows `sum` (empty while `any` is false) by `part`.
 void Join(TInterval& sum, bool& any, const TInterval& part) {
   sum = any ? interval::Hull(sum, part) : part;
+  any = true;
+}
+// The same for library intervals.
+void Join(mpfi_ptr sum, bool& any, mpfi_srcptr part) {
+  if (any) mpfi_union(sum, sum, part);
+  else mpfi_set(sum, part);
   any = true;
 }
 
@@ -75,6 +81,7 @@ struct TIntervalMath::TScratch {
   mpfi_t x[8];  // extended precision
   arb_t ball, image;
   arf_t lo, hi;
+  mpfr_t halfPiParts[3];  // kHalfPi1, kHalfPi2, kHalfPi3 at 64 bits, for Tan
   TScratch() {
     for (auto& v : d) mpfi_init2(v, kDouble);
     for (auto& v : x) mpfi_init2(v, kExtended);
@@ -82,6 +89,11 @@ struct TIntervalMath::TScratch {
     arb_init(image);
     arf_init(lo);
     arf_init(hi);
+    const long double parts[] = {kHalfPi1, kHalfPi2, kHalfPi3};
+    for (int i = 0; i < 3; ++i) {
+      mpfr_init2(halfPiParts[i], kExtended);
+      mpfr_set_ld(halfPiParts[i], parts[i], MPFR_RNDN);
+    }
   }
   ~TScratch() {
     for (auto& v : d) mpfi_clear(v);
@@ -90,6 +102,7 @@ struct TIntervalMath::TScratch {
     arb_clear(image);
     arf_clear(lo);
     arf_clear(hi);
+    for (auto& v : halfPiParts) mpfr_clear(v);
   }
   TScratch(const TScratch&) = delete;
   TScratch& operator=(const TScratch&) = delete;
@@ -122,13 +135,6 @@ struct TIntervalMath::TScratch {
     arb_get_ubound_arf(hi, b, kDouble);
     return arf_get_d(hi, ARF_RND_CEIL);
   }
-  static TInterval Widened(TInterval r) {
-    for (int i = 0; i < kLibraryUlps; ++i) {
-      r.lo = interval::NextDown(r.lo);
-      r.hi = interval::NextUp(r.hi);
-    }
-    return r;
-  }
 
   // A function of the C library in double precision over [from, to].
   TInterval Library(TLibraryFunction f, double from, double to) {
@@ -142,14 +148,14 @@ struct TIntervalMath::TScratch {
       const double rLo = LowerOf(image);
       arb_set_d(ball, to);
       Apply(f, image, ball);
-      if (low && arb_is_finite(image)) return Widened({rLo, UpperOf(image)});
+      if (low && arb_is_finite(image)) return Widened({rLo, UpperOf(image)}, kLibraryUlps);
     } else if (finite && (f == TLibraryFunction::Sin || f == TLibraryFunction::Cos) && to - from <= kNarrow &&
                std::fabs(from) < 1e15 && std::fabs(to) < 1e15) {
       arf_set_d(lo, from);
       arf_set_d(hi, to);
       arb_set_interval_arf(ball, lo, hi, kDouble);
       Apply(f, image, ball);
-      if (arb_is_finite(image)) return Widened({LowerOf(image), UpperOf(image)});
+      if (arb_is_finite(image)) return Widened({LowerOf(image), UpperOf(image)}, kLibraryUlps);
     }
     Set(d[0], from, to);
     Mpfi(f, d[1], d[0]);
@@ -161,11 +167,6 @@ struct TIntervalMath::TScratch {
   void ArcCosExtended(mpfi_ptr out, mpfi_srcptr in) {
     mpfi_ptr part = x[4], w = x[5], acc = x[6];
     bool any = false;
-    auto add = [&](mpfi_srcptr v) {
-      if (any) mpfi_union(acc, acc, v);
-      else mpfi_set(acc, v);
-      any = true;
-    };
     // x > 0 and x < 0: atan(sqrt(1 - x*x) / x), plus pi for x < 0.
     for (int side : {1, -1}) {
       if (side > 0 ? mpfr_sgn(&in->right) <= 0 : mpfr_sgn(&in->left) >= 0) continue;
@@ -183,11 +184,11 @@ struct TIntervalMath::TScratch {
         mpfi_set_d(part, static_cast<double>(kPi));
         mpfi_add(w, w, part);
       }
-      add(w);
+      Join(acc, any, w);
     }
     if (HasZero(in)) {
       mpfi_set_d(w, static_cast<double>(kHalfPi));
-      add(w);
+      Join(acc, any, w);
     }
     mpfi_set(out, acc);
   }
@@ -301,15 +302,11 @@ TGuarded TIntervalMath::Tan(const TInterval& a) {
     if (kHi - kLo >= 3) return {unknown, false};
     for (long double kk = kLo; kk <= kHi; kk += 1) {
       Set(r, lo, hi);
-      for (long double part : {kHalfPi1, kHalfPi2, kHalfPi3}) {
+      for (const auto& part : s_->halfPiParts) {
         mpfi_set_d(k, 0);
         mpfr_set_ld(&k->left, kk * 1.0L, MPFR_RNDD);
         mpfr_set_ld(&k->right, kk * 1.0L, MPFR_RNDU);
-        mpfr_t p;
-        mpfr_init2(p, kExtended);
-        mpfr_set_ld(p, part, MPFR_RNDN);
-        mpfi_mul_fr(k, k, p);
-        mpfr_clear(p);
+        mpfi_mul_fr(k, k, part);
         mpfi_sub(r, r, k);
       }
       // k is the nearest whole number to x * 2/pi, so |r| <= pi/4 + 2^-33
@@ -438,9 +435,7 @@ TGuarded TIntervalMath::Power(const TInterval& b, const TInterval& e) {
         if (mpfr_sgn(&v->left) < 0) mpfr_set_ui(&v->left, 0, MPFR_RNDD);
         if (sign < 0) mpfi_inv(v, v);
       }
-      if (accAny) mpfi_union(acc, acc, v);
-      else mpfi_set(acc, v);
-      accAny = true;
+      Join(acc, accAny, v);
     }
   };
   const double tiny = std::numeric_limits<double>::denorm_min();

@@ -5,9 +5,9 @@
 // read.
 #pragma once
 #include <cstdint>
-#include <utility>
 #include <vector>
 
+#include "engine/fixed_values.h"
 #include "engine/interval.h"
 #include "engine/interval_math.h"
 
@@ -36,7 +36,7 @@ class TIntervalState {
   // The variable that takes the interval; every other variable is read from
   // its entry, unless a value of its own is fixed here.
   void SetVarying(const TVARENTRY* var) { varying_ = var; }
-  void Fix(const TVARENTRY* var, double value);
+  void Fix(const TVARENTRY* var, double value) { fixed_.Fix(var, value); }
 
   // The next interval [lo, hi] (lo <= hi). Values shared between programs
   // hold from here until the next one.
@@ -47,7 +47,7 @@ class TIntervalState {
   TInterval ValueOf(const TVARENTRY* var) const;
 
   const TVARENTRY* varying_ = nullptr;
-  std::vector<std::pair<const TVARENTRY*, double>> fixed_;
+  TFixedValues fixed_;
   TInterval range_;
   std::uint64_t rangeId_ = 0;
   std::vector<TInterval> stack_;

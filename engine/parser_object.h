@@ -111,6 +111,8 @@ class TPARSER {
   std::uint8_t REMOVEFUNC(THandle handle);
   void REMOVEALLFUNCS();
   TTERMITEM* FUNCFROMHANDLE(THandle handle) const;
+  // The stored function's entry, with its compiled program; null for none.
+  TFUNCENTRY* EntryFromHandle(THandle handle) const;
 
   // Variables.
   std::uint8_t CREATEVAR(const std::string& name, double value);
@@ -132,7 +134,6 @@ class TPARSER {
   bool FoldAndPack(TTermPtr& root);
   // Turns a failure in flight into its code; false when nothing was in flight.
   bool CatchRaised();
-  TFUNCENTRY* EntryFromHandle(THandle handle) const;
   // Unlinks and frees a variable entry.
   void FreeVar(TVARENTRY* entry);
 };

@@ -2,7 +2,6 @@
 // on intervals instead of doubles, each guard turned into the interval's
 // flags. A shared subtree is computed once per interval, as it is once per
 // sample by the point evaluation.
-#include <algorithm>
 
 #include "common/invariant.h"
 #include "engine/function_tape.h"
@@ -11,15 +10,6 @@
 
 namespace vantrel::engine {
 
-void TIntervalState::Fix(const TVARENTRY* var, double value) {
-  for (auto& fixed : fixed_)
-    if (fixed.first == var) {
-      fixed.second = value;
-      return;
-    }
-  fixed_.emplace_back(var, value);
-}
-
 void TIntervalState::StartRange(double lo, double hi) {
   VANTREL_ASSERT(lo <= hi);
   range_ = {lo, hi};
@@ -27,15 +17,13 @@ void TIntervalState::StartRange(double lo, double hi) {
 }
 
 TInterval TIntervalState::ValueOf(const TVARENTRY* var) const {
-  if (var == varying_) return range_;
-  for (const auto& fixed : fixed_)
-    if (fixed.first == var) return interval::Point(fixed.second);
-  return interval::Point(var ? var->VALUE : 0.0);
+  return var == varying_ ? range_ : interval::Point(fixed_.ValueOf(var));
 }
 
 TEnclosure TFunctionTape::RunInterval(TIntervalState& s) const {
   using namespace interval;
-  s.stack_.resize(static_cast<std::size_t>(std::max(blockDepth_, StackDepth(code_))) + 1);
+  // blockDepth_ is at least the depth of code_ (Compile measured it).
+  s.stack_.resize(static_cast<std::size_t>(blockDepth_) + 1);
   if (s.slots_.size() < static_cast<std::size_t>(slotEnd_)) {
     s.slots_.resize(static_cast<std::size_t>(slotEnd_));
     s.slotRange_.resize(static_cast<std::size_t>(slotEnd_), 0);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "curves/func_curve.h"
 #include "platform/presentation_space.h"
 #include "view/graph_colors.h"
 #include "view/graph_view.h"
@@ -31,10 +30,10 @@ std::int32_t Tint(std::int32_t color, std::int32_t background) {
 
 void TGRAPHVIEW::DrawShade(platform::PresentationSpace& ps, const RECTL& target, const settings::TSETTINGS& settings) {
   if (!shade_) return;
-  const auto* function = dynamic_cast<const curves::TFUNCCURVE*>(shade_->curve);
-  const curves::TVALUELIST* list = function ? function->List(0) : nullptr;
-  if (list == nullptr || list->GETCOUNT() < 2 || GraphIndex(*function) >= curves_.size() ||
-      curves_[GraphIndex(*function)].get() != function)
+  // Only a function graph of this view is shaded.
+  const curves::TVALUELIST* list = FunctionList(shade_->curve);
+  const std::size_t graph = GraphIndex(*shade_->curve);
+  if (list == nullptr || list->GETCOUNT() < 2 || graph >= curves_.size() || curves_[graph].get() != shade_->curve)
     return;
   const double* xs = list->XData();
   const double* ys = list->YData();
@@ -46,7 +45,7 @@ void TGRAPHVIEW::DrawShade(platform::PresentationSpace& ps, const RECTL& target,
   const std::int32_t first = std::max(target.xLeft, WORLDTOWINDOW(shade_->from, 0.0, target).x);
   const std::int32_t last = std::min(target.xRight - 1, WORLDTOWINDOW(shade_->to, 0.0, target).x);
   const std::int32_t axis = std::clamp(WORLDTOWINDOW(0.0, 0.0, target).y, target.yBottom - 1, target.yTop + 1);
-  ps.SetColor(Tint(GraphColor(settings.COLORS, GraphIndex(*function)), settings.COLORS.BACKGROUND));
+  ps.SetColor(Tint(GraphColor(settings.COLORS, graph), settings.COLORS.BACKGROUND));
   ps.SetLineType(platform::kLineDefault);
   std::uint32_t i = 0;  // the first sample at or right of the column
   for (std::int32_t column = first; column <= last; ++column) {

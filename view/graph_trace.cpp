@@ -23,11 +23,6 @@ constexpr std::int32_t kMarkerSize = 5;  // half the side of the marker's box
 constexpr std::uint32_t kStatusFieldPoint = 2;
 constexpr std::uint32_t kStatusFieldSlope = 3;
 
-const curves::TVALUELIST* FunctionList(const curves::TCURVE* curve) {
-  const auto* function = dynamic_cast<const curves::TFUNCCURVE*>(curve);
-  return function ? function->List(0) : nullptr;
-}
-
 // The sample of `list` whose x lies nearest to x: the samples are evenly
 // spaced, so the index follows from the first and the last.
 std::uint32_t NearestSample(const curves::TVALUELIST& list, double x) {
@@ -43,6 +38,11 @@ std::uint32_t NearestSample(const curves::TVALUELIST& list, double x) {
 std::string Number(double v) { return FormatAtMost(v, 7, 24); }
 
 }  // namespace
+
+const curves::TVALUELIST* TGRAPHVIEW::FunctionList(const curves::TCURVE* curve) {
+  const auto* function = dynamic_cast<const curves::TFUNCCURVE*>(curve);
+  return function ? function->List(0) : nullptr;
+}
 
 std::vector<std::size_t> TGRAPHVIEW::FunctionGraphs() const {
   std::vector<std::size_t> graphs;

@@ -139,11 +139,15 @@ class TGRAPHVIEW : public TLOGOVIEW, public curves::TCURVEOWNER {
   void RecordRange();
 
   bool GoTo(const VIEWRANGE& range);
+  // One range back or forward in the history; the alarm where there is none.
+  bool StepHistory(bool back);
   // The trace.
   struct TRACESTATE {
     std::size_t graph = 0;
     std::unique_ptr<curves::TTRACEVALUES> values;  // f and f' of that graph
   };
+  // The f list of a function curve; null for any other curve.
+  static const curves::TVALUELIST* FunctionList(const curves::TCURVE* curve);
   std::vector<std::size_t> FunctionGraphs() const;
   void TraceAt(std::size_t graph, double x);
   void TraceSample(std::size_t graph, std::uint32_t sample);

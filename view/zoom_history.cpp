@@ -36,31 +36,22 @@ bool TGRAPHVIEW::GoTo(const VIEWRANGE& range) {
   return true;
 }
 
-bool TGRAPHVIEW::ZOOMBACK() {
-  if (!CanZoomBack()) {
+bool TGRAPHVIEW::StepHistory(bool back) {
+  if (back ? !CanZoomBack() : !CanZoomForward()) {
     Host().Alarm();
     return false;
   }
   navigating_ = true;
-  --historyAt_;
+  historyAt_ = back ? historyAt_ - 1 : historyAt_ + 1;
   const bool done = GoTo(history_[historyAt_]);
   navigating_ = false;
   UPDATECOMMANDS();
   return done;
 }
 
-bool TGRAPHVIEW::ZOOMFORWARD() {
-  if (!CanZoomForward()) {
-    Host().Alarm();
-    return false;
-  }
-  navigating_ = true;
-  ++historyAt_;
-  const bool done = GoTo(history_[historyAt_]);
-  navigating_ = false;
-  UPDATECOMMANDS();
-  return done;
-}
+bool TGRAPHVIEW::ZOOMBACK() { return StepHistory(true); }
+
+bool TGRAPHVIEW::ZOOMFORWARD() { return StepHistory(false); }
 
 bool TGRAPHVIEW::ZOOMRESET() {
   if (curves_.empty() || !IsValidRange(home_)) {

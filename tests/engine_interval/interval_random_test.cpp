@@ -13,6 +13,7 @@
 #include "engine/interval_evaluator.h"
 #include "engine/parser_object.h"
 #include "tests/engine_tape/term_generator.h"
+#include "tests/engine_tape/tree_and_program.h"
 
 namespace vantrel::engine {
 namespace {
@@ -44,12 +45,7 @@ TEST(IntervalRandom, EveryPointValueLiesInTheEnclosure) {
     p.CREATEVAR("t", 0.75);
     THandle h = 0;
     if (p.CREATEFUNCTION(term, h) != 0) continue;
-    std::vector<THandle> handles{h};
-    for (int order = 1; order <= 3; ++order) {
-      const THandle d = p.DERIVATEFUNCTION(handles.back(), "x");
-      if (d == 0) break;
-      handles.push_back(d);
-    }
+    const std::vector<THandle> handles = tapecheck::WithDerivatives(p, h);
     TIntervalEvaluator evaluator(p, handles, "x");
     ASSERT_EQ(evaluator.Error(), 0);
     std::vector<TEnclosure> out;

@@ -22,6 +22,7 @@ namespace {
 using tapecheck::BlockMismatch;
 using tapecheck::SameBits;
 using tapecheck::TermGenerator;
+using tapecheck::WithDerivatives;
 
 // x values that reach every guard: poles, domain edges, zeros of both signs,
 // huge and tiny values.
@@ -36,17 +37,6 @@ std::vector<double> RandomBlock(std::mt19937& rng, std::size_t n) {
   std::vector<double> xs(n);
   for (double& x : xs) x = RandomX(rng);
   return xs;
-}
-
-// f and its derivatives up to the third, sampled together as a curve does.
-std::vector<THandle> WithDerivatives(TPARSER& p, THandle f) {
-  std::vector<THandle> handles{f};
-  while (handles.size() < 4) {
-    const THandle d = p.DERIVATEFUNCTION(handles.back(), "x");
-    if (d == 0) break;
-    handles.push_back(d);
-  }
-  return handles;
 }
 
 TEST(BlockEvaluation, AgreesWithTheTreeOnGeneratedTermsAndTheirDerivatives) {

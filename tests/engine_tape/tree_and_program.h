@@ -21,6 +21,18 @@ struct Result {
   std::string info;
 };
 
+// f and its derivatives in x up to the third, as far as they can be derived:
+// what a curve samples and a search encloses together.
+inline std::vector<THandle> WithDerivatives(TPARSER& p, THandle f) {
+  std::vector<THandle> handles{f};
+  while (handles.size() < 4) {
+    const THandle d = p.DERIVATEFUNCTION(handles.back(), "x");
+    if (d == 0) break;
+    handles.push_back(d);
+  }
+  return handles;
+}
+
 inline bool SameBits(double a, double b) {
   if (std::isnan(a) && std::isnan(b)) return true;
   return std::memcmp(&a, &b, sizeof a) == 0;

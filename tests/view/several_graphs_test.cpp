@@ -249,13 +249,8 @@ TEST_F(SeveralGraphs, TheTraceFollowsTheNearestFunctionGraph) {
   EXPECT_EQ(view->TracePoint()->sample, sample) << "the same x on the other graph";
   // The status bar: x and f(x), f'(x) and the term; the clipboard text.
   const double x = view->TracePoint()->x;
-  const auto field = [&](std::uint32_t n) {
-    for (auto it = host.status.rbegin(); it != host.status.rend(); ++it)
-      if (it->first == n) return it->second;
-    return std::string();
-  };
-  EXPECT_EQ(field(2), CoordsText(x, x + 2, 12.0 / 600, 9.0 / 450));
-  EXPECT_EQ(field(3), "f'(x) = 1.000");
+  EXPECT_EQ(host.LastStatus(2), CoordsText(x, x + 2, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(host.LastStatus(3), "f'(x) = 1.000");
   EXPECT_EQ(view->TraceClipboardText(), FormatAtMost(x, 7, 24) + ";" + FormatAtMost(x + 2, 7, 24));
   // The marker: a box around the traced point.
   const POINTL at = view->WORLDTOWINDOW(x, x + 2, {0, 0, 600, 450});
@@ -268,7 +263,7 @@ TEST_F(SeveralGraphs, TheTraceFollowsTheNearestFunctionGraph) {
   // Escape leaves the trace and gives field 4 its range back.
   EXPECT_TRUE(view->KEYDOWN(kKeyEscape, 0));
   EXPECT_FALSE(view->Tracing());
-  EXPECT_EQ(field(4), RangeStatusText(view->GETRANGE()));
+  EXPECT_EQ(host.LastStatus(4), RangeStatusText(view->GETRANGE()));
   EXPECT_FALSE(marked());
 }
 
@@ -294,13 +289,8 @@ TEST_F(SeveralGraphs, TheTraceFollowsThePointersXBetweenSamples) {
   EXPECT_DOUBLE_EQ(*point.y.value, point.x * point.x);
   ASSERT_TRUE(point.slope.value);
   EXPECT_DOUBLE_EQ(*point.slope.value, 2 * point.x);
-  const auto field = [&](std::uint32_t n) {
-    for (auto it = host.status.rbegin(); it != host.status.rend(); ++it)
-      if (it->first == n) return it->second;
-    return std::string();
-  };
-  EXPECT_EQ(field(2), CoordsText(point.x, point.x * point.x, 12.0 / 600, 9.0 / 450));
-  EXPECT_EQ(field(3), "f'(x) = " + FormatAtMost(2 * point.x, 3, 10));
+  EXPECT_EQ(host.LastStatus(2), CoordsText(point.x, point.x * point.x, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(host.LastStatus(3), "f'(x) = " + FormatAtMost(2 * point.x, 3, 10));
   EXPECT_EQ(view->TraceClipboardText(), FormatAtMost(point.x, 7, 24) + ";" + FormatAtMost(point.x * point.x, 7, 24));
   // The marker's box is centred on the curve at the pointer's x, not on a sample.
   const POINTL at = view->WORLDTOWINDOW(point.x, point.x * point.x, window);
@@ -336,16 +326,11 @@ TEST_F(SeveralGraphs, TheTraceShowsTheErrorWhereTheGraphFails) {
   ASSERT_TRUE(view->TracePoint());
   EXPECT_EQ(view->TracePoint()->x, 0.0);
   EXPECT_FALSE(view->TracePoint()->y.value);
-  const auto field = [&](std::uint32_t n) {
-    for (auto it = host.status.rbegin(); it != host.status.rend(); ++it)
-      if (it->first == n) return it->second;
-    return std::string();
-  };
   // "?" for f and f'; the parser's reason beside the term.
-  EXPECT_EQ(field(2), CoordinateText(0.0, 12.0 / 600) + ":      ?");
-  EXPECT_EQ(field(3), "f'(x) = ?");
-  EXPECT_EQ(field(4).substr(0, 12), "f(x) = 1/x: ");
-  EXPECT_NE(field(4).find("Division by zero"), std::string::npos) << field(4);
+  EXPECT_EQ(host.LastStatus(2), CoordinateText(0.0, 12.0 / 600) + ":      ?");
+  EXPECT_EQ(host.LastStatus(3), "f'(x) = ?");
+  EXPECT_EQ(host.LastStatus(4).substr(0, 12), "f(x) = 1/x: ");
+  EXPECT_NE(host.LastStatus(4).find("Division by zero"), std::string::npos) << host.LastStatus(4);
   for (const auto& p : Paint()) EXPECT_NE(p.kind, Kind::Box) << "no marker where the curve has no point";
   EXPECT_EQ(view->TraceClipboardText(), "");
   const int alarms = host.alarms;
@@ -356,8 +341,8 @@ TEST_F(SeveralGraphs, TheTraceShowsTheErrorWhereTheGraphFails) {
   EXPECT_TRUE(view->KEYDOWN(kKeyRight, 0));
   ASSERT_TRUE(view->TracePoint()->y.value);
   EXPECT_GT(view->TracePoint()->x, 0.0);
-  EXPECT_EQ(field(2), CoordsText(view->TracePoint()->x, 1 / view->TracePoint()->x, 12.0 / 600, 9.0 / 450));
-  EXPECT_EQ(field(4), "f(x) = 1/x");
+  EXPECT_EQ(host.LastStatus(2), CoordsText(view->TracePoint()->x, 1 / view->TracePoint()->x, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(host.LastStatus(4), "f(x) = 1/x");
 }
 
 // f has a value but f' fails: the slope shows "?" and its reason.
@@ -368,15 +353,10 @@ TEST_F(SeveralGraphs, TheTraceShowsWhyTheSlopeFails) {
   ASSERT_TRUE(view->TracePoint()->y.value);
   EXPECT_EQ(*view->TracePoint()->y.value, 0.0);
   EXPECT_FALSE(view->TracePoint()->slope.value);
-  const auto field = [&](std::uint32_t n) {
-    for (auto it = host.status.rbegin(); it != host.status.rend(); ++it)
-      if (it->first == n) return it->second;
-    return std::string();
-  };
-  EXPECT_EQ(field(2), CoordsText(0.0, 0.0, 12.0 / 600, 9.0 / 450));
-  EXPECT_EQ(field(3), "f'(x) = ?");
-  EXPECT_EQ(field(4).substr(0, 23), "f(x) = sqrt(x): f'(x): ") << field(4);
-  EXPECT_NE(field(4).find("Error"), std::string::npos) << field(4);
+  EXPECT_EQ(host.LastStatus(2), CoordsText(0.0, 0.0, 12.0 / 600, 9.0 / 450));
+  EXPECT_EQ(host.LastStatus(3), "f'(x) = ?");
+  EXPECT_EQ(host.LastStatus(4).substr(0, 23), "f(x) = sqrt(x): f'(x): ") << host.LastStatus(4);
+  EXPECT_NE(host.LastStatus(4).find("Error"), std::string::npos) << host.LastStatus(4);
 }
 
 TEST_F(SeveralGraphs, NoTraceWithoutAFunctionGraph) {

@@ -31,6 +31,12 @@ class RecordingHost : public ViewHost {
   void SetStatusText(std::uint32_t field, const std::string& text) override { status.emplace_back(field, text); }
   void ShowCoords(const SHOWCOORDSDATA& points) override { coords.push_back(points); }
   void CopyText(const std::string& text) override { copied.push_back(text); }
+  // The text last set for a field of the status bar; empty before any.
+  std::string LastStatus(std::uint32_t field) const {
+    for (auto it = status.rbegin(); it != status.rend(); ++it)
+      if (it->first == field) return it->second;
+    return std::string();
+  }
 
   int invalidations = 0;
   int alarms = 0;
