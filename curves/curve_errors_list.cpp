@@ -16,7 +16,6 @@
 #include "engine/parser.h"
 #include "ids/controls.h"
 #include "ids/strings.h"
-#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 namespace {
@@ -153,12 +152,7 @@ std::vector<std::string> ErrorListLines(std::uint64_t number, const TFAILEDSAMPL
 }
 
 std::string ErrorListNotListed(std::uint64_t rest) {
-  platform::TMSGSTRING text;
-  text.LOADSTRING(0, settings::App().info.LIBRARYHANDLE, ids::kStrErrorsNotListed);
-  platform::TSTRINGLIST args;
-  args.ADDSTRING(FormatFixed(static_cast<double>(rest), 0));
-  text.REPLACE(&args);
-  return text.GETSTRING();
+  return FilledLibraryString(ids::kStrErrorsNotListed, {FormatFixed(static_cast<double>(rest), 0)});
 }
 
 }  // namespace vantrel::curves
