@@ -1,6 +1,6 @@
 // Roots, turning points and saddle points of a function curve: sign changes
 // of sampled lists narrowed by bisection, shown in the result dialog; the
-// integral over the x range.
+// Integral command.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -11,9 +11,7 @@
 #include "curves/curve_functions.h"
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
-#include "curves/integral.h"
 #include "curves/integral_dialog.h"
-#include "curves/integral_text.h"
 #include "curves/sampling.h"
 #include "curves/turning_kinds.h"
 #include "curves/zero_search.h"
@@ -234,25 +232,6 @@ void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId,
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + LibraryString(titleTextId));
   dialog->SetText(ids::kCtlTerm, TERM);
   RunLibraryDialog(*dialog);
-}
-
-std::optional<TIntegralResult> Integral(TFUNCCURVE& f) {
-  f.UPDATE();
-  const TVALUELIST* L = f.GetListHead();
-  if (L == nullptr || L->GETCOUNT() < 2) return std::nullopt;
-  // Where a sample failed, f is examined first: a gap narrower than the
-  // quadrature's pieces would otherwise go unseen.
-  std::vector<double> failed;
-  for (std::uint32_t i = 0; i < L->GETCOUNT(); ++i)
-    if (L->RCData()[i] != 0) failed.push_back(L->XData()[i]);
-  const engine::THandle h = f.Handle(0);
-  const TPointFunction value = [h](double x) {
-    engine::ParserSetVar("x", x);
-    const double y = engine::ParserRenderFunction(h);
-    return TPointValue{y, engine::ParserGetLastError()};
-  };
-  const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
-  return IntegrateFunction(value, std::min(xy.XMin, xy.XMax), std::max(xy.XMin, xy.XMax), failed);
 }
 
 void TFUNCCURVE::SHOWINTEGRAL() { RunIntegralDialog(*this); }
