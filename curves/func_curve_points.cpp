@@ -80,11 +80,10 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
     if (Handles[1] != 0) {
       dh = Handles[1];
     } else {
-      dh = engine::ParserDerivateFunction(h, "x");
+      std::string reason;
+      dh = DeriveCurveFunction(h, &reason);
       ownDerivative = true;
-      if (dh == 0 || engine::ParserGetLastError() != 0) {
-        const std::string reason = LastParserErrorText();
-        ReleaseHandle(dh);
+      if (dh == 0) {
         LibraryMessage(ids::kStrDeriveErrorTitle, ids::kStrTouchingZerosLost,
                        {engine::ParserGetFunctionTerm(h, 4), reason}, platform::kMbIconCritical);
       }
@@ -126,13 +125,8 @@ struct TTemporaryHandles {
   // The derivative of h, or 0 with the parser's error text in `reason`.
   engine::THandle Derive(engine::THandle h, std::string* reason = nullptr) {
     if (h == 0) return 0;
-    engine::THandle derived = engine::ParserDerivateFunction(h, "x");
-    if (derived == 0 || engine::ParserGetLastError() != 0) {
-      if (reason != nullptr) *reason = LastParserErrorText();
-      ReleaseHandle(derived);
-      return 0;
-    }
-    handles.push_back(derived);
+    const engine::THandle derived = DeriveCurveFunction(h, reason);
+    if (derived != 0) handles.push_back(derived);
     return derived;
   }
 };
