@@ -13,6 +13,7 @@
 #include "curves/curve_functions.h"
 #include "curves/failed_samples.h"
 #include "curves/integral_text.h"
+#include "curves/intersections.h"
 #include "curves/turning_kinds.h"
 
 namespace vantrel::cli {
@@ -68,7 +69,7 @@ Analysis Analyze(curves::TFUNCCURVE& f) {
     // A function that is 0 everywhere has no separate zeros; the search
     // would list every sample.
     if (!*found[order] || derivatives.Of(order) == 0 || f.List(0) == nullptr) continue;
-    a.vanishes[order] = VanishesAtEverySample(derivatives.Of(order), *f.List(0));
+    a.vanishes[order] = curves::VanishesAtEverySample(derivatives.Of(order), *f.List(0));
     if (a.vanishes[order]) (*found[order])->clear();
   }
   if (a.turning)
