@@ -83,8 +83,7 @@ void RunIntegralDialog(TFUNCCURVE& f) {
   if (dialog == nullptr) return;
   const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
   dialog->SetText(ids::kCtlTerm, f.Term());
-  // The bounds read apart at any scale; every number fits its field.
-  const std::vector<std::string> bounds = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
+  const std::vector<std::string> bounds = IntegralBoundTexts(xy.XMin, xy.XMax);
   dialog->SetText(ids::kCtlLowerBound, bounds[0]);
   dialog->SetText(ids::kCtlUpperBound, bounds[1]);
   dialog->SetFocus(ids::kCtlLowerBound);
