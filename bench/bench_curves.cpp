@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/function_curve_fixture.h"
 #include "curves/family_curve.h"
 #include "curves/func_curve.h"
 #include "curves/zero_search.h"
@@ -30,20 +31,9 @@ constexpr const char* kTerm = "sin(x)*exp(-x/5)";
 // The variable name made once, as the sampling loop has it.
 const std::string kX = "x";
 
-struct Fixture {
-  settings::TSETTINGS settings;
-  settings::APPINFO appInfo;
-  settings::TAppScope app{appInfo, settings};
-  std::unique_ptr<curves::TFUNCCURVE> curve;
-
-  Fixture(const char* term, double xMin, double xMax, std::uint8_t derivatives) {
-    settings.RANGES.XY.XMin = xMin;
-    settings.RANGES.XY.XMax = xMax;
-    settings.OPTIONS.VALUES = kValues;
-    appInfo.DERIVATIONSET = derivatives;
-    curve = std::make_unique<curves::TFUNCCURVE>(term, nullptr, settings);
-  }
-  ~Fixture() { curve.reset(); }
+struct Fixture : bench::FunctionCurveFixture {
+  Fixture(const char* term, double xMin, double xMax, std::uint8_t derivatives)
+      : FunctionCurveFixture(term, xMin, xMax, kValues, derivatives) {}
 };
 
 // The x positions the curve samples, as its running sum makes them.

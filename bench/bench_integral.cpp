@@ -8,11 +8,10 @@
 
 #include <memory>
 
+#include "bench/function_curve_fixture.h"
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
 #include "curves/integral.h"
-#include "settings/app_context.h"
-#include "settings/app_info.h"
 #include "settings/settings.h"
 
 namespace {
@@ -32,19 +31,9 @@ const Case kCases[] = {
     {"1/sqrt(abs(x))", -1, 1},        // an integrable singularity inside
 };
 
-struct Fixture {
-  settings::TSETTINGS settings;
-  settings::APPINFO appInfo;
-  settings::TAppScope app{appInfo, settings};
-  std::unique_ptr<curves::TFUNCCURVE> curve;
-
-  explicit Fixture(const Case& c) {
-    settings.RANGES.XY.XMin = c.xMin;
-    settings.RANGES.XY.XMax = c.xMax;
-    appInfo.DERIVATIONSET = 0;
-    curve = std::make_unique<curves::TFUNCCURVE>(c.term, nullptr, settings);
-  }
-  ~Fixture() { curve.reset(); }
+// The default 300 samples, f alone.
+struct Fixture : bench::FunctionCurveFixture {
+  explicit Fixture(const Case& c) : FunctionCurveFixture(c.term, c.xMin, c.xMax, settings::TOPTIONS{}.VALUES, 0) {}
 };
 
 void BM_Quadrature(benchmark::State& state) {

@@ -9,31 +9,19 @@
 #include <memory>
 #include <string>
 
+#include "bench/function_curve_fixture.h"
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
 #include "curves/zero_search.h"
-#include "settings/app_context.h"
-#include "settings/app_info.h"
-#include "settings/settings.h"
 
 namespace {
 
 using namespace vantrel;
 
-struct Fixture {
-  settings::TSETTINGS settings;
-  settings::APPINFO appInfo;
-  settings::TAppScope app{appInfo, settings};
-  std::unique_ptr<curves::TFUNCCURVE> curve;
-
-  Fixture(const char* term, double xMin, double xMax, std::uint32_t values) {
-    settings.RANGES.XY.XMin = xMin;
-    settings.RANGES.XY.XMax = xMax;
-    settings.OPTIONS.VALUES = values;
-    appInfo.DERIVATIONSET = 1;  // f' sampled too, for the scan of turning points
-    curve = std::make_unique<curves::TFUNCCURVE>(term, nullptr, settings);
-  }
-  ~Fixture() { curve.reset(); }
+// f' sampled too, for the scan of turning points.
+struct Fixture : bench::FunctionCurveFixture {
+  Fixture(const char* term, double xMin, double xMax, std::uint32_t values)
+      : FunctionCurveFixture(term, xMin, xMax, values, 1) {}
 };
 
 struct Function {

@@ -9,10 +9,10 @@
 #include "cli/function_run.h"
 #include "cli/integral_json.h"
 #include "cli/report_text.h"
-#include "common/number_format.h"
 #include "curves/curve_functions.h"
 #include "curves/failed_samples.h"
 #include "curves/integral_text.h"
+#include "curves/intersections.h"
 #include "curves/turning_kinds.h"
 
 namespace vantrel::cli {
@@ -68,7 +68,7 @@ Analysis Analyze(curves::TFUNCCURVE& f) {
     // A function that is 0 everywhere has no separate zeros; the search
     // would list every sample.
     if (!*found[order] || derivatives.Of(order) == 0 || f.List(0) == nullptr) continue;
-    a.vanishes[order] = VanishesAtEverySample(derivatives.Of(order), *f.List(0));
+    a.vanishes[order] = curves::VanishesAtEverySample(derivatives.Of(order), *f.List(0));
     if (a.vanishes[order]) (*found[order])->clear();
   }
   if (a.turning)
@@ -110,7 +110,7 @@ void PrintText(const FunctionRun& run, const Analysis& a) {
   const settings::TSETTINGS& s = run.Run().Options().settings;
   const ReportText& t = ReportTexts(run.Run().Options().appInfo);
   const settings::VIEWRANGE& xy = s.RANGES.XY;
-  const std::vector<std::string> ends = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
+  const std::vector<std::string> ends = curves::IntegralBoundTexts(xy.XMin, xy.XMax);
   std::cout << "f(x) = " << run.Terms().front() << "\n"
             << t.xRange << " " << ends[0] << " " << t.to << " " << ends[1] << ", " << s.OPTIONS.VALUES << " "
             << t.values << "\n";

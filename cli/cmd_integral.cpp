@@ -9,7 +9,6 @@
 #include "cli/function_run.h"
 #include "cli/integral_json.h"
 #include "cli/report_text.h"
-#include "common/number_format.h"
 #include "curves/integral_text.h"
 
 namespace vantrel::cli {
@@ -23,7 +22,7 @@ int RunIntegral(const Subcommand& c, const std::vector<std::string>& args) {
   const std::optional<curves::TIntegralResult> integral = curves::Integral(*curve);
   if (!integral) return run.Run().ExitCode();
   const settings::VIEWRANGE& xy = run.Run().Options().settings.RANGES.XY;
-  const std::vector<std::string> bounds = FormatNeighbours({xy.XMin, xy.XMax}, curves::kIntegralDecimals, 24, 7);
+  const std::vector<std::string> bounds = curves::IntegralBoundTexts(xy.XMin, xy.XMax);
   const std::string& lower = bounds[0];
   const std::string& upper = bounds[1];
   const std::string value = curves::IntegralValueText(*integral);

@@ -25,7 +25,7 @@ int RunIntersect(const Subcommand& c, const std::vector<std::string>& args) {
   if (g == nullptr) return kExitReported;
   std::unique_ptr<curves::TFUNCCURVE> difference = run.MakeFunction(curves::DifferenceTerm(first, second));
   if (difference == nullptr) return kExitReported;
-  if (difference->List(0) != nullptr && VanishesAtEverySample(difference->Handle(0), *difference->List(0))) {
+  if (difference->List(0) != nullptr && curves::VanishesAtEverySample(difference->Handle(0), *difference->List(0))) {
     ReportError("vantrel-cli intersect: f(x) = " + first + " and g(x) = " + second +
                 " agree at every sample of the x range; they have no separate points of intersection");
     return kExitReported;

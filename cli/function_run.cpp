@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "curves/intersections.h"
+
 namespace vantrel::cli {
 
 FunctionRun::FunctionRun(const Subcommand& command, std::vector<std::string> termNames)
@@ -45,7 +47,7 @@ std::vector<FoundPoint> WithValues(engine::THandle f, const curves::TPOINTLIST* 
   std::vector<FoundPoint> result;
   if (points == nullptr) return result;
   for (const curves::TZERO& zero : points->ZEROS()) {
-    const std::optional<double> y = ValueAt(f, zero.x);
+    const std::optional<double> y = curves::ValueAt(f, zero.x);
     result.push_back({zero.x, y.value_or(0.0), y.has_value(), zero});
   }
   return result;

@@ -11,7 +11,6 @@
 #include "cli/json_output.h"
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
-#include "curves/intersections.h"
 #include "curves/point_list.h"
 
 namespace vantrel::cli {
@@ -58,9 +57,5 @@ cli::Json PointsJson(const std::vector<FoundPoint>& points);
 // Stretches of a search (undecided, or where the function is 0 throughout):
 // [[from, to], ...].
 cli::Json UndecidedJson(const std::vector<curves::TSTRETCH>& stretches);
-
-// Shared with the window's searches (curves/intersections.h).
-using curves::ValueAt;
-using curves::VanishesAtEverySample;
 
 }  // namespace vantrel::cli

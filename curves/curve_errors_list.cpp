@@ -16,7 +16,6 @@
 #include "engine/parser.h"
 #include "ids/controls.h"
 #include "ids/strings.h"
-#include "platform/msgbox.h"
 
 namespace vantrel::curves {
 namespace {
@@ -82,15 +81,19 @@ class TListFiller : public TFAILUREVISITOR {
 
 }  // namespace
 
-void ShowFailedSamples(platform::Dialog& dialog, TCURVE& curve) {
-  TListFiller filler(dialog);
+void ShowFailedSamples(TCURVE& curve, std::uint32_t dialogId,
+                       std::initializer_list<std::pair<std::uint16_t, std::string>> terms) {
+  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(dialogId);
+  if (dialog == nullptr) return;
+  for (const auto& [field, term] : terms) dialog->SetText(field, term);
+  TListFiller filler(*dialog);
   const std::uint64_t failed = VisitFailedSamples(curve, filler, kListedErrors);
   if (failed > filler.Listed()) {
-    dialog.InsertItem(ids::kCtlResultList, "");
-    dialog.InsertItem(ids::kCtlResultList, ErrorListNotListed(failed - filler.Listed()));
+    dialog->InsertItem(ids::kCtlResultList, "");
+    dialog->InsertItem(ids::kCtlResultList, ErrorListNotListed(failed - filler.Listed()));
   }
-  dialog.SetTitle(ErrorListTitle(failed));
-  RunLibraryDialog(dialog);
+  dialog->SetTitle(ErrorListTitle(failed));
+  RunLibraryDialog(*dialog);
 }
 
 TFAILEDSAMPLE ExplainAgain(std::uint32_t index, std::string function, const std::string& variable, double at,
@@ -153,12 +156,7 @@ std::vector<std::string> ErrorListLines(std::uint64_t number, const TFAILEDSAMPL
 }
 
 std::string ErrorListNotListed(std::uint64_t rest) {
-  platform::TMSGSTRING text;
-  text.LOADSTRING(0, settings::App().info.LIBRARYHANDLE, ids::kStrErrorsNotListed);
-  platform::TSTRINGLIST args;
-  args.ADDSTRING(FormatFixed(static_cast<double>(rest), 0));
-  text.REPLACE(&args);
-  return text.GETSTRING();
+  return FilledLibraryString(ids::kStrErrorsNotListed, {FormatFixed(static_cast<double>(rest), 0)});
 }
 
 }  // namespace vantrel::curves

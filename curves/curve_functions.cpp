@@ -29,4 +29,13 @@ void ReleaseHandle(engine::THandle& handle) {
   handle = 0;
 }
 
+engine::THandle DeriveCurveFunction(engine::THandle h, std::string* reason) {
+  engine::THandle derived = engine::ParserDerivateFunction(h, "x");
+  if (derived != 0 && engine::ParserGetLastError() == 0) return derived;
+  // Read the text before releasing: every unit function clears the error state.
+  if (reason != nullptr) *reason = LastParserErrorText();
+  ReleaseHandle(derived);
+  return 0;
+}
+
 }  // namespace vantrel::curves

@@ -21,4 +21,9 @@ std::uint8_t ParseCurveTerm(const std::string& term, engine::THandle& handle);
 // Releases a handle that is not 0 (it becomes 0).
 void ReleaseHandle(engine::THandle& handle);
 
+// The derivative of h by "x", or 0 when it cannot be made (a handle stored
+// together with an error is released), with the parser's text of why in
+// `reason` when given.
+engine::THandle DeriveCurveFunction(engine::THandle h, std::string* reason = nullptr);
+
 }  // namespace vantrel::curves

@@ -3,15 +3,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace vantrel::platform {
-class Dialog;
-}
 
 namespace vantrel::curves {
 
@@ -78,9 +75,11 @@ std::uint64_t VisitFailedSamples(TCURVE& curve, TFAILUREVISITOR& visitor,
 // variable there as the sampling reached it.
 TFAILEDSAMPLE ExplainFailedSample(TCURVE& curve, const TVALUELIST& list, std::uint32_t index, double at);
 
-// Fills the error dialog (kDlgErrors or kDlgParamErrors, its terms already
-// set) with the curve's failures and runs it.
-void ShowFailedSamples(platform::Dialog& dialog, TCURVE& curve);
+// Loads the error dialog `dialogId` (kDlgErrors, or kDlgParamErrors for two
+// terms), sets each term field, fills the list with the curve's failures and
+// runs it; nothing when the library lacks the dialog.
+void ShowFailedSamples(TCURVE& curve, std::uint32_t dialogId,
+                       std::initializer_list<std::pair<std::uint16_t, std::string>> terms);
 
 // The whole list at once, for curves whose failures are few (tests, the
 // analysis of one function).

@@ -152,12 +152,7 @@ bool TFAMILYCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   return WriteExportBlock(Settings(), format, file, kind);
 }
 
-void TFAMILYCURVE::SHOWERRORS() {
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgErrors);
-  if (dialog == nullptr) return;
-  dialog->SetText(ids::kCtlTerm, TERM);
-  ShowFailedSamples(*dialog, *this);
-}
+void TFAMILYCURVE::SHOWERRORS() { ShowFailedSamples(*this, ids::kDlgErrors, {{ids::kCtlTerm, TERM}}); }
 
 std::vector<TFailureList> TFAMILYCURVE::FailureLists() {
   std::vector<TFailureList> lists;

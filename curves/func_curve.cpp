@@ -137,12 +137,7 @@ bool TFUNCCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
   return WriteExportBlock(Settings(), format, file, kind);
 }
 
-void TFUNCCURVE::SHOWERRORS() {
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgErrors);
-  if (dialog == nullptr) return;
-  dialog->SetText(ids::kCtlTerm, TERM);
-  ShowFailedSamples(*dialog, *this);
-}
+void TFUNCCURVE::SHOWERRORS() { ShowFailedSamples(*this, ids::kDlgErrors, {{ids::kCtlTerm, TERM}}); }
 
 std::vector<TFailureList> TFUNCCURVE::FailureLists() {
   std::vector<TFailureList> lists;

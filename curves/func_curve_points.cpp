@@ -1,6 +1,6 @@
 // Roots, turning points and saddle points of a function curve: sign changes
 // of sampled lists narrowed by bisection, shown in the result dialog; the
-// integral over the x range.
+// Integral command.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -11,9 +11,7 @@
 #include "curves/curve_functions.h"
 #include "curves/func_curve.h"
 #include "curves/function_analysis.h"
-#include "curves/integral.h"
 #include "curves/integral_dialog.h"
-#include "curves/integral_text.h"
 #include "curves/sampling.h"
 #include "curves/turning_kinds.h"
 #include "curves/zero_search.h"
@@ -82,11 +80,10 @@ std::unique_ptr<TPOINTLIST> TFUNCCURVE::FINDZEROS(std::uint16_t mode, TVALUELIST
     if (Handles[1] != 0) {
       dh = Handles[1];
     } else {
-      dh = engine::ParserDerivateFunction(h, "x");
+      std::string reason;
+      dh = DeriveCurveFunction(h, &reason);
       ownDerivative = true;
-      if (dh == 0 || engine::ParserGetLastError() != 0) {
-        const std::string reason = LastParserErrorText();
-        ReleaseHandle(dh);
+      if (dh == 0) {
         LibraryMessage(ids::kStrDeriveErrorTitle, ids::kStrTouchingZerosLost,
                        {engine::ParserGetFunctionTerm(h, 4), reason}, platform::kMbIconCritical);
       }
@@ -128,13 +125,8 @@ struct TTemporaryHandles {
   // The derivative of h, or 0 with the parser's error text in `reason`.
   engine::THandle Derive(engine::THandle h, std::string* reason = nullptr) {
     if (h == 0) return 0;
-    engine::THandle derived = engine::ParserDerivateFunction(h, "x");
-    if (derived == 0 || engine::ParserGetLastError() != 0) {
-      if (reason != nullptr) *reason = LastParserErrorText();
-      ReleaseHandle(derived);
-      return 0;
-    }
-    handles.push_back(derived);
+    const engine::THandle derived = DeriveCurveFunction(h, reason);
+    if (derived != 0) handles.push_back(derived);
     return derived;
   }
 };
@@ -234,25 +226,6 @@ void TFUNCCURVE::ShowPointResult(const TPOINTLIST* P, std::uint32_t titleTextId,
   dialog->SetTitle(FormatFixed(P->COUNT(), 0) + " " + LibraryString(titleTextId));
   dialog->SetText(ids::kCtlTerm, TERM);
   RunLibraryDialog(*dialog);
-}
-
-std::optional<TIntegralResult> Integral(TFUNCCURVE& f) {
-  f.UPDATE();
-  const TVALUELIST* L = f.GetListHead();
-  if (L == nullptr || L->GETCOUNT() < 2) return std::nullopt;
-  // Where a sample failed, f is examined first: a gap narrower than the
-  // quadrature's pieces would otherwise go unseen.
-  std::vector<double> failed;
-  for (std::uint32_t i = 0; i < L->GETCOUNT(); ++i)
-    if (L->RCData()[i] != 0) failed.push_back(L->XData()[i]);
-  const engine::THandle h = f.Handle(0);
-  const TPointFunction value = [h](double x) {
-    engine::ParserSetVar("x", x);
-    const double y = engine::ParserRenderFunction(h);
-    return TPointValue{y, engine::ParserGetLastError()};
-  };
-  const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
-  return IntegrateFunction(value, std::min(xy.XMin, xy.XMax), std::max(xy.XMin, xy.XMax), failed);
 }
 
 void TFUNCCURVE::SHOWINTEGRAL() { RunIntegralDialog(*this); }

@@ -1,4 +1,5 @@
-// The integral dialog with its bound fields.
+// The integral of a function curve, over its x range or between bounds, and
+// the integral dialog with its bound fields.
 #include "curves/integral_dialog.h"
 
 #include <algorithm>
@@ -26,13 +27,10 @@ std::optional<double> ReadBound(const platform::Dialog& dialog, std::uint16_t fi
   return std::nullopt;
 }
 
-}  // namespace
-
-TIntegralResult IntegralBetween(TFUNCCURVE& f, double a, double b) {
-  if (a == b) return TIntegralResult{};
-  const double low = std::min(a, b), high = std::max(a, b);
-  // Where a sample failed, f is examined first: a gap narrower than the
-  // quadrature's pieces would otherwise go unseen.
+// The quadrature of f over [low, high], low <= high. Where a sample failed,
+// f is examined first: a gap narrower than the quadrature's pieces would
+// otherwise go unseen.
+TIntegralResult IntegralOver(TFUNCCURVE& f, double low, double high) {
   std::vector<double> failed;
   if (const TVALUELIST* L = f.List(0))
     for (std::uint32_t i = 0; i < L->GETCOUNT(); ++i)
@@ -43,7 +41,22 @@ TIntegralResult IntegralBetween(TFUNCCURVE& f, double a, double b) {
     const double y = engine::ParserRenderFunction(h);
     return TPointValue{y, engine::ParserGetLastError()};
   };
-  TIntegralResult result = IntegrateFunction(value, low, high, failed);
+  return IntegrateFunction(value, low, high, failed);
+}
+
+}  // namespace
+
+std::optional<TIntegralResult> Integral(TFUNCCURVE& f) {
+  f.UPDATE();
+  const TVALUELIST* L = f.GetListHead();
+  if (L == nullptr || L->GETCOUNT() < 2) return std::nullopt;
+  const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
+  return IntegralOver(f, std::min(xy.XMin, xy.XMax), std::max(xy.XMin, xy.XMax));
+}
+
+TIntegralResult IntegralBetween(TFUNCCURVE& f, double a, double b) {
+  if (a == b) return TIntegralResult{};
+  TIntegralResult result = IntegralOver(f, std::min(a, b), std::max(a, b));
   if (a > b) result.value = -result.value;
   return result;
 }
@@ -70,8 +83,7 @@ void RunIntegralDialog(TFUNCCURVE& f) {
   if (dialog == nullptr) return;
   const settings::VIEWRANGE& xy = f.Settings().RANGES.XY;
   dialog->SetText(ids::kCtlTerm, f.Term());
-  // The bounds read apart at any scale; every number fits its field.
-  const std::vector<std::string> bounds = FormatNeighbours({xy.XMin, xy.XMax}, 6, 24, 7);
+  const std::vector<std::string> bounds = IntegralBoundTexts(xy.XMin, xy.XMax);
   dialog->SetText(ids::kCtlLowerBound, bounds[0]);
   dialog->SetText(ids::kCtlUpperBound, bounds[1]);
   dialog->SetFocus(ids::kCtlLowerBound);

@@ -14,6 +14,10 @@ std::string Place(double x) { return FormatAtMost(x, kIntegralPlaceDecimals, kLo
 
 }  // namespace
 
+std::vector<std::string> IntegralBoundTexts(double lower, double upper) {
+  return FormatNeighbours({lower, upper}, kIntegralDecimals, kLongestNumber, 7);
+}
+
 std::string IntegralValueText(const TIntegralResult& result) {
   switch (result.kind) {
     case TIntegralKind::Pole: return FilledLibraryString(ids::kStrIntegralPole, {Place(result.at)});

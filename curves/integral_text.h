@@ -3,6 +3,7 @@
 // library.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "curves/integral.h"
 
@@ -13,5 +14,9 @@ inline constexpr int kIntegralDecimals = 6;
 inline constexpr int kIntegralPlaceDecimals = 7;
 
 std::string IntegralValueText(const TIntegralResult& result);
+
+// The bounds as the dialog's fields show them at first: told apart at any
+// scale, each fitting its field.
+std::vector<std::string> IntegralBoundTexts(double lower, double upper);
 
 }  // namespace vantrel::curves

@@ -87,11 +87,7 @@ bool TPARAMCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
 
 void TPARAMCURVE::SHOWERRORS() {
   if (GetListHead() == nullptr) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgParamErrors);
-  if (dialog == nullptr) return;
-  dialog->SetText(ids::kCtlTerm, TERMX);
-  dialog->SetText(ids::kCtlTermY, TERMY);
-  ShowFailedSamples(*dialog, *this);
+  ShowFailedSamples(*this, ids::kDlgParamErrors, {{ids::kCtlTerm, TERMX}, {ids::kCtlTermY, TERMY}});
 }
 
 std::vector<TFailureList> TPARAMCURVE::FailureLists() {

@@ -84,10 +84,7 @@ bool TPOLARCURVE::EXPORT(std::uint16_t format, TExportFile& file) {
 
 void TPOLARCURVE::SHOWERRORS() {
   if (GetListHead() == nullptr) return;
-  std::unique_ptr<platform::Dialog> dialog = LoadLibraryDialog(ids::kDlgErrors);
-  if (dialog == nullptr) return;
-  dialog->SetText(ids::kCtlTerm, TERM);
-  ShowFailedSamples(*dialog, *this);
+  ShowFailedSamples(*this, ids::kDlgErrors, {{ids::kCtlTerm, TERM}});
 }
 
 std::vector<TFailureList> TPOLARCURVE::FailureLists() {

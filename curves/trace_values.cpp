@@ -10,12 +10,8 @@ TTRACEVALUES::TTRACEVALUES(const TFUNCCURVE& curve) : curve_(curve) {
   derivative_ = curve.Handle(1);
   if (derivative_ != 0) return;
   // Without f' the trace shows no slope; that needs no message.
-  derivative_ = engine::ParserDerivateFunction(curve.Handle(0), "x");
+  derivative_ = DeriveCurveFunction(curve.Handle(0));
   ownDerivative_ = true;
-  if (derivative_ != 0 && engine::ParserGetLastError() != 0) {
-    ReleaseHandle(derivative_);
-    derivative_ = 0;
-  }
 }
 
 TTRACEVALUES::~TTRACEVALUES() {

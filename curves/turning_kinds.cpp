@@ -16,8 +16,8 @@ TDerivatives::TDerivatives(const TFUNCCURVE& f) {
   for (int order = 1; order <= 2; ++order) {
     handles_[order] = f.Handle(order);
     if (handles_[order] != 0 || handles_[order - 1] == 0) continue;
-    made_[order] = engine::ParserDerivateFunction(handles_[order - 1], "x");
-    if (made_[order] != 0 && engine::ParserGetLastError() == 0) handles_[order] = made_[order];
+    made_[order] = DeriveCurveFunction(handles_[order - 1]);
+    handles_[order] = made_[order];
   }
 }
 
