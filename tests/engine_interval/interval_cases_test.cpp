@@ -152,7 +152,7 @@ const TCase kCases[] = {
        return ok;
      },
      1.0},
-    // Derivatives of abs and of a power fail where their own rules do.
+    // abs is defined everywhere, also across its kink.
     {"abs(3*x-1)", 0, 1, TStatus::Defined,
      [](mpfr_t r, mpfr_srcptr x) { return mpfr_mul_ui(r, x, 3, MPFR_RNDN), mpfr_sub_ui(r, r, 1, MPFR_RNDN), mpfr_abs(r, r, MPFR_RNDN), true; }},
 };
